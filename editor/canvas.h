@@ -1,0 +1,22 @@
+// The editor canvas: grid, enlarged symbol, previews, snap, rubber lines, prompt line.
+#pragma once
+
+#include "font/symbol_font.h"
+
+struct CanvasGeometry {
+    int origin_x = 0;
+    int origin_y = 0;
+    int cell_w = 0;
+    int cell_h = 0;
+};
+extern CanvasGeometry canvas_geometry;
+CanvasGeometry compute_canvas_geometry(int w, int h);
+
+constexpr int SNAP_ON_NODE = 0;
+constexpr int SNAP_OUTSIDE = 1;
+constexpr int SNAP_BETWEEN = 2;
+
+void draw_canvas(int mode, int symbol_index);
+int snap_to_grid(int sx, int sy, GridPoint& node);
+void xor_rubber_lines(int n, const GridPoint* points);
+void show_prompt(const char* text);   // null erases the text shown last

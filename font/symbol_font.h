@@ -1,0 +1,120 @@
+// The in-memory symbol font: one 32000-byte buffer in the stroke-font layout the
+// graphics kit draws from (256-byte header, offset and width tables with room for 255
+// entries, the point-list area, the free scratch tail), and the operations that
+// insert, remove, measure and rescale symbols. Multi-byte fields are little-endian.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+constexpr std::size_t FONT_BUFFER_SIZE = 32000;
+constexpr int MAX_SYMBOLS = 255;
+constexpr std::size_t HEADER_SIZE = 256;
+constexpr std::size_t TABLE_ROOM = 510;
+
+// Point-list control words (byte 0 = 0xFF, byte 1 below).
+constexpr std::uint8_t CONTROL_BYTE = 0xFF;
+constexpr std::uint8_t PEN_UP_BYTE = 0xFE;
+constexpr std::uint8_t BLOCK_MARK_BYTE = 0xFD;
+constexpr std::uint8_t END_MARK_BYTE = 0xFF;
+
+// FontHeader field offsets.
+namespace hdr {
+constexpr std::size_t VERSION = 0x00;
+constexpr std::size_t REVISION = 0x01;
+constexpr std::size_t NAME_LENGTH = 0x02;
+constexpr std::size_t NAME = 0x03;             // 16 bytes
+constexpr std::size_t NAME_SIZE = 16;
+constexpr std::size_t WRITER_ID = 0x13;        // 30 bytes
+constexpr std::size_t WRITER_ID_SIZE = 30;
+constexpr std::size_t SIGNATURE = 0x32;        // 8 bytes "METAFONT"
+constexpr std::size_t USED_SIZE = 0x3C;        // u32
+constexpr std::size_t FLAGS = 0x4A;            // u16, bit 1: stroke font
+constexpr std::size_t FIRST_CODE = 0x54;       // u8
+constexpr std::size_t LAST_CODE = 0x55;        // u8
+constexpr std::size_t H_RESOLUTION = 0x56;     // u16
+constexpr std::size_t V_RESOLUTION = 0x58;     // u16
+constexpr std::size_t V_SPAN = 0x60;           // u16
+constexpr std::size_t H_SPAN = 0x62;           // u16
+constexpr std::size_t CENTRE_X = 0x64;         // u16
+constexpr std::size_t CENTRE_Y = 0x66;         // u16
+constexpr std::size_t OFFSET_TABLE_START = 0x6E;  // u32
+constexpr std::size_t WIDTH_TABLE_START = 0x72;   // u32
+constexpr std::size_t DATA_START = 0x86;          // u32
+}  // namespace hdr
+
+struct GridPoint {
+    std::uint8_t x = 0;
+    std::uint8_t y = 0;
+    friend bool operator==(GridPoint, GridPoint) = default;
+};
+constexpr GridPoint PEN_UP{CONTROL_BYTE, PEN_UP_BYTE};
+constexpr GridPoint BLOCK_MARK{CONTROL_BYTE, BLOCK_MARK_BYTE};
+constexpr GridPoint END_MARK{CONTROL_BYTE, END_MARK_BYTE};
+inline bool is_control(GridPoint p) { return p.x == CONTROL_BYTE; }
+
+struct SymbolFont {
+    std::array<std::uint8_t, FONT_BUFFER_SIZE> bytes{};
+};
+
+// Little-endian field access, bounded by the buffer (reads outside give 0,
+// writes outside are dropped).
+std::uint8_t get_u8(const SymbolFont& f, std::size_t pos);
+std::uint16_t get_u16(const SymbolFont& f, std::size_t pos);
+std::uint32_t get_u32(const SymbolFont& f, std::size_t pos);
+void put_u8(SymbolFont& f, std::size_t pos, std::uint8_t v);
+void put_u16(SymbolFont& f, std::size_t pos, std::uint16_t v);
+void put_u32(SymbolFont& f, std::size_t pos, std::uint32_t v);
+
+// Accessors.
+int symbol_count(const SymbolFont& f);        // last_code - first_code + 1
+std::size_t offset_table_start(const SymbolFont& f);
+std::size_t width_table_start(const SymbolFont& f);
+std::size_t data_start(const SymbolFont& f);
+std::size_t used_size(const SymbolFont& f);
+int h_resolution(const SymbolFont& f);
+int v_resolution(const SymbolFont& f);
+std::uint16_t offset_entry(const SymbolFont& f, int index);
+void set_offset_entry(SymbolFont& f, int index, std::uint16_t value);
+// Position in the buffer of symbol index's point list (data_start + offset entry).
+std::size_t symbol_position(const SymbolFont& f, int index);
+// The words of a point list from pos to the end of the buffer (bounded view).
+std::span<std::uint8_t> list_at(SymbolFont& f, std::size_t pos);
+std::span<const std::uint8_t> list_at(const SymbolFont& f, std::size_t pos);
+
+// Bytes through END_MARK, scanning at most the given span; returns 0 when the span
+// holds no END_MARK.
+std::size_t point_list_bytes(std::span<const std::uint8_t> points);
+
+// Operations on the current font.
+void new_font();
+int insert_symbol(const std::uint8_t* points, std::size_t length, int index);  // 0 done, 1 refused
+void delete_symbol(int index);
+void rescale_symbol(int index, int old_h, int old_v, int new_h, int new_v);
+
+// Program-wide state of the font subsystem.
+struct FontState {
+    std::unique_ptr<SymbolFont> current_storage;   // the buffer allocated at start-up
+    std::unique_ptr<SymbolFont> second_storage;
+    SymbolFont* current = nullptr;                 // the font operations act on
+    SymbolFont* second = nullptr;                  // import source, load backup
+    std::unique_ptr<std::uint8_t[]> paste;         // last removed point list, or null
+    std::uint16_t paste_length = 0;
+    bool font_modified = false;
+    std::string current_font_path;
+};
+extern FontState font_state;
+
+inline SymbolFont& current_font() { return *font_state.current; }
+
+// Allocates both buffers (false when either fails) and frees them with the paste buffer.
+bool allocate_font_buffers();
+void free_font_buffers();
+
+// Tag of the font model's reports.
+constexpr const char* TAG_FONT_MODEL_INSERT = "a2521";
+constexpr const char* TAG_FONT_MODEL_DELETE = "a2520";

@@ -1,0 +1,29 @@
+// The square table of the current font's symbols and the selection on it.
+#pragma once
+
+#include "shell/menu_bar.h"
+
+constexpr int TABLE_CLEAR = -1;
+constexpr int TABLE_FULL = 0;
+constexpr int TABLE_OVER = 1;
+constexpr int TABLE_ALL_MARKED = 2;
+
+constexpr int CELL_SYMBOL = 0;
+constexpr int CELL_CURSOR_ON = 1;
+constexpr int CELL_CURSOR_OFF = 2;
+
+constexpr int SELECT_CONTINUE = 0;
+constexpr int SELECT_CHOSEN = 1;
+constexpr int SELECT_CANCEL = 2;
+
+struct TableGeometry {
+    int columns = 0;
+    int cell_w = 0;
+    int cell_h = 0;
+};
+TableGeometry table_geometry(int symbol_count);
+
+void draw_symbol_table(int mode);
+void draw_table_cell(int index, int colour, int mode);
+int table_event(const MenuResult& event, int& cursor);
+int select_symbol(const char* prompt);   // index, or -2 when cancelled

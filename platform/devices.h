@@ -1,0 +1,73 @@
+// Emulated PC devices the program talks to: the BIOS keyboard (key words scan * 256 +
+// character, the keyboard flag byte, the equipment word), the mouse driver (functions
+// 3, 5 and 6 with per-button press and release counters, in a coordinate space of its
+// own, y downward) and the kit clock. The active backend feeds them from the host.
+#pragma once
+
+#include <cstdint>
+
+namespace bios {
+
+// Key words.
+constexpr std::uint16_t KEY_ESC = 0x011B;
+constexpr std::uint16_t KEY_ENTER = 0x1C0D;
+constexpr std::uint16_t KEY_BACKSPACE = 0x0E08;
+constexpr std::uint16_t KEY_TAB = 0x0F09;
+constexpr std::uint16_t KEY_SPACE = 0x3920;
+constexpr std::uint8_t SCAN_UP = 0x48, SCAN_DOWN = 0x50, SCAN_LEFT = 0x4B, SCAN_RIGHT = 0x4D;
+constexpr std::uint8_t SCAN_HOME = 0x47, SCAN_END = 0x4F, SCAN_PGUP = 0x49, SCAN_PGDN = 0x51;
+constexpr std::uint8_t SCAN_INSERT = 0x52, SCAN_DELETE = 0x53, SCAN_F1 = 0x3B;
+
+constexpr std::uint8_t FLAG_INSERT = 0x80;   // bit 7 of the keyboard flag byte
+
+// Service 0x11: is a key waiting? Counts as one poll of the input devices: the
+// backend takes in host input (or the next script step) here, and may block briefly
+// when nothing is pending.
+bool key_check();
+// Service 0x10: the next key word; waits (polling) when none is waiting.
+std::uint16_t key_read();
+// Puts a key word into the keyboard buffer (backends); false when the buffer is full.
+bool key_push(std::uint16_t word);
+std::size_t keys_waiting();
+
+std::uint8_t& keyboard_flags();              // the flag byte; the Insert state is bit 7
+std::uint16_t equipment_word();
+void set_equipment_word(std::uint16_t word);
+
+void reset_for_tests();
+
+}  // namespace bios
+
+namespace mouse {
+
+constexpr int LEFT = 0, RIGHT = 1;
+
+// The driver's coordinate space (default 640 x 480); tests use others.
+void set_space(int width, int height);
+int space_width();
+int space_height();
+
+// Driver function 3: position and button bits (bit 0 left, bit 1 right).
+void get_position(int& buttons, int& x, int& y);
+// Driver function 5: presses of a button since the last call, position of the last one.
+int get_press(int button, int& x, int& y, int& buttons);
+// Driver function 6: releases since the last call, position of the last one.
+int get_release(int button, int& x, int& y, int& buttons);
+// Moves the pointer in driver coordinates (the graphics kit's pointer move uses it).
+void set_position(int x, int y);
+
+// Backend side: the host reports the pointer and button changes in driver coordinates.
+void host_move(int x, int y);
+void host_button(int button, bool down);
+bool changes_pending();                      // counters or a move not yet read
+
+void reset_for_tests();
+
+}  // namespace mouse
+
+namespace kclock {
+
+// Hundredths of a second, wrapping at 60000 (virtual in headless mode).
+unsigned now();
+
+}  // namespace kclock

@@ -1,0 +1,74 @@
+// Host services in place of DOS: files, directories, drives, environment, the
+// standard error stream and the console. Paths accept both separators; each component
+// is resolved case-insensitively against the host directory (exact match first, then
+// the first case-insensitive match in byte order). Drive letters are mapped by
+// KORVA_DRIVES ("A=/media/floppy;C=/"); unmapped letters do not exist.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// Error codes in the DOS numbering the program reports with.
+constexpr int ERR_NONE = 0;
+constexpr int ERR_FILE_NOT_FOUND = 2;
+constexpr int ERR_PATH_NOT_FOUND = 3;
+constexpr int ERR_ACCESS_DENIED = 5;
+constexpr int ERR_WRITE_FAULT = 29;
+constexpr int ERR_READ_FAULT = 30;
+
+// Directory search attributes and entry attributes.
+constexpr unsigned ATTR_NORMAL = 0x00;
+constexpr unsigned ATTR_DIRECTORY = 0x10;
+constexpr unsigned ATTR_ANY = 0x37;
+
+struct DirEntry {
+    std::string name;       // the host's name, never cut
+    unsigned attributes = 0;
+    std::uint64_t size = 0;
+};
+
+// Finds the entries matching pattern (a path whose last component may hold * and ?,
+// matched case-insensitively). Directories are included only when ATTR_DIRECTORY is
+// in attributes. Returns ERR_NONE or ERR_PATH_NOT_FOUND when the directory is missing.
+int find_files(const std::string& pattern, unsigned attributes, std::vector<DirEntry>& out);
+
+// Looks a file up by name: ERR_NONE and its size, or an error code.
+int file_size(const std::string& path, std::uint64_t& size);
+
+// Reads up to out.size() bytes from the start of the file; bytes_read gets the count.
+int read_file(const std::string& path, std::span<std::uint8_t> out, std::size_t& bytes_read);
+
+// Replaces the file atomically: temporary file in the same directory, flushed,
+// renamed over the target keeping its permissions. On failure the old file is
+// untouched. Returns ERR_NONE, ERR_PATH_NOT_FOUND when the directory does not exist,
+// or another error code.
+int write_file(const std::string& path, std::span<const std::uint8_t> data);
+
+// Opens a text file for reading whole (the message file); false when it cannot.
+bool read_text_file(const std::string& path, std::string& out, std::size_t max_bytes);
+
+// Current drive and directory: "C:\FONTS" style when the host directory lies under a
+// mapped drive, else the host's absolute path.
+std::string current_directory();
+int change_directory(const std::string& path);   // ERR_NONE or an error code
+int current_drive();                             // 1 = A:, 0 when no drive is current
+int set_current_drive(int drive);                // ERR_NONE or an error code
+std::uint32_t drive_mask();                      // bit 0 = A:, mapped drives only
+
+// Resolves a program path (drive letters, either separator, any case) to the host path
+// it names; the result may not exist.
+std::string resolve(const std::string& path);
+
+const char* get_env(const char* name);           // null when unset
+void write_stderr(const char* text);
+void write_stderr(const std::string& text);
+// Console key read without echo; returns at once when standard input is no terminal.
+int console_read_key();
+std::string executable_path();                   // full path as the host reports it
+
+}  // namespace host

@@ -1,0 +1,22 @@
+// Program entry, start-up with the splash, and shutdown undoing what start-up did.
+#pragma once
+
+#include <string>
+
+enum StartupResult : int {
+    START_OK = 0,
+    START_NO_MEMORY = 2,
+    START_NO_MOUSE = 3,
+    START_NO_WINDOWING = 4,
+    START_NO_GRAPHICS = 5,
+    START_USAGE = 6,
+};
+
+extern std::string program_path;
+extern double PI;
+// Non-null once the graphics kit is up: the graphics screen and the windowing kit
+// can then be used for dialogs.
+extern const void* text_font;
+
+int start_up(int argc, char** argv);
+void shut_down(int code);

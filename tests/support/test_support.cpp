@@ -1,0 +1,122 @@
+#include "support/test_support.h"
+
+#include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace ts {
+
+namespace {
+
+constexpr std::array<std::uint32_t, 16> kPalette = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+std::string read_all(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace
+
+TempDir::TempDir() {
+    std::random_device rd;
+    auto base = std::filesystem::temp_directory_path();
+    for (;;) {
+        path = base / ("korva-test-" + std::to_string(rd()));
+        if (std::filesystem::create_directory(path)) break;
+    }
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
+
+void write_bytes(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::uint8_t> read_bytes(const std::filesystem::path& p) {
+    std::string s = read_all(p);
+    return {s.begin(), s.end()};
+}
+
+void write_text(const std::filesystem::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+RunResult run_korva(const TempDir& dir, const std::string& script,
+                    const std::vector<std::string>& args, const std::vector<std::string>& env) {
+    auto script_path = dir.file("session.ks");
+    write_text(script_path, script);
+    auto out_path = dir.file(".stdout");
+    auto err_path = dir.file(".stderr");
+    RunResult result;
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.path.c_str()) != 0) _exit(127);
+        std::FILE* o = std::freopen(out_path.c_str(), "w", stdout);
+        std::FILE* e = std::freopen(err_path.c_str(), "w", stderr);
+        std::FILE* i = std::freopen("/dev/null", "r", stdin);
+        if (!o || !e || !i) _exit(127);
+        setenv("KORVA_BACKEND", "headless", 1);
+        setenv("KORVA_SCRIPT", script_path.c_str(), 1);
+        unsetenv("ZORDIR");
+        unsetenv("KORVA_DRIVES");
+        unsetenv("KORVA_FAIL");
+        for (const auto& assignment : env) putenv(strdup(assignment.c_str()));
+        std::vector<char*> argv;
+        std::string binary = KORVA_BINARY;
+        argv.push_back(binary.data());
+        std::vector<std::string> copies(args);
+        for (auto& a : copies) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(binary.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.stdout_text = read_all(out_path);
+    result.stderr_text = read_all(err_path);
+    return result;
+}
+
+int Image::at(int x, int y) const {
+    int row = height - 1 - y;
+    if (x < 0 || x >= width || row < 0 || row >= height) return -1;
+    return index[static_cast<std::size_t>(row) * width + x];
+}
+
+bool read_png(const std::filesystem::path& p, Image& out) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, p.c_str())) return false;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return false;
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.index.assign(static_cast<std::size_t>(out.width) * out.height, 0xFF);
+    for (std::size_t i = 0; i < out.index.size(); ++i) {
+        std::uint32_t c = (rgb[3 * i] << 16) | (rgb[3 * i + 1] << 8) | rgb[3 * i + 2];
+        for (std::size_t k = 0; k < kPalette.size(); ++k)
+            if (kPalette[k] == c) out.index[i] = static_cast<std::uint8_t>(k);
+    }
+    return true;
+}
+
+}  // namespace ts
