@@ -21,7 +21,3 @@ int load_font(const char* path, SymbolFont* target, SymbolFont* backup);
 int save_font(const std::string& path, SymbolFont& font);
 void save_font_command();
 int valid_base_name(const std::string& text);   // 0 all allowed, 1 otherwise
-
-// Called by save_font after a write to refresh the table's title (set by the table
-// view; null draws nothing).
-extern void (*font_title_refresh)(const char* old_name, const char* new_name);

@@ -27,3 +27,6 @@ void draw_symbol_table(int mode);
 void draw_table_cell(int index, int colour, int mode);
 int table_event(const MenuResult& event, int& cursor);
 int select_symbol(const char* prompt);   // index, or -2 when cancelled
+// Redraws the title line after a save: the old name in the background colour, then
+// the new one in white.
+void refresh_font_title(const char* old_name, const char* new_name);

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/gk.h"
+
 enum StartupResult : int {
     START_OK = 0,
     START_NO_MEMORY = 2,
@@ -16,7 +18,7 @@ extern std::string program_path;
 extern double PI;
 // Non-null once the graphics kit is up: the graphics screen and the windowing kit
 // can then be used for dialogs.
-extern const void* text_font;
+extern const gk::FontRef* text_font;
 
 int start_up(int argc, char** argv);
 void shut_down(int code);
