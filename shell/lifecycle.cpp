@@ -1,0 +1,113 @@
+#include "shell/lifecycle.h"
+
+#include <cmath>
+
+#include "font/font_file.h"
+#include "font/symbol_font.h"
+#include "platform/backend.h"
+#include "platform/host.h"
+#include "platform/wk.h"
+#include "shell/splash.h"
+#include "ui/input.h"
+#include "ui/path_parts.h"
+#include "ui/report.h"
+
+std::string program_path;
+double PI = 0.0;
+const gk::FontRef* text_font = nullptr;
+
+namespace {
+
+constexpr const char* TAG_LIFECYCLE = "a2501";
+constexpr int LINE_NO_MEMORY = 345;
+
+constexpr int MENU_BAR_LEFT = 546;
+
+gk::FontRef builtin_text_font;
+
+void upper_case(std::string& text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
+// The command-line argument always names a .FNT file, stored upper-cased.
+std::string font_path_from_argument(const char* argument) {
+    std::string path = argument;
+    std::string extension = "FNT";
+    path_parts(PATH_MERGE, path, nullptr, nullptr, nullptr, &extension);
+    upper_case(path);
+    return path;
+}
+
+void report_startup_failure(const char* text, bool wait_for_key) {
+    host::write_stderr(text);
+    if (wait_for_key) host::console_read_key();
+}
+
+}  // namespace
+
+int start_up(int argc, char** argv) {
+    PI = 4.0 * std::atan(1.0);
+
+    if (argc > 2) {
+        host::write_stderr("Usage: " + program_path + " [font_file]\n");
+        return START_USAGE;
+    }
+
+    gk::set_option(0, 0);
+    if (gk::init(gk::DEVICE_VGA_640x480x16) != 0) {
+        report_startup_failure(
+            "Error: Unable to initialize MetaWINDOW\n       Check METAPATH environment variable\n",
+            false);
+        return START_NO_GRAPHICS;
+    }
+    gk::set_origin_bottom_left();
+
+    builtin_text_font = gk::text_font();
+    text_font = &builtin_text_font;
+    gk::select_font(builtin_text_font);
+
+    if (wk::start_text_display()) {
+        show_splash();
+        wk::stop_display();
+    }
+    gk::set_display(gk::DISPLAY_GRAPHICS_PAGE0);
+
+    if (!wk::start_graphics_display()) {
+        report_startup_failure("Error: Failed to Initialise C-scape\n       Press a Key to Continue\n", true);
+        return START_NO_WINDOWING;
+    }
+    if (!wk::start_mouse()) {
+        report_startup_failure("Error: Failed to Initialise Mouse\n       Press a Key to Continue\n", true);
+        return START_NO_MOUSE;
+    }
+    wk::configure_graphics();
+    wk::set_display_limits(MENU_BAR_LEFT, MENU_BAR_LEFT - 1);
+    install_input_adapter(next_raw_event);
+
+    gk::Rect screen;
+    gk::screen_rect(screen);
+    gk::erase_rect(screen);
+
+    if (backend::fail_requested(backend::FailStep::Memory) || !allocate_font_buffers()) {
+        report_error(TAG_LIFECYCLE, LINE_NO_MEMORY);
+        return START_NO_MEMORY;
+    }
+
+    new_font();
+
+    if (argc == 2 && argv[1] != nullptr) {
+        font_state.current_font_path = font_path_from_argument(argv[1]);
+        load_font(font_state.current_font_path.c_str(), font_state.current, font_state.second);
+    }
+    return START_OK;
+}
+
+void shut_down(int code) {
+    free_font_buffers();
+    if (code < START_NO_WINDOWING) wk::stop_display();
+    if (code < START_NO_GRAPHICS) {
+        gk::set_display(gk::DISPLAY_TEXT_PAGE0);
+        gk::stop();
+    }
+}
