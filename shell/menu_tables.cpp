@@ -1,0 +1,3 @@
+#include "shell/menu_bar.h"
+
+constexpr MenuMode menu_modes[] = {{nullptr, nullptr}};
