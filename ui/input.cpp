@@ -1,8 +1,171 @@
-#include "ui/input.h"
+// The raw event source and the program's poll. Keys come straight from the BIOS;
+// the mouse driver's press and release counters are turned into button change
+// records, queued, and handed out one per call so that no click between two polls
+// is lost.
+#include <algorithm>
+#include <array>
 
-int poll_input(int& a, int& b) { a = 0; b = 0; return EV_NONE; }
-std::uint16_t next_raw_event(int) { return RAW_NONE; }
-int event_queue(int, int, std::uint16_t*) { return 0; }
-std::uint16_t query_pointer_driver(int, int*, int*, int*) { return 0; }
-void install_input_adapter(RawEventSource) {}
-void reset_input_for_tests() {}
+#include "platform/devices.h"
+#include "ui/input.h"
+#include "ui/input_state.h"
+
+using namespace input_detail;
+
+namespace {
+
+constexpr int FN_POSITION = 3;
+constexpr int FN_PRESS = 5;
+constexpr int FN_RELEASE = 6;
+
+// The mouse is polled only while a whole poll's records fit.
+constexpr int POLL_ROOM_WORDS = 15;
+// Each button gets half the ring, so one button's burst cannot starve the other.
+constexpr int RECORDS_PER_BUTTON = QUEUE_WORDS / RECORD_WORDS / 2;
+
+EventState state;
+
+void queue_change(int x, int y) {
+    std::array<std::uint16_t, RECORD_WORDS> record = {
+        RAW_QUEUED_CHANGE,
+        static_cast<std::uint16_t>(state.previous_buttons),
+        static_cast<std::uint16_t>(state.current_buttons),
+        static_cast<std::uint16_t>(x),
+        static_cast<std::uint16_t>(y),
+    };
+    event_queue(QUEUE_STORE, RECORD_WORDS, record.data());   // a full ring drops it
+}
+
+struct Counted {
+    int count = 0;
+    int x = 0, y = 0;
+};
+
+Counted driver_counter(int function, int button) {
+    Counted c;
+    c.count = button;
+    query_pointer_driver(function, &c.count, &c.x, &c.y);
+    c.count = std::max(0, c.count);
+    return c;
+}
+
+// Turns one button's counters into queued changes, in the order they happened.
+void poll_button(int button, unsigned& now) {
+    const unsigned bit = 1u << button;
+    int b = 0;
+    now = query_pointer_driver(FN_POSITION, &b, &state.x, &state.y);
+    Counted press = driver_counter(FN_PRESS, button);
+    Counted release = driver_counter(FN_RELEASE, button);
+    const bool down = (now & bit) != 0;
+
+    // A change the counters did not show.
+    if (press.count == 0 && release.count == 0 && down != ((state.last_polled_buttons & bit) != 0)) {
+        Counted& c = down ? press : release;
+        c = {1, state.x, state.y};
+    }
+    // More than fits: drop whole clicks, so the last record still gives the
+    // button's real state.
+    while (press.count + release.count > RECORDS_PER_BUTTON && press.count > 0 && release.count > 0) {
+        --press.count;
+        --release.count;
+    }
+    press.count = std::min(press.count, RECORDS_PER_BUTTON);
+    release.count = std::min(release.count, RECORDS_PER_BUTTON);
+
+    while (press.count > 0 || release.count > 0) {
+        if (release.count < press.count || (release.count == press.count && !down)) {
+            --press.count;
+            state.current_buttons |= bit;
+            state.previous_buttons = state.current_buttons & ~bit;
+            queue_change(press.x, press.y);
+        } else {
+            --release.count;
+            state.current_buttons &= ~bit;
+            state.previous_buttons = state.current_buttons | bit;
+            queue_change(release.x, release.y);
+        }
+    }
+}
+
+void poll_mouse(int mode) {
+    unsigned now = 0;
+    poll_button(mouse::LEFT, now);
+    poll_button(mouse::RIGHT, now);
+    state.last_polled_buttons = now;
+    if (mode == RAW_MODE_PROGRAM) state.kit_press_seen = false;
+}
+
+bool take_change() {
+    std::array<std::uint16_t, RECORD_WORDS - 1> rest{};
+    if (event_queue(QUEUE_TAKE, static_cast<int>(rest.size()), rest.data()) != static_cast<int>(rest.size()))
+        return false;
+    state.previous_buttons = rest[0];
+    state.current_buttons = rest[1];
+    state.x = rest[2];
+    state.y = rest[3];
+    return true;
+}
+
+// Grey cursor and editing keys carry 0xE0; make them look like their keypad twins.
+std::uint16_t fold_grey_key(std::uint16_t word) {
+    const unsigned scan = word >> 8;
+    if ((word & 0xFF) == 0xE0 && scan >= 0x40 && scan <= 0x5F) return static_cast<std::uint16_t>(word & 0xFF00);
+    return word;
+}
+
+}  // namespace
+
+std::uint16_t next_raw_event(int mode) {
+    if (mode != RAW_MODE_ADAPTER_READ && mode != RAW_MODE_PROGRAM) return RAW_NONE;
+    const unsigned entry = state.current_buttons;
+    std::uint16_t answer = RAW_NONE;
+    std::uint16_t word = 0;
+    if (event_queue(QUEUE_TAKE, 1, &word) == 1) {
+        if (word == RAW_QUEUED_CHANGE && take_change()) answer = RAW_BUTTON_CHANGE;
+    } else if (event_queue_used() + POLL_ROOM_WORDS < QUEUE_WORDS) {
+        if (bios::key_check())
+            answer = bios::key_read();
+        else
+            poll_mouse(mode);
+    }
+    // Queued changes take effect only when they are taken out.
+    if (answer != RAW_BUTTON_CHANGE) state.previous_buttons = state.current_buttons = entry;
+    return fold_grey_key(answer);
+}
+
+int poll_input(int& a, int& b) {
+    const std::uint16_t w = next_raw_event(RAW_MODE_PROGRAM);
+    int code = EV_NONE;
+    if (w == RAW_BUTTON_CHANGE) {
+        const unsigned went_down = state.current_buttons & ~state.previous_buttons;
+        const unsigned went_up = state.previous_buttons & ~state.current_buttons;
+        if (went_down & LEFT_BIT) code = EV_LEFT_DOWN;
+        if (went_up & LEFT_BIT) code = EV_LEFT_UP;
+        if (went_down & RIGHT_BIT) code = EV_RIGHT_DOWN;
+        if (went_up & RIGHT_BIT) code = EV_RIGHT_UP;
+    } else if (w == RAW_NONE) {
+        if (state.current_buttons & LEFT_BIT) code = EV_LEFT_HELD;
+        else if (state.current_buttons & RIGHT_BIT) code = EV_RIGHT_HELD;
+    } else {
+        a = w & 0xFF;
+        b = w >> 8;
+        return EV_KEY;
+    }
+    if (code != EV_NONE) {
+        a = state.x;
+        b = 479 - state.y;
+    }
+    return code;
+}
+
+void reset_input_for_tests() {
+    state = EventState{};
+    reset_event_queue();
+    reset_pointer_calibration();
+    reset_input_adapter();
+}
+
+namespace input_detail {
+
+EventState& event_state() { return state; }
+
+}  // namespace input_detail
