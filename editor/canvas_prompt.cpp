@@ -1,0 +1,33 @@
+// The one-line prompt above the canvas frame; it remembers its text so the next
+// call can erase it by drawing it again in the background colour.
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "editor/canvas.h"
+#include "editor/canvas_frame.h"
+#include "shell/colours.h"
+
+namespace {
+constexpr int PROMPT_X = 238;
+constexpr int PROMPT_Y = 455;
+std::array<char, 128> prompt_buffer{};
+}  // namespace
+
+void show_prompt(const char* text) {
+    DrawingFrame frame;
+    gk::back_colour(colours.background_colour);
+    if (text != nullptr) {
+        gk::pen_colour(colours.highlight_colour);
+        const std::size_t length = std::min(std::strlen(text), prompt_buffer.size() - 1);
+        std::memcpy(prompt_buffer.data(), text, length);
+        prompt_buffer[length] = '\0';
+    } else {
+        gk::pen_colour(colours.background_colour);
+    }
+    // The prompt is always text, whatever font the caller has selected.
+    gk::select_font(gk::text_font());
+    gk::text_align(1, 2);
+    gk::move_to(PROMPT_X, PROMPT_Y);
+    gk::draw_string(prompt_buffer.data());
+}

@@ -1,0 +1,89 @@
+// MAIN commands that rearrange the current font: swap, copy, delete and paste.
+#include "font/font_commands.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "font/symbol_font.h"
+#include "font/symbol_table.h"
+#include "shell/colours.h"
+
+namespace {
+
+constexpr const char* PROMPT_SOURCE = "Select Source Symbol";
+constexpr const char* PROMPT_DESTINATION = "Select Destination Symbol";
+constexpr const char* PROMPT_DELETE = "Select Symbol to Delete";
+constexpr const char* PROMPT_PASTE = "Select Symbol to Paste Before";
+
+void redraw_symbol(int index, int colour) { draw_table_cell(index, colour, CELL_SYMBOL); }
+
+// With a source chosen, shows it highlighted and asks for the destination;
+// without one there is nothing to ask and the answer is 0.
+int select_destination(int source) {
+    if (source < 0) return 0;
+    redraw_symbol(source, colours.highlight_colour);
+    return select_symbol(PROMPT_DESTINATION);
+}
+
+// Point list of symbol index: its start in the buffer and its length.
+struct ListView {
+    const std::uint8_t* points = nullptr;
+    std::size_t length = 0;
+};
+ListView symbol_list(const SymbolFont& font, int index) {
+    const auto list = list_at(font, symbol_position(font, index));
+    return {list.data(), point_list_bytes(list)};
+}
+
+}  // namespace
+
+void swap_command() {
+    const int a = select_symbol(PROMPT_SOURCE);
+    const int b = select_destination(a);
+    if (a >= 0 && b >= 0) {
+        SymbolFont& font = current_font();
+        const std::uint16_t entry_a = offset_entry(font, a);
+        set_offset_entry(font, a, offset_entry(font, b));
+        set_offset_entry(font, b, entry_a);
+        font_state.font_modified = true;
+    }
+    redraw_symbol(a, colours.symbol_colour);
+    redraw_symbol(b, colours.symbol_colour);
+}
+
+void copy_command() {
+    int s = select_symbol(PROMPT_SOURCE);
+    const int d = select_destination(s);
+    if (s >= 0 && d >= 0 && d != s) {
+        delete_symbol(d);
+        if (d < s) --s;
+        const ListView source = symbol_list(current_font(), s);
+        if (source.length == 0 ||
+            insert_symbol(source.points, source.length, d) != 0) {
+            // Put the overwritten destination back from the paste buffer.
+            if (font_state.paste)
+                insert_symbol(font_state.paste.get(), font_state.paste_length, d);
+        }
+        if (d <= s) ++s;
+        font_state.font_modified = true;
+    }
+    redraw_symbol(s, colours.symbol_colour);
+    redraw_symbol(d, colours.symbol_colour);
+}
+
+void delete_command() {
+    const int i = select_symbol(PROMPT_DELETE);
+    if (i < 0) return;
+    delete_symbol(i);
+    font_state.font_modified = true;
+    draw_symbol_table(TABLE_FULL);
+}
+
+void paste_command() {
+    const int i = symbol_count(current_font()) <= 1 ? 0 : select_symbol(PROMPT_PASTE);
+    if (i < 0 || !font_state.paste || font_state.paste_length == 0) return;
+    if (insert_symbol(font_state.paste.get(), font_state.paste_length, i) == 0) {
+        font_state.font_modified = true;
+        draw_symbol_table(TABLE_FULL);
+    }
+}

@@ -1,0 +1,112 @@
+// Choosing a symbol on the table: a white cursor frame moved by keys, or a click.
+#include <cstdint>
+
+#include "editor/canvas.h"
+#include "font/symbol_table_layout.h"
+#include "shell/colours.h"
+#include "ui/input.h"
+
+namespace {
+
+constexpr int KEY_ESC_CHAR = 27;
+constexpr int HIT_LEFT = 51;   // one pixel right of the cell edge: a left grid line belongs to the cell before
+constexpr int HIT_BOTTOM = 50;
+constexpr int NO_SELECTION = -2;
+
+constexpr int KEY_ENTER = 0x1C0D;
+constexpr int KEY_HOME = 0x4700;
+constexpr int KEY_END = 0x4F00;
+constexpr int KEY_UP = 0x4800;
+constexpr int KEY_DOWN = 0x5000;
+constexpr int KEY_LEFT = 0x4B00;
+constexpr int KEY_RIGHT = 0x4D00;
+constexpr int KEY_PGUP = 0x4900;
+constexpr int KEY_PGDN = 0x5100;
+
+int kept_cursor = 0;
+
+void cursor_frame(int cursor, int mode) { draw_table_cell(cursor, colours.frame_colour, mode); }
+
+// Index of the symbol under (x, y), or -1.
+int hit_symbol(const TableGeometry& g, int n, int x, int y) {
+    const int dx = x - HIT_LEFT;
+    const int dy = y - HIT_BOTTOM;
+    if (dx < 0 || dx >= g.columns * g.cell_w || dy < 0 || dy >= g.columns * g.cell_h) return -1;
+    const int i = dx / g.cell_w + (dy / g.cell_h) * g.columns;
+    return i < n ? i : -1;
+}
+
+// Cursor after a key; c is the column count. Moves stay inside the square.
+int moved_cursor(int key, int cursor, int c) {
+    switch (key) {
+    case KEY_HOME: return cursor / c * c;
+    case KEY_END: return (cursor / c + 1) * c - 1;
+    case KEY_UP: return cursor + c < c * c ? cursor + c : cursor;
+    case KEY_DOWN: return cursor - c >= 0 ? cursor - c : cursor;
+    case KEY_LEFT: return cursor % c != 0 ? cursor - 1 : cursor;
+    case KEY_RIGHT: return (cursor + 1) % c != 0 ? cursor + 1 : cursor;
+    case KEY_PGUP: return cursor % c + c * (c - 1);
+    case KEY_PGDN: return cursor % c;
+    default: return cursor;
+    }
+}
+
+// A cursor left beyond the last symbol lands on it; one left at -1 by an empty
+// font starts on the first symbol once there are symbols again.
+int clamped_cursor(int cursor, int n) {
+    if (cursor >= n) return n - 1;
+    if (cursor < 0 && n > 0) return 0;
+    return cursor;
+}
+
+}  // namespace
+
+int table_event(const MenuResult& event, int& cursor) {
+    const int n = table_symbol_count();
+    const TableGeometry g = table_geometry(n);
+    const int code = event.word[2];
+
+    if (code == EV_LEFT_DOWN || code == EV_RIGHT_DOWN) {
+        cursor_frame(cursor, CELL_CURSOR_OFF);
+        const int hit = hit_symbol(g, n, static_cast<std::int16_t>(event.word[0]),
+                                   static_cast<std::int16_t>(event.word[1]));
+        int result = SELECT_CONTINUE;
+        if (hit >= 0) {
+            cursor = hit;
+            result = SELECT_CHOSEN;
+        }
+        cursor_frame(cursor, CELL_CURSOR_ON);
+        return result;
+    }
+    if (code != EV_KEY) return SELECT_CONTINUE;
+
+    if (event.word[0] == KEY_ESC_CHAR) return SELECT_CANCEL;
+    cursor_frame(cursor, CELL_CURSOR_OFF);
+    const int key = (event.word[1] & 0xFF) * 256 + (event.word[0] & 0xFF);
+    int result = SELECT_CONTINUE;
+    if (key == KEY_ENTER)
+        result = SELECT_CHOSEN;
+    else if (g.columns > 0)
+        cursor = moved_cursor(key, cursor, g.columns);
+    cursor = clamped_cursor(cursor, n);
+    cursor_frame(cursor, CELL_CURSOR_ON);
+    return result;
+}
+
+int select_symbol(const char* prompt) {
+    const int n = table_symbol_count();
+    show_prompt(prompt);
+    kept_cursor = clamped_cursor(kept_cursor, n);
+    cursor_frame(kept_cursor, CELL_CURSOR_ON);
+
+    int result = SELECT_CONTINUE;
+    while (result == SELECT_CONTINUE) {
+        MenuResult event;
+        menu_bar(MENU_WAIT_EVENT, 0, &event);
+        result = table_event(event, kept_cursor);
+    }
+
+    cursor_frame(kept_cursor, CELL_CURSOR_OFF);
+    show_prompt(nullptr);
+    return result == SELECT_CANCEL ? NO_SELECTION : kept_cursor;
+}

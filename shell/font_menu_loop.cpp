@@ -1,0 +1,121 @@
+// The top level: the MAIN bar trimmed to what the font allows, one command per pass.
+#include "shell/font_menu_loop.h"
+
+#include "font/font_commands.h"
+#include "font/font_file.h"
+#include "font/symbol_font.h"
+#include "font/symbol_table.h"
+#include "shell/menu_bar.h"
+#include "ui/dialogs.h"
+
+namespace {
+
+constexpr int ANSWER_YES = 1;
+constexpr int DEFAULT_NO = 0;
+
+void disable(int code) { menu_bar(MENU_DISABLE, code, static_cast<MenuResult*>(nullptr)); }
+
+// Trims the all-enabled MAIN bar to the commands the font allows now.
+void apply_availability() {
+    const SymbolFont& font = current_font();
+    const int n = symbol_count(font);
+    if (n < 2) {
+        disable(CMD_SWAP);
+        disable(CMD_COPY);
+        if (n == 0) {
+            disable(CMD_DELETE);
+            disable(CMD_EDIT);
+        }
+    } else if (n >= MAX_SYMBOLS || get_u8(font, hdr::LAST_CODE) == 255) {
+        disable(CMD_IMPORT);
+        disable(CMD_PASTE);
+        disable(CMD_ADD);
+        disable(CMD_INSERT);
+    }
+    if (!font_state.paste) disable(CMD_PASTE);
+}
+
+bool confirm_losing_changes(const char* text, const char* question) {
+    const bool yes = message_box(BOX_NORMAL, "Warning", text, question, DEFAULT_NO) == ANSWER_YES;
+    draw_symbol_table(TABLE_FULL);   // the box covered part of the table
+    return yes;
+}
+
+void load_sequence() {
+    if (font_state.font_modified &&
+        !confirm_losing_changes("Current font has been modified.",
+                                "Continue without saving changes ?"))
+        return;
+    draw_symbol_table(TABLE_CLEAR);
+    if (load_font(nullptr, font_state.current, font_state.second) == LOAD_OK)
+        font_state.font_modified = false;
+    draw_symbol_table(TABLE_FULL);
+}
+
+bool exit_sequence() {
+    if (!font_state.font_modified) return true;
+    return confirm_losing_changes("Font has been modified.", "Exit without saving ?");
+}
+
+bool save_sequence() {
+    save_font_command();
+    draw_symbol_table(TABLE_FULL);
+    return false;
+}
+
+// Each action answers true when the user leaves.
+template <void (*command)()>
+bool keep_running() {
+    command();
+    return false;
+}
+
+struct MainCommand {
+    int code;
+    bool others_disabled_first;   // Add leaves the other items lit
+    bool (*action)();             // null: not connected yet
+};
+
+constexpr MainCommand MAIN_COMMANDS[] = {
+    {CMD_SWAP,       true,  keep_running<swap_command>},
+    {CMD_COPY,       true,  keep_running<copy_command>},
+    {CMD_IMPORT,     true,  nullptr},
+    {CMD_DELETE,     true,  keep_running<delete_command>},
+    {CMD_PASTE,      true,  keep_running<paste_command>},
+    {CMD_ADD,        false, nullptr},
+    {CMD_INSERT,     true,  nullptr},
+    {CMD_EDIT,       true,  nullptr},
+    {CMD_LOAD_FONT,  true,  keep_running<load_sequence>},
+    {CMD_SAVE_FONT,  true,  save_sequence},
+    {CMD_RESOLUTION, true,  nullptr},
+    {CMD_QUIT,       true,  exit_sequence},
+};
+
+bool run_command(int code) {
+    for (const MainCommand& command : MAIN_COMMANDS) {
+        if (command.code != code) continue;
+        if (command.others_disabled_first)
+            menu_bar(MENU_DISABLE_OTHERS, code, static_cast<MenuResult*>(nullptr));
+        return command.action != nullptr && command.action();
+    }
+    return false;   // codes that do not occur in MAIN
+}
+
+}  // namespace
+
+void font_menu_loop() {
+    MenuState main_menu;
+    draw_symbol_table(TABLE_OVER);
+    menu_bar(MENU_SHOW_MODE, MODE_MAIN, static_cast<MenuResult*>(nullptr));
+    menu_bar(MENU_SAVE, 0, &main_menu);
+
+    bool leave = false;
+    while (!leave) {
+        apply_availability();
+        MenuResult result;
+        menu_bar(MENU_WAIT_COMMAND, 0, &result);
+        if (result.word[0] != MENU_COMMAND) continue;
+        leave = run_command(result.word[1]);
+        if (!leave) menu_bar(MENU_RESTORE, 1, &main_menu);
+    }
+}
