@@ -18,6 +18,7 @@ constexpr int ERR_NONE = 0;
 constexpr int ERR_FILE_NOT_FOUND = 2;
 constexpr int ERR_PATH_NOT_FOUND = 3;
 constexpr int ERR_ACCESS_DENIED = 5;
+constexpr int ERR_INVALID_DRIVE = 15;
 constexpr int ERR_WRITE_FAULT = 29;
 constexpr int ERR_READ_FAULT = 30;
 

@@ -1,0 +1,225 @@
+// Directory search, file lookup, whole-file reads and the atomic file replace.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/host.h"
+#include "platform/host_internal.h"
+
+namespace host {
+namespace {
+
+using detail::error_from_errno;
+using detail::resolve_path;
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// * matches any run of characters, ? any one; letters match in either case.
+bool wildcard_match(const std::string& pattern, const std::string& name) {
+    std::size_t p = 0, n = 0, star = std::string::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || upper(pattern[p]) == upper(name[n]))) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+// As on the old host, a pattern ending in ".*" also takes names without an
+// extension, so "*.*" lists everything.
+bool name_matches(const std::string& pattern, const std::string& name) {
+    if (wildcard_match(pattern, name)) return true;
+    bool any_extension = pattern.size() >= 2 && pattern.compare(pattern.size() - 2, 2, ".*") == 0;
+    return any_extension && name.find('.') == std::string::npos &&
+           wildcard_match(pattern.substr(0, pattern.size() - 2), name);
+}
+
+std::size_t last_component(const std::string& path) {
+    std::size_t start = path.size() >= 2 && path[1] == ':' ? 2 : 0;
+    for (std::size_t i = start; i < path.size(); ++i)
+        if (detail::is_separator(path[i])) start = i + 1;
+    return start;
+}
+
+std::string join(const std::string& dir, const std::string& name) {
+    return dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+// Opens a regular file for reading; other kinds (directories, pipes, devices) are
+// refused so that a read can never block or run away.
+int open_for_reading(const std::string& path, int& fd) {
+    std::string host_path;
+    if (!resolve_path(path, host_path)) return ERR_PATH_NOT_FOUND;
+    fd = open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return error_from_errno(errno, host_path, ERR_ACCESS_DENIED);
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return ERR_ACCESS_DENIED;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return ERR_NONE;
+}
+
+// Reads until count bytes or the end of the file; false on a read error.
+bool read_fully(int fd, char* out, std::size_t count, std::size_t& got) {
+    got = 0;
+    while (got < count) {
+        ssize_t n = read(fd, out + got, count - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool write_fully(int fd, const std::uint8_t* data, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        ssize_t n = write(fd, data + done, count - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+mode_t default_file_mode() {
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+// Writes data to a fresh temporary file in directory, flushed to disk, with the
+// given mode; tmp_path gets its name. The file is removed again on failure.
+int write_temporary(const std::string& directory, std::span<const std::uint8_t> data,
+                    mode_t mode, const struct stat* owner, std::string& tmp_path) {
+    std::string name = join(directory, ".korva-XXXXXX");
+    std::vector<char> pattern(name.begin(), name.end());
+    pattern.push_back('\0');
+    int fd = mkstemp(pattern.data());
+    if (fd < 0) return error_from_errno(errno, name, ERR_WRITE_FAULT);
+    tmp_path = pattern.data();
+    bool ok = write_fully(fd, data.data(), data.size()) && fchmod(fd, mode) == 0;
+    if (ok && owner && geteuid() == 0) (void)!fchown(fd, owner->st_uid, owner->st_gid);
+    ok = ok && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    if (ok) return ERR_NONE;
+    unlink(tmp_path.c_str());
+    return ERR_WRITE_FAULT;
+}
+
+void sync_directory(const std::string& directory) {
+    int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+}  // namespace
+
+int find_files(const std::string& pattern, unsigned attributes, std::vector<DirEntry>& out) {
+    out.clear();
+    std::size_t name_start = last_component(pattern);
+    std::string name_pattern = pattern.substr(name_start);
+    std::string directory;
+    if (!resolve_path(pattern.substr(0, name_start), directory)) return ERR_PATH_NOT_FOUND;
+    DIR* dir = opendir(directory.c_str());
+    if (!dir) {
+        int error = error_from_errno(errno, directory, ERR_PATH_NOT_FOUND);
+        return error == ERR_FILE_NOT_FOUND ? ERR_PATH_NOT_FOUND : error;
+    }
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name == "." || name == ".." || !name_matches(name_pattern, name)) continue;
+        struct stat info;
+        if (stat(join(directory, name).c_str(), &info) != 0) continue;
+        bool is_directory = S_ISDIR(info.st_mode);
+        // Only regular files and directories: a pipe or device is no font.
+        if (is_directory ? !(attributes & ATTR_DIRECTORY) : !S_ISREG(info.st_mode)) continue;
+        out.push_back({name, is_directory ? ATTR_DIRECTORY : ATTR_NORMAL,
+                       is_directory ? 0 : static_cast<std::uint64_t>(info.st_size)});
+    }
+    closedir(dir);
+    std::sort(out.begin(), out.end(),
+              [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+    return ERR_NONE;
+}
+
+int file_size(const std::string& path, std::uint64_t& size) {
+    std::string host_path;
+    if (!resolve_path(path, host_path)) return ERR_PATH_NOT_FOUND;
+    struct stat info;
+    if (stat(host_path.c_str(), &info) != 0)
+        return error_from_errno(errno, host_path, ERR_FILE_NOT_FOUND);
+    if (!S_ISREG(info.st_mode)) return ERR_FILE_NOT_FOUND;
+    size = static_cast<std::uint64_t>(info.st_size);
+    return ERR_NONE;
+}
+
+int read_file(const std::string& path, std::span<std::uint8_t> out, std::size_t& bytes_read) {
+    bytes_read = 0;
+    int fd = -1;
+    if (int error = open_for_reading(path, fd)) return error;
+    bool ok = read_fully(fd, reinterpret_cast<char*>(out.data()), out.size(), bytes_read);
+    close(fd);
+    return ok ? ERR_NONE : ERR_READ_FAULT;
+}
+
+bool read_text_file(const std::string& path, std::string& out, std::size_t max_bytes) {
+    out.clear();
+    int fd = -1;
+    if (open_for_reading(path, fd) != ERR_NONE) return false;
+    out.resize(max_bytes);
+    std::size_t got = 0;
+    bool ok = read_fully(fd, out.data(), max_bytes, got);
+    close(fd);
+    out.resize(ok ? got : 0);
+    return ok;
+}
+
+int write_file(const std::string& path, std::span<const std::uint8_t> data) {
+    std::string target;
+    if (!resolve_path(path, target)) return ERR_PATH_NOT_FOUND;
+    // Saving through a symbolic link replaces the file it points to, not the link.
+    if (char* real = realpath(target.c_str(), nullptr)) {
+        target = real;
+        std::free(real);
+    }
+    std::string directory = detail::parent_of(target);
+    struct stat info;
+    if (stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return ERR_PATH_NOT_FOUND;
+    bool exists = stat(target.c_str(), &info) == 0;
+    // A read-only file stays protected, as it was on the old host.
+    if (exists && (!S_ISREG(info.st_mode) || access(target.c_str(), W_OK) != 0))
+        return ERR_ACCESS_DENIED;
+    mode_t mode = exists ? (info.st_mode & 07777) : default_file_mode();
+    std::string temporary;
+    if (int error = write_temporary(directory, data, mode, exists ? &info : nullptr, temporary))
+        return error == ERR_FILE_NOT_FOUND ? ERR_PATH_NOT_FOUND : error;
+    if (rename(temporary.c_str(), target.c_str()) != 0) {
+        int error = error_from_errno(errno, target, ERR_WRITE_FAULT);
+        unlink(temporary.c_str());
+        return error == ERR_FILE_NOT_FOUND ? ERR_WRITE_FAULT : error;
+    }
+    sync_directory(directory);
+    return ERR_NONE;
+}
+
+}  // namespace host

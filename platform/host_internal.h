@@ -1,0 +1,21 @@
+// Pieces shared by the host service files: the drive table and path resolution.
+#pragma once
+
+#include <string>
+
+namespace host::detail {
+
+// Resolves a program path to a host path; false when it names an unmapped drive.
+// An empty relative path resolves to ".".
+bool resolve_path(const std::string& path, std::string& out);
+
+// The host directory a resolved path lies in ("." for a bare name).
+std::string parent_of(const std::string& host_path);
+
+bool is_separator(char c);
+
+// Maps a failed call's errno to the program's error codes; missing files are told
+// from missing directories by looking at the parent of host_path.
+int error_from_errno(int error, const std::string& host_path, int fallback);
+
+}  // namespace host::detail
