@@ -85,10 +85,23 @@ std::size_t symbol_position(const SymbolFont& f, int index);
 // The words of a point list from pos to the end of the buffer (bounded view).
 std::span<std::uint8_t> list_at(SymbolFont& f, std::size_t pos);
 std::span<const std::uint8_t> list_at(const SymbolFont& f, std::size_t pos);
+// Overlap-safe move of length bytes inside the buffer; a range reaching past the end
+// is cut at the end.
+void move_bytes(SymbolFont& f, std::size_t from, std::size_t to, std::size_t length);
+// Text of the NUL-terminated name field (at most NAME_SIZE - 1 characters), and its
+// setter, which cuts the text to fit and sets name_length.
+std::string font_name(const SymbolFont& f);
+void set_font_name(SymbolFont& f, const std::string& name);
 
 // Bytes through END_MARK, scanning at most the given span; returns 0 when the span
 // holds no END_MARK.
 std::size_t point_list_bytes(std::span<const std::uint8_t> points);
+
+// Writes "METAFONT" at the signature field.
+void write_signature(SymbolFont& f);
+// Closes a gap of removed bytes that ends at end inside the point-list area: moves the
+// area behind it down, lowers the offset entries above entry, lowers used_size.
+void close_gap(SymbolFont& f, std::uint16_t entry, std::size_t end, std::size_t removed);
 
 // Operations on the current font.
 void new_font();

@@ -1,0 +1,193 @@
+// Reading a .FNT file into a font buffer: checks in the order of the result table,
+// structural checks before any table or list of the image is trusted, then either a
+// rebuild symbol by symbol (target restored on failure) or an in-place expansion of
+// the compact tables (target marked empty on failure).
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "font/font_file.h"
+#include "platform/host.h"
+#include "ui/file_chooser.h"
+#include "ui/path_parts.h"
+#include "ui/report.h"
+
+namespace {
+
+constexpr const char* TAG_READER = "a2530";
+constexpr int LINE_NOT_FOUND = 201;
+constexpr int LINE_TOO_LARGE = 219;
+constexpr int LINE_READ_FAILED = 281;
+constexpr int LINE_NOT_STROKE_FONT = 304;
+constexpr int LINE_EXPANDED_TOO_LARGE = 324;
+
+constexpr std::uint16_t STROKE_FONT_FLAG = 0x02;
+constexpr std::uint8_t CURRENT_VERSION = 0x22;
+constexpr std::size_t EXPANDED_TABLES = 2 * TABLE_ROOM;   // offset and width table room
+constexpr std::size_t RESERVED_5C = 0x5C;
+constexpr std::size_t RESERVED_5E = 0x5E;
+
+int fail(int line, int result) {
+    report_error(TAG_READER, line);
+    return result;
+}
+
+// The image's own header values, as read.
+struct FileLayout {
+    std::size_t size = 0;    // bytes of the file
+    std::size_t tables = 0;  // T, offset table
+    std::size_t widths = 0;  // width table
+    std::size_t data = 0;    // point-list area
+    int count = 0;           // from the codes; may be out of range
+};
+
+FileLayout layout_of(const SymbolFont& image, std::size_t size) {
+    return {size, offset_table_start(image), width_table_start(image), data_start(image),
+            get_u8(image, hdr::LAST_CODE) - get_u8(image, hdr::FIRST_CODE) + 1};
+}
+
+// A table of count entries lying between the header and the point-list area.
+bool table_fits(std::size_t start, const FileLayout& l) {
+    return start >= HEADER_SIZE && start + 2 * static_cast<std::size_t>(l.count) <= l.data;
+}
+
+// Bytes of symbol i's list inside the area, or 0 when it starts outside or runs off
+// the image without an end mark.
+std::size_t file_list_bytes(const SymbolFont& image, const FileLayout& l, int i) {
+    const std::size_t start = l.data + offset_entry(image, i);
+    if (start >= l.size) return 0;
+    return point_list_bytes(list_at(image, start).first(l.size - start));
+}
+
+// Expanding keeps the area as it is, so its lists must cover it exactly once.
+bool lists_tile_area(const SymbolFont& image, const FileLayout& l) {
+    std::vector<std::pair<std::size_t, std::size_t>> lists;
+    for (int i = 0; i < l.count; ++i)
+        lists.emplace_back(offset_entry(image, i), file_list_bytes(image, l, i));
+    std::sort(lists.begin(), lists.end());
+    std::size_t next = 0;
+    for (const auto& [offset, bytes] : lists) {
+        if (offset != next) return false;
+        next += bytes;
+    }
+    return next == l.size - l.data;
+}
+
+bool structure_sound(const SymbolFont& image, const FileLayout& l, bool expanding) {
+    if (l.count < 0 || l.count > MAX_SYMBOLS) return false;
+    if (get_u8(image, hdr::FIRST_CODE) == 0) return false;   // an empty font needs first_code - 1
+    if (h_resolution(image) == 0 || v_resolution(image) == 0) return false;
+    if (l.data > l.size || !table_fits(l.tables, l) || !table_fits(l.widths, l)) return false;
+    for (int i = 0; i < l.count; ++i)
+        if (file_list_bytes(image, l, i) == 0) return false;
+    return !expanding || lists_tile_area(image, l);
+}
+
+// Steps from the read to the last check; LOAD_OK when the image can be taken in.
+int read_image(const std::string& path, SymbolFont& target, std::size_t size, bool expanding) {
+    std::size_t bytes_read = 0;
+    const int error = host::read_file(path, std::span<std::uint8_t>(target.bytes).first(size + 1), bytes_read);
+    if (error != host::ERR_NONE) return fail(LINE_READ_FAILED, -error);
+    if (bytes_read != size || size < HEADER_SIZE) return fail(LINE_READ_FAILED, LOAD_READ_FAILED);
+    if ((get_u16(target, hdr::FLAGS) & STROKE_FONT_FLAG) == 0)
+        return fail(LINE_NOT_STROKE_FONT, LOAD_NOT_STROKE_FONT);
+    const FileLayout l = layout_of(target, size);
+    const long long expanded = static_cast<long long>(l.tables) - static_cast<long long>(l.data) +
+                               static_cast<long long>(size) + static_cast<long long>(EXPANDED_TABLES);
+    if (expanded >= static_cast<long long>(FONT_BUFFER_SIZE))
+        return fail(LINE_EXPANDED_TOO_LARGE, LOAD_EXPANDED_TOO_LARGE);
+    if (!structure_sound(target, l, expanding)) return fail(LINE_READ_FAILED, LOAD_READ_FAILED);
+    return LOAD_OK;
+}
+
+void fix_header(SymbolFont& f, const std::string& path) {
+    if (get_u8(f, hdr::VERSION) <= CURRENT_VERSION) {
+        put_u8(f, hdr::VERSION, CURRENT_VERSION);
+        write_signature(f);
+    }
+    const PathParts parts = split_path(path);
+    set_font_name(f, parts.base + parts.extension);
+    const auto h = static_cast<std::uint16_t>(h_resolution(f));
+    const auto v = static_cast<std::uint16_t>(v_resolution(f));
+    put_u16(f, hdr::V_SPAN, v);
+    put_u16(f, hdr::H_SPAN, h);
+    put_u16(f, hdr::CENTRE_X, static_cast<std::uint16_t>(h / 2));
+    put_u16(f, hdr::CENTRE_Y, static_cast<std::uint16_t>(v / 2));
+    put_u16(f, RESERVED_5C, 0);
+    put_u16(f, RESERVED_5E, 0);
+}
+
+void set_expanded_starts(SymbolFont& f, std::size_t tables) {
+    put_u32(f, hdr::WIDTH_TABLE_START, static_cast<std::uint32_t>(tables + TABLE_ROOM));
+    put_u32(f, hdr::DATA_START, static_cast<std::uint32_t>(tables + EXPANDED_TABLES));
+}
+
+void expand_in_place(SymbolFont& f, const FileLayout& l) {
+    // The width table may lie where the area lands, or the area where the widths land.
+    std::array<std::uint8_t, TABLE_ROOM> widths{};
+    const std::size_t width_bytes = 2 * static_cast<std::size_t>(l.count);
+    std::copy_n(f.bytes.begin() + l.widths, width_bytes, widths.begin());
+    move_bytes(f, l.data, l.tables + EXPANDED_TABLES, l.size - l.data);
+    std::copy_n(widths.begin(), width_bytes, f.bytes.begin() + l.tables + TABLE_ROOM);
+    set_expanded_starts(f, l.tables);
+    put_u32(f, hdr::USED_SIZE,
+            static_cast<std::uint32_t>(l.tables - l.data + l.size + EXPANDED_TABLES));
+}
+
+// insert_symbol works on the current font; the target takes its place meanwhile.
+struct CurrentFontAs {
+    SymbolFont* saved;
+    explicit CurrentFontAs(SymbolFont& f) : saved(font_state.current) { font_state.current = &f; }
+    ~CurrentFontAs() { font_state.current = saved; }
+    CurrentFontAs(const CurrentFontAs&) = delete;
+    CurrentFontAs& operator=(const CurrentFontAs&) = delete;
+};
+
+int rebuild(SymbolFont& target, SymbolFont& backup, const FileLayout& l) {
+    std::copy_n(target.bytes.begin(), l.size + 1, backup.bytes.begin());
+    put_u32(target, hdr::USED_SIZE, static_cast<std::uint32_t>(l.tables + EXPANDED_TABLES));
+    put_u8(target, hdr::LAST_CODE, static_cast<std::uint8_t>(get_u8(target, hdr::FIRST_CODE) - 1));
+    set_expanded_starts(target, l.tables);
+    CurrentFontAs as_current(target);
+    for (int i = 0; i < l.count; ++i) {
+        const std::size_t start = l.data + offset_entry(backup, i);
+        if (insert_symbol(backup.bytes.data() + start, file_list_bytes(backup, l, i), i) != 0)
+            return LOAD_NOTHING_TO_CHOOSE;
+    }
+    return LOAD_OK;
+}
+
+}  // namespace
+
+int load_font(const char* path, SymbolFont* target, SymbolFont* backup) {
+    std::string file;
+    if (path) {
+        file = path;
+    } else if (const int chosen = choose_file(1, "*.FNT", file, "Which Font File ?"); chosen != 0) {
+        return chosen;
+    }
+    std::uint64_t file_bytes = 0;
+    if (host::file_size(file, file_bytes) != host::ERR_NONE) return fail(LINE_NOT_FOUND, LOAD_NOT_FOUND);
+    if (file_bytes + 1 >= FONT_BUFFER_SIZE) return fail(LINE_TOO_LARGE, LOAD_TOO_LARGE);
+    const auto size = static_cast<std::size_t>(file_bytes);
+    if (backup) std::copy_n(target->bytes.begin(), size + 1, backup->bytes.begin());
+
+    if (const int result = read_image(file, *target, size, backup == nullptr); result != LOAD_OK) {
+        if (backup) {
+            std::copy_n(backup->bytes.begin(), size + 1, target->bytes.begin());
+        } else {
+            put_u8(*target, hdr::FIRST_CODE, 1);   // first_code 1, last_code 0: no symbol
+            put_u8(*target, hdr::LAST_CODE, 0);
+        }
+        return result;
+    }
+    font_state.current_font_path = file;
+    fix_header(*target, file);
+    const FileLayout l = layout_of(*target, size);
+    if (!backup) {
+        expand_in_place(*target, l);
+        return LOAD_OK;
+    }
+    return rebuild(*target, *backup, l);
+}

@@ -1,0 +1,37 @@
+// The Save font command: asks for the file name, forces the FNT extension and writes.
+#include <cctype>
+
+#include "font/font_file.h"
+#include "ui/dialogs.h"
+#include "ui/path_parts.h"
+#include "ui/report.h"
+
+namespace {
+constexpr const char* TAG_SAVE_COMMAND = "a2514";
+constexpr int LINE_BAD_NAME = 149;
+constexpr int PATH_FIELD_LENGTH = 260;
+
+std::string upper_case(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+}  // namespace
+
+void save_font_command() {
+    std::string entry = font_state.current_font_path;
+    if (prompt_text("Filename for Font File", entry, PATH_FIELD_LENGTH) != 0) return;
+    std::string base;
+    path_parts(PATH_SPLIT, entry, nullptr, nullptr, &base, nullptr);
+    std::string path = entry;
+    std::string extension = "FNT";
+    path_parts(PATH_MERGE, path, nullptr, nullptr, nullptr, &extension);
+    path = upper_case(path);
+    if (entry.empty() || valid_base_name(base) != 0) {
+        report_error(TAG_SAVE_COMMAND, LINE_BAD_NAME);
+        return;
+    }
+    if (save_font(path, current_font()) > 0) {
+        font_state.font_modified = false;
+        font_state.current_font_path = path;
+    }
+}
