@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 enum CommandCode : std::uint16_t {
@@ -24,6 +25,7 @@ enum MenuModeIndex : int {
     MODE_EXTRAS, MODE_FLIP, MODE_MIRROR, MODE_SLIDE, MODE_ROTATE, MODE_H_FLIP,
     MODE_V_FLIP, MODE_H_MIRROR, MODE_V_MIRROR,
 };
+constexpr int MENU_MODE_COUNT = MODE_V_MIRROR + 1;
 
 enum ItemState : std::uint8_t {
     ITEM_UNSET = 0, ITEM_DISABLED = 1, ITEM_ENABLED = 2, ITEM_SELECTED = 3,
@@ -75,3 +77,5 @@ extern const MenuMode menu_modes[];
 void menu_bar(int request, int arg, MenuResult* result);
 // Requests 22 and 23 take a MenuState buffer instead of a MenuResult.
 void menu_bar(int request, int arg, MenuState* state);
+// For requests that write nothing: menu_bar(MENU_SHOW_MODE, MODE_MAIN, nullptr).
+void menu_bar(int request, int arg, std::nullptr_t);
