@@ -1,34 +1,38 @@
 // The host side of the platform: one backend per run shows the screen and feeds the
 // emulated devices. KORVA_BACKEND=headless selects the scripted off-screen backend;
-// otherwise the SDL2 window is used.
+// otherwise the SDL2 window is used. Both replay KORVA_SCRIPT when it is set (headless
+// runs without one end at the first wait for input).
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 namespace backend {
 
 enum class Kind { Sdl, Headless };
 
-// Start-up steps that KORVA_FAIL=graphics|windowing|mouse|memory makes fail.
+// Start-up steps that KORVA_FAIL=graphics|windowing|mouse|memory makes fail; the
+// variable may name several, separated by commas.
 enum class FailStep { Graphics, Windowing, Mouse, Memory };
 bool fail_requested(FailStep step);
 
-// Opens the display (window or off-screen); false when the host cannot.
+// Opens the display (window or off-screen) and loads the script; false when the host
+// cannot. A script that cannot be read or has a bad line ends the run with status 2.
 bool open();
 void close();
 bool is_open();
 Kind kind();
 
 // One poll of the input devices (called by bios::key_check). Takes in host input or
-// the next script step. When nothing is pending it presents
-// the screen if it changed and then waits for host input, at most 10 ms.
+// the next script step. When nothing is pending it presents the screen if it changed
+// and then waits for host input, at most 10 ms. Before open() it only lets the clock
+// run, so device-level tests can poll without a display or a script.
 void poll();
 
 // Presents the current screen now (graphics page or text screen).
 void present();
 
-// Hundredths of a second, wrapping at 60000.
+// Hundredths of a second, wrapping at 60000: real time in a window, one unit per
+// poll without new input in headless mode.
 unsigned clock();
 
 // Writes the screen as it is now to a PNG file (the `shot` script command).

@@ -1,0 +1,79 @@
+// Backend selection and the start-up failures that tests can ask for.
+#include "platform/backend.h"
+
+#include "platform/backend/headless/headless.h"
+#include "platform/backend/sdl/sdl_window.h"
+#include "platform/screen_image.h"
+
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+namespace backend {
+namespace {
+
+bool opened = false;
+
+struct FailName {
+    FailStep step;
+    std::string_view name;
+};
+
+constexpr std::array<FailName, 4> FAIL_NAMES{{
+    {FailStep::Graphics, "graphics"},
+    {FailStep::Windowing, "windowing"},
+    {FailStep::Mouse, "mouse"},
+    {FailStep::Memory, "memory"},
+}};
+
+std::string_view env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+bool headless() { return kind() == Kind::Headless; }
+
+}  // namespace
+
+Kind kind() { return env("KORVA_BACKEND") == "headless" ? Kind::Headless : Kind::Sdl; }
+
+bool fail_requested(FailStep step) {
+    std::string_view list = env("KORVA_FAIL");
+    while (!list.empty()) {
+        std::size_t comma = list.find(',');
+        std::string_view item = list.substr(0, comma);
+        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+        for (const FailName& f : FAIL_NAMES)
+            if (f.step == step && f.name == item) return true;
+    }
+    return false;
+}
+
+bool open() {
+    if (!opened) opened = headless() ? headless::open() : sdl_window::open();
+    return opened;
+}
+
+void close() {
+    if (!opened) return;
+    if (headless()) headless::close();
+    else sdl_window::close();
+    opened = false;
+}
+
+bool is_open() { return opened; }
+
+void poll() {
+    if (headless() || !opened) headless::poll();
+    else sdl_window::poll();
+}
+
+void present() {
+    if (opened && !headless()) sdl_window::present();
+}
+
+unsigned clock() { return headless() || !opened ? headless::clock() : sdl_window::clock(); }
+
+bool write_shot(const char* path) { return screen_image::write_png(path, screen_image::current()); }
+
+}  // namespace backend

@@ -1,0 +1,47 @@
+#include "platform/backend/headless/headless.h"
+
+#include "platform/devices.h"
+#include "platform/script.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace headless {
+namespace {
+
+struct State {
+    bool open = false;
+    script::Stepper stepper;
+    unsigned ticks = 0;        // the virtual clock
+};
+
+State st;
+
+}  // namespace
+
+bool open() {
+    // Without KORVA_SCRIPT the stepper is empty: the run ends at its first wait.
+    script::load_from_environment(st.stepper);
+    st.open = true;
+    return true;
+}
+
+void close() {
+    st.open = false;
+    st.stepper = script::Stepper{};
+}
+
+void poll() {
+    script::Outcome o = st.open ? script::poll_step(st.stepper) : script::Outcome::Idle;
+    if (o == script::Outcome::Ended) {
+        std::fputs("script ended\n", stderr);
+        std::exit(script::EXIT_SCRIPT_ENDED);
+    }
+    // Time passes at every poll that brings nothing new, including polls that find
+    // earlier input still waiting, so clock-based waits end even then.
+    if (o != script::Outcome::Input) st.ticks = (st.ticks + 1) % kclock::WRAP;
+}
+
+unsigned clock() { return st.ticks; }
+
+}  // namespace headless

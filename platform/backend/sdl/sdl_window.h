@@ -1,0 +1,13 @@
+// The SDL2 window backend: shows the screen scaled to the window and feeds the
+// emulated devices from the host's keyboard, mouse, window and signals.
+#pragma once
+
+namespace sdl_window {
+
+bool open();
+void close();
+void poll();
+void present();
+unsigned clock();
+
+}  // namespace sdl_window

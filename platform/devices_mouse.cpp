@@ -1,0 +1,111 @@
+// The mouse driver: position in its own coordinate space, button bits, and per button
+// the press and release counters with the positions of the last press and release.
+#include "platform/devices.h"
+
+#include <algorithm>
+#include <array>
+
+namespace mouse {
+namespace {
+
+struct Point {
+    int x = 0, y = 0;
+};
+
+struct ButtonLog {
+    int presses = 0, releases = 0;
+    Point last_press{}, last_release{};
+};
+
+struct Driver {
+    int width = 640, height = 480;
+    Point pos{320, 240};
+    int buttons = 0;
+    bool moved = false;          // a host move function 3 has not reported yet
+    std::array<ButtonLog, 2> log{};
+};
+
+Driver drv;
+
+bool valid(int button) { return button == LEFT || button == RIGHT; }
+
+Point clamped(int x, int y) {
+    return {std::clamp(x, 0, drv.width - 1), std::clamp(y, 0, drv.height - 1)};
+}
+
+int take(int& counter) {
+    int n = counter;
+    counter = 0;
+    return n;
+}
+
+}  // namespace
+
+void set_space(int width, int height) {
+    drv = Driver{};
+    drv.width = std::max(width, 1);
+    drv.height = std::max(height, 1);
+    drv.pos = {drv.width / 2, drv.height / 2};
+}
+
+int space_width() { return drv.width; }
+int space_height() { return drv.height; }
+
+void get_position(int& buttons, int& x, int& y) {
+    buttons = drv.buttons;
+    x = drv.pos.x;
+    y = drv.pos.y;
+    drv.moved = false;
+}
+
+int get_press(int button, int& x, int& y, int& buttons) {
+    buttons = drv.buttons;
+    if (!valid(button)) return 0;
+    ButtonLog& b = drv.log[button];
+    x = b.last_press.x;
+    y = b.last_press.y;
+    return take(b.presses);
+}
+
+int get_release(int button, int& x, int& y, int& buttons) {
+    buttons = drv.buttons;
+    if (!valid(button)) return 0;
+    ButtonLog& b = drv.log[button];
+    x = b.last_release.x;
+    y = b.last_release.y;
+    return take(b.releases);
+}
+
+void set_position(int x, int y) { drv.pos = clamped(x, y); }
+
+void host_move(int x, int y) {
+    Point p = clamped(x, y);
+    if (p.x == drv.pos.x && p.y == drv.pos.y) return;
+    drv.pos = p;
+    drv.moved = true;
+}
+
+void host_button(int button, bool down) {
+    if (!valid(button)) return;
+    int bit = 1 << button;
+    if (((drv.buttons & bit) != 0) == down) return;
+    drv.buttons ^= bit;
+    ButtonLog& b = drv.log[button];
+    if (down) {
+        ++b.presses;
+        b.last_press = drv.pos;
+    } else {
+        ++b.releases;
+        b.last_release = drv.pos;
+    }
+}
+
+bool changes_pending() {
+    if (drv.moved) return true;
+    return std::any_of(drv.log.begin(), drv.log.end(),
+                       [](const ButtonLog& b) { return b.presses || b.releases; });
+}
+
+void reset_for_tests() { set_space(640, 480); }
+
+}  // namespace mouse

@@ -1,0 +1,34 @@
+// The screen as the user sees it (the graphics page, or the text screen while text mode
+// is shown) and the palette it is shown in. Used by both backends and the shot command.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace screen_image {
+
+// The standard 16-colour VGA palette, 0xRRGGBB.
+constexpr std::array<std::uint32_t, 16> VGA_RGB{
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+constexpr int TEXT_W = 640, TEXT_H = 400;
+
+struct View {
+    int width = 0;
+    int height = 0;
+    std::span<const std::uint8_t> index;   // width * height colour indices, row 0 on top
+};
+
+// What the display shows now. The text screen is rendered into a buffer of this file
+// that stays valid until the next call.
+View current();
+
+constexpr std::uint32_t rgb(std::uint8_t index) { return VGA_RGB[index & 0x0F]; }
+
+// Writes a view as an RGB PNG file; false on any failure.
+bool write_png(const char* path, const View& view);
+
+}  // namespace screen_image

@@ -1,0 +1,107 @@
+// Feeding script steps to the emulated devices at the program's polls.
+#include "platform/script.h"
+
+#include "platform/backend.h"
+#include "platform/devices.h"
+#include "platform/gk.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace script {
+namespace {
+
+void move_to(const Step& s) {
+    int dx = 0, dy = 0;
+    to_driver(s.x, s.y, dx, dy);
+    mouse::host_move(dx, dy);
+}
+
+void apply_input(const Step& s) {
+    switch (s.op) {
+    case Op::Key:
+        bios::key_push(s.key);
+        break;
+    case Op::Move:
+        move_to(s);
+        break;
+    case Op::Press:
+    case Op::Release:
+        move_to(s);
+        mouse::host_button(s.button, s.op == Op::Press);
+        break;
+    case Op::Click:
+        move_to(s);
+        mouse::host_button(s.button, true);
+        mouse::host_button(s.button, false);
+        break;
+    case Op::Idle:
+    case Op::Shot:
+        break;
+    }
+}
+
+bool input_pending() { return bios::keys_waiting() > 0 || mouse::changes_pending(); }
+
+}  // namespace
+
+void to_driver(int x, int y, int& driver_x, int& driver_y) {
+    driver_x = x * mouse::space_width() / gk::SCREEN_W;
+    driver_y = (gk::SCREEN_H - 1 - y) * mouse::space_height() / gk::SCREEN_H;
+}
+
+Outcome advance(Stepper& s) {
+    if (input_pending()) return Outcome::Waiting;
+    while (s.next < s.steps.size()) {
+        const Step& step = s.steps[s.next];
+        if (step.op == Op::Shot) {
+            if (!backend::write_shot(step.file.c_str())) {
+                s.failure = "line " + std::to_string(step.line) + ": cannot write shot \"" +
+                            step.file + "\"";
+                return Outcome::Failed;
+            }
+            ++s.next;
+            continue;
+        }
+        if (step.op == Op::Idle) {
+            if (s.idle_left < 0) s.idle_left = step.count;
+            if (s.idle_left > 0) {
+                --s.idle_left;
+                return Outcome::Idle;
+            }
+            s.idle_left = -1;
+            ++s.next;
+            continue;
+        }
+        apply_input(step);
+        ++s.next;
+        return Outcome::Input;
+    }
+    return Outcome::Ended;
+}
+
+bool load_from_environment(Stepper& s) {
+    s = Stepper{};
+    const char* path = std::getenv("KORVA_SCRIPT");
+    if (!path || !*path) return false;
+    Error error;
+    if (!load(path, s.steps, error)) {
+        if (error.line == 0)
+            std::fprintf(stderr, "script %s: %s\n", path, error.message.c_str());
+        else
+            std::fprintf(stderr, "script %s line %d: %s\n", path, error.line, error.message.c_str());
+        std::exit(EXIT_SCRIPT_ERROR);
+    }
+    return true;
+}
+
+Outcome poll_step(Stepper& s) {
+    Outcome o = advance(s);
+    if (o == Outcome::Failed) {
+        std::fprintf(stderr, "script %s\n", s.failure.c_str());
+        std::exit(EXIT_SCRIPT_ERROR);
+    }
+    return o;
+}
+
+}  // namespace script
