@@ -3,6 +3,7 @@
 // the origin is the bottom-left corner with y growing upward (the program always sets it).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -48,7 +49,6 @@ struct Port {
     int align_h = 0, align_v = 0;
     bool clip_on = false;
     Rect clip{};
-    bool origin_bottom_left = false;
 };
 
 // --- life cycle --------------------------------------------------------------------
@@ -65,7 +65,7 @@ void port_restore(const Port& in);
 void pen_colour(int colour);
 void back_colour(int colour);
 void raster_op(int op);
-void dash_style(int style);                  // 0 solid, 1..7 dash patterns
+void dash_style(int style);                  // 0 solid, 1..7 dash patterns (lines only)
 void clip_rect(const Rect* r);               // null: no clipping beyond the screen
 void screen_rect(Rect& out);                 // the full-screen rectangle
 

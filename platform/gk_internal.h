@@ -1,0 +1,44 @@
+// Shared state of the graphics kit's implementation files; not part of the kit's API.
+#pragma once
+
+#include "platform/gk.h"
+
+#include <array>
+#include <cstdint>
+
+namespace gk::detail {
+
+struct KitState {
+    Port port{};
+    std::array<std::uint8_t, SCREEN_W * SCREEN_H> frame{};
+    bool origin_bottom_left = false;
+    int display = DISPLAY_TEXT_PAGE0;
+    int pointer_level = -1;                  // 0 visible; the pointer starts hidden
+};
+
+KitState& state();
+
+// Index into the framebuffer of a pixel in drawing coordinates, -1 off screen. The one
+// place where drawing coordinates become framebuffer rows.
+int frame_index(int x, int y);
+
+// Whether a pixel is inside the screen and the clip rectangle.
+bool visible(int x, int y);
+
+// Plots one pixel with the current raster op, clipped.
+void plot(int x, int y, int colour);
+
+// Fills all pixels between two opposite corners (inclusive) in one colour, clipped.
+void fill_area(int x1, int y1, int x2, int y2, int colour);
+
+// A line in the pen colour through both end points, the same pixels in either
+// direction; `dash` holds one bit per pixel, repeating every 16, bit 15 first.
+constexpr std::uint16_t SOLID = 0xFFFF;
+void draw_line(int x1, int y1, int x2, int y2, std::uint16_t dash);
+
+// Floor division for a positive divisor, so negative offsets scale like positive ones.
+constexpr long long floor_div(long long a, long long b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+}  // namespace gk::detail

@@ -1,0 +1,97 @@
+// Life cycle, drawing state, clipping and the pixel store of the graphics kit.
+#include "platform/gk_internal.h"
+
+#include "platform/backend.h"
+
+#include <algorithm>
+
+namespace gk {
+namespace detail {
+
+KitState& state() {
+    static KitState s;
+    return s;
+}
+
+int frame_index(int x, int y) {
+    if (x < 0 || x >= SCREEN_W || y < 0 || y >= SCREEN_H) return -1;
+    const int row = state().origin_bottom_left ? SCREEN_H - 1 - y : y;
+    return row * SCREEN_W + x;
+}
+
+bool visible(int x, int y) {
+    const Port& p = state().port;
+    if (x < 0 || x >= SCREEN_W || y < 0 || y >= SCREEN_H) return false;
+    return !p.clip_on ||
+           (x >= p.clip.x1 && x <= p.clip.x2 && y >= p.clip.y1 && y <= p.clip.y2);
+}
+
+void plot(int x, int y, int colour) {
+    if (!visible(x, y)) return;
+    KitState& s = state();
+    std::uint8_t& px = s.frame[static_cast<std::size_t>(frame_index(x, y))];
+    const auto c = static_cast<std::uint8_t>(colour & 0x0F);
+    px = s.port.raster_op == OP_XOR ? static_cast<std::uint8_t>(px ^ c) : c;
+}
+
+void fill_area(int x1, int y1, int x2, int y2, int colour) {
+    const int left = std::max(std::min(x1, x2), 0);
+    const int right = std::min(std::max(x1, x2), SCREEN_W - 1);
+    const int bottom = std::max(std::min(y1, y2), 0);
+    const int top = std::min(std::max(y1, y2), SCREEN_H - 1);
+    for (int y = bottom; y <= top; ++y)
+        for (int x = left; x <= right; ++x) plot(x, y, colour);
+}
+
+}  // namespace detail
+
+using detail::state;
+
+// The original kit takes a handful of options; none changes what this one does.
+void set_option(int, int) {}
+
+int init(int) {
+    if (backend::fail_requested(backend::FailStep::Graphics)) return 1;
+    if (!backend::open()) return 1;
+    state().display = DISPLAY_TEXT_PAGE0;
+    return 0;
+}
+
+void stop() { backend::close(); }
+
+void set_origin_bottom_left() { state().origin_bottom_left = true; }
+void set_display(int code) { state().display = code; }
+bool graphics_active() { return state().display == DISPLAY_GRAPHICS_PAGE0; }
+
+void port_save(Port& out) { out = state().port; }
+void port_restore(const Port& in) { state().port = in; }
+void pen_colour(int colour) { state().port.pen_colour = colour & 0x0F; }
+void back_colour(int colour) { state().port.back_colour = colour & 0x0F; }
+void raster_op(int op) { state().port.raster_op = op == OP_XOR ? OP_XOR : OP_REPLACE; }
+void dash_style(int style) { state().port.dash = style & 7; }
+
+void clip_rect(const Rect* r) {
+    Port& p = state().port;
+    p.clip_on = r != nullptr;
+    if (r) set_rect(p.clip, r->x1, r->y1, r->x2, r->y2);
+}
+
+void screen_rect(Rect& out) { out = Rect{0, 0, SCREEN_W - 1, SCREEN_H - 1}; }
+
+std::span<const std::uint8_t> framebuffer() { return state().frame; }
+
+int pixel(int x, int y) {
+    const int i = detail::frame_index(x, y);
+    return i < 0 ? -1 : state().frame[static_cast<std::size_t>(i)];
+}
+
+void reset_for_tests() {
+    detail::KitState& s = state();
+    s.port = Port{};
+    s.frame.fill(0);
+    s.origin_bottom_left = false;
+    s.display = DISPLAY_TEXT_PAGE0;
+    s.pointer_level = -1;
+}
+
+}  // namespace gk
