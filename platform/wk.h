@@ -70,9 +70,16 @@ using Arg = std::variant<int, const char*, int*, std::string*, NoVariable, Field
 struct Form;
 Form* form_open();                           // null on failure
 // Adds the text and fields a format describes. Codes: @p[r,c] position, @a[n]
-// attribute, @f[##] two-digit integer, @f[%s] pick item, @f[@[n,#]] text field of n
-// places, @fwW[@[n,#]] the same shown W places wide, @f[ %s ] choice; "@]" is a
-// literal "]" inside a field. Answers false on failure.
+// attribute of the text that follows, @f[##] two-digit integer, @f[%s] pick item,
+// @f[@[n,#]] text field of n places, @fwW[@[n,#]] the same shown W places wide,
+// @f[ %s ] choice (a pick item); "@]" is a literal "]" and "@@" a literal "@"; a line
+// break starts the next row at column 0. Conversions %d %c %s (with an optional "-"
+// and width) insert their argument literally, so a "@" or "]" in a file name stays
+// text. Arguments are taken in order; at "@f" the field's variable (int* for ##,
+// std::string* for text fields, NoVariable for pick items) and its FieldType come
+// first, then the conversions of the code (the W of @fw, those inside the brackets).
+// A drive item of the file chooser is "@f[[-%c-@]]%c". Answers false, adding
+// nothing, when the format is malformed or the arguments do not match it.
 bool form_print(Form* form, const char* format, std::initializer_list<Arg> args);
 void form_destroy(Form* form);
 
@@ -80,20 +87,26 @@ void form_destroy(Form* form);
 struct Window;
 // The special-key routine sees every key first; non-zero means it handled the key.
 using SpecialKey = int (*)(Window* window, std::uint16_t key);
-Window* window_open(Form* form, SpecialKey special);   // null on failure; owns the form
+// Null on failure; the window owns the form. Its size starts as the form's extent.
+Window* window_open(Form* form, SpecialKey special);
 void set_border(Window* w, bool on);
 void set_border_title(Window* w, const char* title);
 void set_border_attr(Window* w, std::uint8_t attr);
 void set_position(Window* w, int row, int col);       // top-left of the border
 void get_position(const Window* w, int& row, int& col);
 void set_width(Window* w, int cols);                   // content width in cells
+// Content rows shown; a form with more rows scrolls to keep the current field visible.
+void set_height(Window* w, int rows);
 int window_height(const Window* w);                    // outer height, border included
 void set_colours(Window* w, std::uint8_t text, std::uint8_t field, std::uint8_t selected);
 void set_field_colours(Window* w, int field, std::uint8_t regular, std::uint8_t selected);
-void set_dialog_mouse(Window* w);                      // clicks move to and pick fields
+// Clicks (left button down) move to a field and pick a pick item; without this call
+// a window ignores the mouse.
+void set_dialog_mouse(Window* w);
 int field_count(const Window* w);
 void goto_field(Window* w, int field);
 void end_window(Window* w, int result);                // from a special-key routine
+// Paints the window; the first show keeps what it covers for close to put back.
 void show(Window* w);
 // Runs until the window ends: 0 after Escape; a pick gives the field number + 1;
 // leaving a data form with Enter gives the current field number + 1; a result set by
