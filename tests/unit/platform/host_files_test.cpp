@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/host.h"
+#include "support/host_sandbox.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> names(const std::vector<host::DirEntry>& entries) {
+    std::vector<std::string> out;
+    for (const auto& e : entries) out.push_back(e.name);
+    return out;
+}
+
+std::span<const std::uint8_t> bytes_of(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::string read_back(const fs::path& p) {
+    auto bytes = ts::read_bytes(p);
+    return {bytes.begin(), bytes.end()};
+}
+
+bool has_leftovers(const fs::path& dir) {
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().rfind(".korva-", 0) == 0) return true;
+    return false;
+}
+
+unsigned mode_of(const fs::path& p) {
+    return static_cast<unsigned>(fs::status(p).permissions()) & 0777u;
+}
+
+TEST(HostFindFiles, PatternsAndAttributes) {
+    ts::HostSandbox box;
+    for (const char* f : {"A.FNT", "b.fnt", "LongFontName.Fnt", "c.txt", "noext", "Sub/IN.FNT"})
+        box.make_file(f);
+    box.make_dir("Sub");
+    box.make_dir("dir.fnt");
+    mkfifo((box.root / "pipe.fnt").c_str(), 0600);   // never offered: reading it would block
+
+    struct Case {
+        const char* pattern;
+        unsigned attributes;
+        std::vector<std::string> expected;   // byte order
+    };
+    const Case cases[] = {
+        {"*.FNT", host::ATTR_NORMAL, {"A.FNT", "LongFontName.Fnt", "b.fnt"}},
+        {"*.fnt", host::ATTR_DIRECTORY, {"A.FNT", "LongFontName.Fnt", "b.fnt", "dir.fnt"}},
+        {"?.FNT", host::ATTR_NORMAL, {"A.FNT", "b.fnt"}},
+        {"*.*", host::ATTR_DIRECTORY,
+         {"A.FNT", "LongFontName.Fnt", "Sub", "b.fnt", "c.txt", "dir.fnt", "noext"}},
+        {"*", host::ATTR_NORMAL, {"A.FNT", "LongFontName.Fnt", "b.fnt", "c.txt", "noext"}},
+        {"NOEXT.*", host::ATTR_NORMAL, {"noext"}},
+        {"l*n?me.f*", host::ATTR_NORMAL, {"LongFontName.Fnt"}},
+        {"SUB\\*.FNT", host::ATTR_NORMAL, {"IN.FNT"}},
+        {"sub/*.*", host::ATTR_DIRECTORY, {"IN.FNT"}},
+        {"*.XYZ", host::ATTR_NORMAL, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<host::DirEntry> found;
+        EXPECT_EQ(host::find_files(c.pattern, c.attributes, found), host::ERR_NONE) << c.pattern;
+        EXPECT_EQ(names(found), c.expected) << c.pattern;
+    }
+
+    std::vector<host::DirEntry> found;
+    ASSERT_EQ(host::find_files("*.*", host::ATTR_DIRECTORY, found), host::ERR_NONE);
+    for (const auto& e : found)
+        EXPECT_EQ(e.attributes, e.name == "Sub" || e.name == "dir.fnt" ? host::ATTR_DIRECTORY
+                                                                        : host::ATTR_NORMAL);
+    EXPECT_EQ(host::find_files("missing/*.FNT", host::ATTR_NORMAL, found), host::ERR_PATH_NOT_FOUND);
+    EXPECT_EQ(host::find_files("A.FNT/*.*", host::ATTR_NORMAL, found), host::ERR_PATH_NOT_FOUND);
+}
+
+TEST(HostReadFiles, LookupAndBoundedReads) {
+    ts::HostSandbox box;
+    box.make_file("Fonts/Sym.fnt", "0123456789");
+    box.make_dir("Fonts/Dir");
+    mkfifo((box.root / "Fonts/pipe").c_str(), 0600);
+
+    std::uint64_t size = 0;
+    EXPECT_EQ(host::file_size("FONTS\\SYM.FNT", size), host::ERR_NONE);
+    EXPECT_EQ(size, 10u);
+    EXPECT_EQ(host::file_size("FONTS\\NONE.FNT", size), host::ERR_FILE_NOT_FOUND);
+    EXPECT_EQ(host::file_size("NODIR\\SYM.FNT", size), host::ERR_PATH_NOT_FOUND);
+    EXPECT_EQ(host::file_size("FONTS\\DIR", size), host::ERR_FILE_NOT_FOUND);
+
+    std::array<std::uint8_t, 4> small{};
+    std::size_t got = 99;
+    EXPECT_EQ(host::read_file("fonts/sym.fnt", small, got), host::ERR_NONE);
+    EXPECT_EQ(got, 4u);
+    EXPECT_EQ(small[3], '3');
+    std::array<std::uint8_t, 64> large{};
+    EXPECT_EQ(host::read_file("fonts/sym.fnt", large, got), host::ERR_NONE);
+    EXPECT_EQ(got, 10u);
+    EXPECT_EQ(host::read_file("fonts/none", large, got), host::ERR_FILE_NOT_FOUND);
+    EXPECT_NE(host::read_file("fonts/dir", large, got), host::ERR_NONE);
+    EXPECT_NE(host::read_file("fonts/pipe", large, got), host::ERR_NONE);
+
+    std::string text;
+    EXPECT_TRUE(host::read_text_file("FONTS/SYM.FNT", text, 6));
+    EXPECT_EQ(text, "012345");
+    EXPECT_FALSE(host::read_text_file("FONTS/NONE", text, 6));
+    EXPECT_FALSE(host::read_text_file("fonts/pipe", text, 6));
+}
+
+TEST(HostWriteFile, CreatesAndReplacesKeepingPermissions) {
+    ts::HostSandbox box;
+    fs::path existing = box.make_file("Fonts/Sym.fnt", "old");
+    fs::permissions(existing, fs::perms(0640));
+
+    ASSERT_EQ(host::write_file("FONTS\\SYM.FNT", bytes_of("new contents")), host::ERR_NONE);
+    EXPECT_EQ(read_back(existing), "new contents");
+    EXPECT_EQ(mode_of(existing), 0640u);
+    EXPECT_FALSE(fs::exists(box.root / "Fonts/SYM.FNT"));   // the existing name was reused
+
+    ASSERT_EQ(host::write_file("fonts/NewFont.FNT", bytes_of("fresh")), host::ERR_NONE);
+    EXPECT_EQ(read_back(box.root / "Fonts/NewFont.FNT"), "fresh");
+
+    // Through a symbolic link the file it names is replaced and the link stays.
+    fs::create_symlink(existing, box.root / "link.fnt");
+    ASSERT_EQ(host::write_file("LINK.FNT", bytes_of("via link")), host::ERR_NONE);
+    EXPECT_TRUE(fs::is_symlink(box.root / "link.fnt"));
+    EXPECT_EQ(read_back(existing), "via link");
+    EXPECT_FALSE(has_leftovers(box.root / "Fonts"));
+    EXPECT_FALSE(has_leftovers(box.root));
+}
+
+TEST(HostWriteFile, FailuresLeaveTheOldFileUntouched) {
+    ts::HostSandbox box;
+    fs::path existing = box.make_file("Fonts/Sym.fnt", "old");
+    box.make_dir("Fonts/Taken.fnt");
+
+    EXPECT_EQ(host::write_file("NODIR\\SYM.FNT", bytes_of("x")), host::ERR_PATH_NOT_FOUND);
+    EXPECT_EQ(host::write_file("FONTS\\SYM.FNT\\X.FNT", bytes_of("x")), host::ERR_PATH_NOT_FOUND);
+    EXPECT_EQ(host::write_file("FONTS\\TAKEN.FNT", bytes_of("x")), host::ERR_ACCESS_DENIED);
+    EXPECT_TRUE(fs::is_directory(box.root / "Fonts/Taken.fnt"));
+    EXPECT_TRUE(fs::is_empty(box.root / "Fonts/Taken.fnt"));
+
+    if (geteuid() != 0) {   // permissions do not stop root
+        fs::permissions(box.root / "Fonts", fs::perms(0555));
+        EXPECT_EQ(host::write_file("FONTS\\SYM.FNT", bytes_of("lost")), host::ERR_ACCESS_DENIED);
+        fs::permissions(box.root / "Fonts", fs::perms(0755));
+        fs::permissions(existing, fs::perms(0444));
+        EXPECT_EQ(host::write_file("FONTS\\SYM.FNT", bytes_of("lost")), host::ERR_ACCESS_DENIED);
+    }
+    EXPECT_EQ(read_back(existing), "old");
+    EXPECT_FALSE(has_leftovers(box.root / "Fonts"));
+}
+
+}  // namespace
