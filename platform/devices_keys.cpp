@@ -40,4 +40,14 @@ std::uint16_t key_word_for_char(char c) {
     return 0;
 }
 
+std::uint16_t key_word_for_scan(std::uint8_t scan, bool shift, bool caps_lock) {
+    for (const KeyCap& k : US_KEYS) {
+        if (k.scan != scan) continue;
+        bool letter = k.plain >= 'a' && k.plain <= 'z';
+        bool upper = letter && caps_lock ? !shift : shift;
+        return key_word(scan, static_cast<std::uint8_t>(upper ? k.shifted : k.plain));
+    }
+    return 0;
+}
+
 }  // namespace bios

@@ -51,10 +51,14 @@ void set_space(int width, int height) {
 int space_width() { return drv.width; }
 int space_height() { return drv.height; }
 
-void get_position(int& buttons, int& x, int& y) {
+void peek_position(int& buttons, int& x, int& y) {
     buttons = drv.buttons;
     x = drv.pos.x;
     y = drv.pos.y;
+}
+
+void get_position(int& buttons, int& x, int& y) {
+    peek_position(buttons, x, y);
     drv.moved = false;
 }
 

@@ -1,11 +1,198 @@
+// The window: host events into the emulated devices, frames out, and waiting for the
+// host without spinning when the program polls with nothing to do.
 #include "platform/backend/sdl/sdl_window.h"
 
-namespace sdl_window {
+#include "platform/backend/sdl/sdl_keys.h"
+#include "platform/backend/sdl/sdl_view.h"
+#include "platform/devices.h"
+#include "platform/gk.h"
+#include "platform/script.h"
 
-bool open() { return false; }
-void close() {}
-void poll() {}
-void present() {}
-unsigned clock() { return 0; }
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+
+namespace sdl_window {
+namespace {
+
+constexpr int WAIT_MS = 10;   // bound of a wait, so clock-based waits still advance
+
+struct Window {
+    SDL_Window* window = nullptr;
+    View view;
+    script::Stepper stepper;
+    bool scripted = false;
+    std::chrono::steady_clock::time_point started;
+    bool catching = false;
+    struct sigaction old_int {}, old_term {};
+};
+
+Window win;
+
+// SIGINT and SIGTERM each become one Escape press, so the program asks its own
+// question before any work is dropped.
+std::atomic<int> signals_caught{0};
+
+void on_signal(int) { signals_caught.fetch_add(1); }
+
+void catch_signals() {
+    struct sigaction sa {};
+    sa.sa_handler = on_signal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, &win.old_int);
+    sigaction(SIGTERM, &sa, &win.old_term);
+    win.catching = true;
+}
+
+void release_signals() {
+    if (!win.catching) return;
+    sigaction(SIGINT, &win.old_int, nullptr);
+    sigaction(SIGTERM, &win.old_term, nullptr);
+}
+
+void deliver_signals() {
+    for (int n = signals_caught.exchange(0); n > 0; --n) bios::key_push(bios::KEY_ESC);
+}
+
+void move_pointer(int window_x, int window_y) {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(win.window, &ww, &wh);
+    SDL_GetRendererOutputSize(win.view.renderer, &ow, &oh);
+    int col = 0, row = 0;
+    screen_pixel(layout_for(ow, oh), window_x * double(ow) / ww, window_y * double(oh) / wh, col, row);
+    mouse::host_move(col * mouse::space_width() / gk::SCREEN_W, row * mouse::space_height() / gk::SCREEN_H);
+}
+
+int button_of(Uint8 sdl_button) {
+    if (sdl_button == SDL_BUTTON_LEFT) return mouse::LEFT;
+    if (sdl_button == SDL_BUTTON_RIGHT) return mouse::RIGHT;
+    return -1;
+}
+
+void toggle_full_screen() {
+    bool full = SDL_GetWindowFlags(win.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(win.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    win.view.stale = true;
+}
+
+void on_key(const SDL_KeyboardEvent& k) {
+    bool alt = k.keysym.mod & KMOD_ALT;
+    if (alt && (k.keysym.scancode == SDL_SCANCODE_RETURN || k.keysym.scancode == SDL_SCANCODE_KP_ENTER)) {
+        if (!k.repeat) toggle_full_screen();
+        return;
+    }
+    if (std::uint16_t word = key_word(k.keysym.scancode, k.keysym.mod)) bios::key_push(word);
+}
+
+void handle(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:                 // the close button (the window is the last one)
+        bios::key_push(bios::KEY_ESC);
+        break;
+    case SDL_KEYDOWN:
+        on_key(e.key);
+        break;
+    case SDL_MOUSEMOTION:
+        move_pointer(e.motion.x, e.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (int b = button_of(e.button.button); b >= 0) {
+            move_pointer(e.button.x, e.button.y);
+            mouse::host_button(b, e.type == SDL_MOUSEBUTTONDOWN);
+        }
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            win.view.stale = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void take_host_events() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+    deliver_signals();
+}
+
+bool input_pending() { return bios::keys_waiting() > 0 || mouse::changes_pending(); }
+
+// A replayed script hands the window over to the user when it ends.
+bool script_step() {
+    if (!win.scripted) return false;
+    script::Outcome o = script::poll_step(win.stepper);
+    if (o == script::Outcome::Ended) {
+        std::fputs("script ended\n", stderr);
+        win.scripted = false;
+    }
+    return o == script::Outcome::Input;
+}
+
+void initial_size(int& w, int& h) {
+    SDL_Rect usable{0, 0, gk::SCREEN_W, gk::SCREEN_H};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int k = usable.w >= 2 * gk::SCREEN_W + 40 && usable.h >= 2 * gk::SCREEN_H + 80 ? 2 : 1;
+    w = k * gk::SCREEN_W;
+    h = k * gk::SCREEN_H;
+}
+
+}  // namespace
+
+bool open() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        return false;
+    }
+    int w = 0, h = 0;
+    initial_size(w, h);
+    win.window = SDL_CreateWindow("Korva", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  SDL_WINDOW_RESIZABLE);
+    if (!win.window || !view_open(win.view, win.window)) {
+        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        close();
+        return false;
+    }
+    SDL_ShowCursor(SDL_DISABLE);   // the driver's pointer is drawn into the frame
+    SDL_StopTextInput();
+    win.scripted = script::load_from_environment(win.stepper);
+    win.started = std::chrono::steady_clock::now();
+    catch_signals();
+    return true;
+}
+
+void close() {
+    release_signals();
+    view_close(win.view);
+    if (win.window) SDL_DestroyWindow(win.window);
+    SDL_Quit();
+    win = Window{};
+    signals_caught = 0;
+}
+
+void poll() {
+    take_host_events();
+    if (script_step() || input_pending()) return;
+    view_present(win.view, false);
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, WAIT_MS)) {
+        handle(e);
+        take_host_events();
+    }
+    deliver_signals();
+}
+
+void present() { view_present(win.view, true); }
+
+unsigned clock() {
+    auto elapsed = std::chrono::steady_clock::now() - win.started;
+    auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / 10;
+    return static_cast<unsigned>(hundredths % kclock::WRAP);
+}
 
 }  // namespace sdl_window
