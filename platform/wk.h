@@ -98,6 +98,7 @@ void set_width(Window* w, int cols);                   // content width in cells
 // Content rows shown; a form with more rows scrolls to keep the current field visible.
 void set_height(Window* w, int rows);
 int window_height(const Window* w);                    // outer height, border included
+int window_width(const Window* w);                     // outer width, border included
 void set_colours(Window* w, std::uint8_t text, std::uint8_t field, std::uint8_t selected);
 void set_field_colours(Window* w, int field, std::uint8_t regular, std::uint8_t selected);
 // Clicks (left button down) move to a field and pick a pick item; without this call

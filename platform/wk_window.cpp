@@ -128,6 +128,7 @@ void get_position(const Window* w, int& row, int& col) {
 void set_width(Window* w, int cols) { w->width = std::max(cols, 1); }
 void set_height(Window* w, int rows) { w->height = std::max(rows, 1); }
 int window_height(const Window* w) { return w->height + 2 * border_cells(w); }
+int window_width(const Window* w) { return w->width + 2 * border_cells(w); }
 
 void set_colours(Window* w, std::uint8_t text, std::uint8_t field, std::uint8_t selected) {
     w->text_attr = text;

@@ -1,5 +1,105 @@
-// Placeholder bodies so the program links while the reporter is being written.
+// The error reporter: a module tag and a line form the key of a record in the message
+// file; its text is shown in a red box titled with the record's index.
 #include "ui/report.h"
 
-void report_error(const char*, int) {}
-int lookup_message(const char* key, std::string& text) { text = key ? key : ""; return -1; }
+#include <cctype>
+
+#include "platform/host.h"
+#include "shell/lifecycle.h"
+#include "ui/dialogs.h"
+#include "ui/path_parts.h"
+
+namespace {
+
+constexpr int NO_FILE = -1;
+constexpr int NO_RECORD = -2;
+constexpr std::size_t MAX_KEY = 13;
+constexpr std::size_t MAX_TEXT = 72;
+constexpr std::size_t MAX_FILE_BYTES = 1 << 20;
+constexpr const char* MESSAGE_FILE_NAME = "KORVA.ERR";
+constexpr char LINE_CHAR = '\xC4';   // code-page 437 single horizontal line
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+std::size_t skip_blanks(std::string_view s, std::size_t i) {
+    while (i < s.size() && is_blank(s[i])) ++i;
+    return i;
+}
+
+// "number blanks key blanks text"; false when the line has no number or no key.
+bool parse_record(std::string_view line, std::string_view& key, std::string_view& text) {
+    std::size_t i = skip_blanks(line, 0);
+    if (i < line.size() && (line[i] == '-' || line[i] == '+')) ++i;
+    const std::size_t digits = i;
+    while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) ++i;
+    if (i == digits || i == line.size() || !is_blank(line[i])) return false;
+    const std::size_t key_start = skip_blanks(line, i);
+    std::size_t key_end = key_start;
+    while (key_end < line.size() && !is_blank(line[key_end])) ++key_end;
+    if (key_end == key_start) return false;
+    key = line.substr(key_start, key_end - key_start);
+    text = line.substr(skip_blanks(line, key_end));
+    return true;
+}
+
+bool same_key(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// The program's own name with the extension ERR, beside it or in ZORDIR.
+std::string message_file_path() {
+    std::string path = program_path;
+    std::string extension = "ERR";
+    path_parts(PATH_MERGE, path, nullptr, nullptr, nullptr, &extension);
+    if (const char* dir = host::get_env("ZORDIR")) {
+        std::string place = std::string(dir) + "\\";
+        std::string drive, directory;
+        path_parts(PATH_SPLIT, place, &drive, &directory, nullptr, nullptr);
+        path_parts(PATH_MERGE, path, &drive, &directory, nullptr, nullptr);
+    }
+    return path;
+}
+
+}  // namespace
+
+int find_message_record(std::string_view file, const char* key, std::string& text) {
+    const std::string_view wanted = key ? key : "";
+    text.clear();
+    int index = 0;
+    for (std::size_t pos = 0, end; (end = file.find('\n', pos)) != std::string_view::npos; pos = end + 1) {
+        ++index;
+        std::string_view line = file.substr(pos, end - pos);
+        if (line.empty() || line.back() != '\r') continue;   // not a CR LF record
+        line.remove_suffix(1);
+        std::string_view record_key, record_text;
+        if (parse_record(line, record_key, record_text) && same_key(record_key.substr(0, MAX_KEY), wanted)) {
+            text = record_text.substr(0, MAX_TEXT);
+            return index;
+        }
+    }
+    return NO_RECORD;
+}
+
+int lookup_message(const char* key, std::string& text) {
+    const std::string wanted = key ? key : "";
+    std::string file;
+    if (!host::read_text_file(message_file_path(), file, MAX_FILE_BYTES)) {
+        text = "Error - " + wanted + " - " + MESSAGE_FILE_NAME + " missing";
+        return NO_FILE;
+    }
+    const int index = find_message_record(file, wanted.c_str(), text);
+    if (index == NO_RECORD) text = "Error - " + wanted + "\n";
+    return index;
+}
+
+void report_error(const char* module_tag, int line) {
+    const std::string key = std::string(module_tag ? module_tag : "") + ":" + std::to_string(line);
+    std::string text;
+    const int index = lookup_message(key.c_str(), text);
+    const std::string title = std::string(1, LINE_CHAR) + "Error" + LINE_CHAR + std::to_string(index) + LINE_CHAR;
+    message_box(BOX_ERROR, title.c_str(), (" " + text + " ").c_str(), nullptr, 0);
+}

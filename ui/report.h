@@ -3,8 +3,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 void report_error(const char* module_tag, int line);
 // 1-based record index, -1 when the message file cannot be opened, -2 when no record
 // matches. text always receives something to show.
 int lookup_message(const char* key, std::string& text);
+// The record search of lookup_message over the message file's bytes: the 1-based
+// line of the first record whose key matches (ignoring case), or -2 with text empty.
+// Lines must end with CR LF; keys are compared on at most 13 characters and texts
+// are cut to 72.
+int find_message_record(std::string_view file, const char* key, std::string& text);
