@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"windowing", kEndSplash,
                  "Error: Failed to Initialise C-scape\n       Press a Key to Continue\n"},
         FailCase{"mouse", kEndSplash, "Error: Failed to Initialise Mouse\n       Press a Key to Continue\n"}),
-    [](const auto& info) { return std::string(info.param.step); });
+    [](const ::testing::TestParamInfo<FailCase>& p) { return std::string(p.param.step); });
 
 TEST(Startup, MemoryFailureShowsAnErrorBoxUntilAKey) {
     ts::TempDir dir;
