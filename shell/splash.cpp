@@ -59,6 +59,7 @@ wk::Window* open_splash_window() {
     wk::set_border(window, false);
     wk::set_position(window, 0, 0);
     wk::set_width(window, tscreen::COLS);
+    wk::set_height(window, tscreen::ROWS);
     wk::set_colours(window, SPLASH_ATTR, SPLASH_ATTR, SPLASH_ATTR);
     return window;
 }

@@ -115,6 +115,7 @@ TEST(Startup, SplashLastsTwoHundredClockUnits) {
     EXPECT_EQ(after.height, 480) << "the graphics screen";
     // Yellow on blue: the box's top-left corner cell at row 3, column 19.
     EXPECT_EQ(during.at(0, 399), 1);
+    EXPECT_EQ(during.at(639, 0), 1) << "the window covers the whole text screen";
     bool yellow = false;
     for (int y = 399 - 4 * 16; y > 399 - 5 * 16; --y)
         for (int x = 19 * 8; x < 20 * 8; ++x) yellow |= during.at(x, y) == 14;
