@@ -1,0 +1,42 @@
+// The structural invariants of an in-memory SymbolFont, checked by the reader's fuzz
+// target after every accepted input and by the unit tests after every operation.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "font/symbol_font.h"
+
+namespace fi {
+
+// Empty when the font is sound, else what is wrong.
+inline std::string font_problem(const SymbolFont& f) {
+    const int n = symbol_count(f);
+    if (n < 0 || n > MAX_SYMBOLS) return "symbol count out of range";
+    const std::size_t t = offset_table_start(f);
+    if (width_table_start(f) != t + TABLE_ROOM || data_start(f) != t + 2 * TABLE_ROOM)
+        return "tables not at full room";
+    const std::size_t data = data_start(f);
+    const std::size_t used = used_size(f);
+    if (t < HEADER_SIZE || used < data || used >= FONT_BUFFER_SIZE) return "area out of the buffer";
+    std::vector<std::pair<std::size_t, std::size_t>> lists;
+    for (int i = 0; i < n; ++i) {
+        const std::size_t start = data + offset_entry(f, i);
+        if (start >= used) return "list " + std::to_string(i) + " starts outside the area";
+        const std::size_t bytes = point_list_bytes(list_at(f, start).first(used - start));
+        if (bytes == 0) return "list " + std::to_string(i) + " has no end mark in the area";
+        lists.emplace_back(start, bytes);
+    }
+    std::sort(lists.begin(), lists.end());
+    std::size_t next = data;
+    for (const auto& [start, bytes] : lists) {
+        if (start != next) return "area bytes outside every list, or shared";
+        next += bytes;
+    }
+    if (next != used) return "used_size does not match the lists";
+    return {};
+}
+
+}  // namespace fi

@@ -1,0 +1,58 @@
+// Building fonts and point lists for the font tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "font/point_list.h"
+#include "font/symbol_font.h"
+#include "fuzz/font_invariants.h"
+
+namespace ft {
+
+using Words = std::vector<GridPoint>;
+inline constexpr GridPoint P(int x, int y) {
+    return {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
+}
+
+// The list's bytes with END_MARK appended.
+inline std::vector<std::uint8_t> bytes_of(const Words& words) {
+    std::vector<std::uint8_t> out;
+    for (GridPoint p : words) out.insert(out.end(), {p.x, p.y});
+    out.insert(out.end(), {END_MARK.x, END_MARK.y});
+    return out;
+}
+
+// The words of symbol i before its END_MARK.
+inline Words symbol_words(const SymbolFont& f, int i) {
+    const auto list = list_at(f, symbol_position(f, i));
+    const std::size_t bytes = point_list_bytes(list);
+    Words out;
+    for (std::size_t w = 0; w + 1 < bytes / 2; ++w) out.push_back(word_at(list, w));
+    return out;
+}
+
+// A fresh empty current font in buffers owned by the fixture.
+class FontTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(allocate_font_buffers());
+        new_font();
+        font_state.font_modified = false;
+        font_state.current_font_path.clear();
+        font_state.paste_length = 0;
+    }
+    void TearDown() override { free_font_buffers(); }
+
+    SymbolFont& font() { return current_font(); }
+    int add(const Words& words, int index = -2) {
+        const auto b = bytes_of(words);
+        return insert_symbol(b.data(), b.size(), index == -2 ? symbol_count(font()) : index);
+    }
+    void expect_sound() { EXPECT_EQ(fi::font_problem(font()), ""); }
+};
+
+}  // namespace ft
