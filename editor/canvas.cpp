@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr gk::Rect EDITING_AREA{0, 0, 546, 480};
+// x 0..545: column 546 is the menu bar's edge line.
+constexpr gk::Rect EDITING_AREA{0, 0, 545, 479};
 constexpr gk::Rect CANVAS_FRAME{50, 50, 426, 430};
 constexpr int GRID_DOT_COLOUR = colours.symbol_colour;
 constexpr int CENTRE_DOT_COLOUR = colours.highlight_colour;

@@ -1,6 +1,7 @@
 // MAIN commands that rearrange the current font: swap, copy, delete and paste.
 #include "font/font_commands.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -31,7 +32,11 @@ struct ListView {
     std::size_t length = 0;
 };
 ListView symbol_list(const SymbolFont& font, int index) {
-    const auto list = list_at(font, symbol_position(font, index));
+    const std::size_t start = symbol_position(font, index);
+    const std::size_t used = used_size(font);
+    if (start >= used) return {};
+    const auto tail = list_at(font, start);
+    const auto list = tail.first(std::min(tail.size(), used - start));
     return {list.data(), point_list_bytes(list)};
 }
 

@@ -15,14 +15,15 @@ constexpr int DEFAULT_NO = 0;
 
 void disable(int code) { menu_bar(MENU_DISABLE, code, static_cast<MenuResult*>(nullptr)); }
 
-// Trims the all-enabled MAIN bar to the commands the font allows now.
-void apply_availability() {
+}  // namespace
+
+void apply_main_availability() {
     const SymbolFont& font = current_font();
     const int n = symbol_count(font);
     if (n < 2) {
         disable(CMD_SWAP);
         disable(CMD_COPY);
-        if (n == 0) {
+        if (n <= 0) {   // a damaged header can make the count negative
             disable(CMD_DELETE);
             disable(CMD_EDIT);
         }
@@ -34,6 +35,8 @@ void apply_availability() {
     }
     if (!font_state.paste) disable(CMD_PASTE);
 }
+
+namespace {
 
 bool confirm_losing_changes(const char* text, const char* question) {
     const bool yes = message_box(BOX_NORMAL, "Warning", text, question, DEFAULT_NO) == ANSWER_YES;
@@ -111,7 +114,7 @@ void font_menu_loop() {
 
     bool leave = false;
     while (!leave) {
-        apply_availability();
+        apply_main_availability();
         MenuResult result;
         menu_bar(MENU_WAIT_COMMAND, 0, &result);
         if (result.word[0] != MENU_COMMAND) continue;

@@ -1,0 +1,57 @@
+// Drawing hot paths: the full table of a 255-symbol font and a full canvas redraw of
+// a 64 x 64 grid.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "editor/canvas.h"
+#include "font/symbol_font.h"
+#include "font/symbol_table.h"
+#include "platform/gk.h"
+
+namespace {
+
+void set_resolution(int w, int h) {
+    SymbolFont& f = current_font();
+    put_u16(f, hdr::H_RESOLUTION, static_cast<std::uint16_t>(w));
+    put_u16(f, hdr::V_RESOLUTION, static_cast<std::uint16_t>(h));
+    put_u16(f, hdr::H_SPAN, static_cast<std::uint16_t>(w));
+    put_u16(f, hdr::V_SPAN, static_cast<std::uint16_t>(h));
+    put_u16(f, hdr::CENTRE_X, static_cast<std::uint16_t>(w / 2));
+    put_u16(f, hdr::CENTRE_Y, static_cast<std::uint16_t>(h / 2));
+}
+
+// A symbol typical of a drawn font: a closed outline, a diagonal and a block.
+std::vector<std::uint8_t> busy_symbol(int size) {
+    const auto c = [](int v) { return static_cast<std::uint8_t>(v); };
+    return {c(0), c(0), c(size), c(0), c(size), c(size), c(0), c(size), c(0), c(0),
+            0xFF, 0xFE, c(0), c(0), c(size), c(size),
+            0xFF, 0xFD, c(size / 4), c(size * 3 / 4), c(size / 2), c(size / 4),
+            0xFF, 0xFF};
+}
+
+void fresh_font(int resolution, int symbols) {
+    gk::reset_for_tests();
+    gk::set_origin_bottom_left();
+    allocate_font_buffers();
+    new_font();
+    set_resolution(resolution, resolution);
+    const auto list = busy_symbol(resolution);
+    for (int i = 0; i < symbols; ++i) insert_symbol(list.data(), list.size(), i);
+}
+
+void BM_FullTable255(benchmark::State& state) {
+    fresh_font(16, 255);
+    for (auto _ : state) draw_symbol_table(TABLE_FULL);
+    free_font_buffers();
+}
+BENCHMARK(BM_FullTable255);
+
+void BM_FullCanvas64(benchmark::State& state) {
+    fresh_font(64, 1);
+    for (auto _ : state) draw_canvas(0, 0);
+    free_font_buffers();
+}
+BENCHMARK(BM_FullCanvas64);
+
+}  // namespace

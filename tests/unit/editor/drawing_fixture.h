@@ -1,0 +1,66 @@
+// A blank bottom-left screen, fresh input devices and an empty current font, for
+// tests that draw or select on the real kit.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "font/symbol_font.h"
+#include "platform/devices.h"
+#include "platform/gk.h"
+#include "ui/input.h"
+
+class DrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gk::reset_for_tests();
+        gk::set_origin_bottom_left();
+        bios::reset_for_tests();
+        mouse::reset_for_tests();
+        reset_input_for_tests();
+        ASSERT_TRUE(allocate_font_buffers());
+        new_font();
+        font_state.font_modified = false;
+        font_state.paste_length = 0;
+    }
+    void TearDown() override { free_font_buffers(); }
+
+    // Appends a symbol with the given point list (END_MARK added).
+    static void add_symbol(std::vector<std::uint8_t> points) {
+        points.push_back(0xFF);
+        points.push_back(0xFF);
+        ASSERT_EQ(insert_symbol(points.data(), points.size(), symbol_count(current_font())), 0);
+    }
+    // n symbols, symbol i a single stroke from (0, 0) to (i + 1, 1): all distinct.
+    static void add_symbols(int n) {
+        for (int i = 0; i < n; ++i) add_symbol({0, 0, static_cast<std::uint8_t>(i + 1), 1});
+    }
+    static void set_resolution(int w, int h) {
+        SymbolFont& f = current_font();
+        put_u16(f, hdr::H_RESOLUTION, static_cast<std::uint16_t>(w));
+        put_u16(f, hdr::V_RESOLUTION, static_cast<std::uint16_t>(h));
+        put_u16(f, hdr::H_SPAN, static_cast<std::uint16_t>(w));
+        put_u16(f, hdr::V_SPAN, static_cast<std::uint16_t>(h));
+        put_u16(f, hdr::CENTRE_X, static_cast<std::uint16_t>(w / 2));
+        put_u16(f, hdr::CENTRE_Y, static_cast<std::uint16_t>(h / 2));
+    }
+
+    static std::vector<std::uint8_t> screen() {
+        auto fb = gk::framebuffer();
+        return {fb.begin(), fb.end()};
+    }
+    static void fill_screen(int colour) {
+        gk::pen_colour(colour);
+        gk::paint_rect({0, 0, gk::SCREEN_W - 1, gk::SCREEN_H - 1});
+        gk::pen_colour(15);
+    }
+    // Number of pixels of a colour inside a rectangle (inclusive corners).
+    static int count_colour(const gk::Rect& r, int colour) {
+        int count = 0;
+        for (int y = r.y1; y <= r.y2; ++y)
+            for (int x = r.x1; x <= r.x2; ++x) count += gk::pixel(x, y) == colour;
+        return count;
+    }
+};

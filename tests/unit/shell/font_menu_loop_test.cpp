@@ -1,0 +1,82 @@
+// The MAIN availability rules and the loop's handling of keys and eXit.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <set>
+
+#include "shell/font_menu_loop.h"
+#include "shell/menu_bar.h"
+#include "unit/editor/drawing_fixture.h"
+
+namespace {
+
+constexpr int MAIN_CODES[] = {CMD_SWAP,  CMD_COPY, CMD_IMPORT,    CMD_DELETE,    CMD_PASTE,      CMD_ADD,
+                              CMD_INSERT, CMD_EDIT, CMD_LOAD_FONT, CMD_SAVE_FONT, CMD_RESOLUTION, CMD_QUIT};
+
+struct AvailabilityCase {
+    const char* what;
+    int first_code, last_code;
+    bool paste;
+    std::set<int> disabled;
+};
+
+const AvailabilityCase AVAILABILITY_CASES[] = {
+    {"empty font", 1, 0, false, {CMD_SWAP, CMD_COPY, CMD_DELETE, CMD_EDIT, CMD_PASTE}},
+    {"empty font with a paste buffer", 1, 0, true, {CMD_SWAP, CMD_COPY, CMD_DELETE, CMD_EDIT}},
+    {"one symbol", 1, 1, false, {CMD_SWAP, CMD_COPY, CMD_PASTE}},
+    {"one symbol with a paste buffer", 1, 1, true, {CMD_SWAP, CMD_COPY}},
+    {"one symbol at code 255: the full rule needs two", 255, 255, true, {CMD_SWAP, CMD_COPY}},
+    {"three symbols with a paste buffer", 1, 3, true, {}},
+    {"two symbols ending at code 255", 254, 255, true,
+     {CMD_IMPORT, CMD_PASTE, CMD_ADD, CMD_INSERT}},
+    {"255 symbols", 0, 254, true, {CMD_IMPORT, CMD_PASTE, CMD_ADD, CMD_INSERT}},
+    {"a damaged negative count", 9, 2, true, {CMD_SWAP, CMD_COPY, CMD_DELETE, CMD_EDIT}},
+};
+
+class MainMenu : public DrawingTest {
+protected:
+    static int state_of(int code) {
+        MenuResult r;
+        menu_bar(MENU_GET_STATE, code, &r);
+        return r.word[0];
+    }
+    static void push_keys(std::initializer_list<std::uint16_t> keys) {
+        for (std::uint16_t k : keys) ASSERT_TRUE(bios::key_push(k));
+    }
+};
+
+TEST_F(MainMenu, AvailabilityRules) {
+    for (const AvailabilityCase& c : AVAILABILITY_CASES) {
+        SCOPED_TRACE(c.what);
+        put_u8(current_font(), hdr::FIRST_CODE, static_cast<std::uint8_t>(c.first_code));
+        put_u8(current_font(), hdr::LAST_CODE, static_cast<std::uint8_t>(c.last_code));
+        if (c.paste)
+            font_state.paste.reset(new std::uint8_t[2]{0xFF, 0xFF});
+        else
+            font_state.paste.reset();
+        menu_bar(MENU_SHOW_MODE, MODE_MAIN, static_cast<MenuResult*>(nullptr));
+        apply_main_availability();
+        for (int code : MAIN_CODES)
+            EXPECT_EQ(state_of(code), c.disabled.count(code) ? ITEM_DISABLED : ITEM_ENABLED)
+                << "code " << code;
+    }
+}
+
+TEST_F(MainMenu, KeysThatAreNoCommandsAreIgnoredAndExitLeavesAnUnchangedFont) {
+    // q is no hot key; w is the hot key of the disabled sWap; Esc chooses eXit.
+    push_keys({0x1071, 0x1177, 0x011B});
+    font_menu_loop();
+    EXPECT_EQ(bios::keys_waiting(), 0u);
+    EXPECT_EQ(state_of(CMD_QUIT), ITEM_SELECTED);
+}
+
+TEST_F(MainMenu, ACancelledCommandReturnsToTheMenu) {
+    add_symbols(3);
+    font_state.font_modified = false;
+    push_keys({0x1177 /* w */, 0x011B /* Esc at the source prompt */, 0x2D78 /* x */});
+    font_menu_loop();
+    EXPECT_EQ(bios::keys_waiting(), 0u);
+    EXPECT_FALSE(font_state.font_modified);
+}
+
+}  // namespace
