@@ -25,6 +25,10 @@ int frame_index(int x, int y);
 // Whether a pixel is inside the screen and the clip rectangle.
 bool visible(int x, int y);
 
+// The part of the rectangle between two opposite corners that lies inside the screen
+// and the clip rectangle; false when nothing does.
+bool clipped(int x1, int y1, int x2, int y2, Rect& out);
+
 // Plots one pixel with the current raster op, clipped.
 void plot(int x, int y, int colour);
 

@@ -77,12 +77,19 @@ void erase_rect(const Rect& r) {
 }
 
 void fill_rect(const Rect& r, int pattern) {
-    const Tile& tile = PATTERNS[pattern & 31];
-    const Rect o = ordered(r);
     const Port& p = detail::state().port;
-    for (int y = std::max(o.y1, 0); y <= std::min(o.y2, SCREEN_H - 1); ++y) {
+    pattern &= 31;
+    if (pattern == PATTERN_SOLID || pattern == PATTERN_HOLLOW) {
+        detail::fill_area(r.x1, r.y1, r.x2, r.y2,
+                          pattern == PATTERN_SOLID ? p.pen_colour : p.back_colour);
+        return;
+    }
+    const Tile& tile = PATTERNS[pattern];
+    Rect c;
+    if (!detail::clipped(r.x1, r.y1, r.x2, r.y2, c)) return;
+    for (int y = c.y1; y <= c.y2; ++y) {
         const std::uint8_t bits = tile[7 - (y & 7)];   // y grows upward
-        for (int x = std::max(o.x1, 0); x <= std::min(o.x2, SCREEN_W - 1); ++x)
+        for (int x = c.x1; x <= c.x2; ++x)
             detail::plot(x, y, bits & (0x80 >> (x & 7)) ? p.pen_colour : p.back_colour);
     }
 }

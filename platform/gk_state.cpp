@@ -34,13 +34,31 @@ void plot(int x, int y, int colour) {
     px = s.port.raster_op == OP_XOR ? static_cast<std::uint8_t>(px ^ c) : c;
 }
 
+bool clipped(int x1, int y1, int x2, int y2, Rect& out) {
+    const Port& p = state().port;
+    set_rect(out, x1, y1, x2, y2);
+    Rect limit{0, 0, SCREEN_W - 1, SCREEN_H - 1};
+    if (p.clip_on) limit = p.clip;
+    out.x1 = std::max({out.x1, limit.x1, 0});
+    out.y1 = std::max({out.y1, limit.y1, 0});
+    out.x2 = std::min({out.x2, limit.x2, SCREEN_W - 1});
+    out.y2 = std::min({out.y2, limit.y2, SCREEN_H - 1});
+    return out.x1 <= out.x2 && out.y1 <= out.y2;
+}
+
 void fill_area(int x1, int y1, int x2, int y2, int colour) {
-    const int left = std::max(std::min(x1, x2), 0);
-    const int right = std::min(std::max(x1, x2), SCREEN_W - 1);
-    const int bottom = std::max(std::min(y1, y2), 0);
-    const int top = std::min(std::max(y1, y2), SCREEN_H - 1);
-    for (int y = bottom; y <= top; ++y)
-        for (int x = left; x <= right; ++x) plot(x, y, colour);
+    Rect r;
+    if (!clipped(x1, y1, x2, y2, r)) return;
+    KitState& s = state();
+    const auto c = static_cast<std::uint8_t>(colour & 0x0F);
+    for (int y = r.y1; y <= r.y2; ++y) {
+        std::uint8_t* row = &s.frame[static_cast<std::size_t>(frame_index(r.x1, y))];
+        const std::size_t n = static_cast<std::size_t>(r.x2 - r.x1 + 1);
+        if (s.port.raster_op == OP_XOR)
+            for (std::size_t i = 0; i < n; ++i) row[i] ^= c;
+        else
+            std::fill_n(row, n, c);
+    }
 }
 
 }  // namespace detail
