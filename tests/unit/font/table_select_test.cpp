@@ -117,7 +117,7 @@ constexpr ClickCase CLICK_CASES[] = {
     {"below the table", 100, 49, 2, SELECT_CONTINUE},
     {"top line of row 0", 100, 175, 0, SELECT_CHOSEN},
     {"bottom line of row 1", 100, 176, 3, SELECT_CHOSEN},
-    {"an empty cell inside the frame", 300, 200, 2, SELECT_CONTINUE},
+    {"an empty cell inside the frame", 320, 200, 2, SELECT_CONTINUE},
     {"the empty top row", 100, 400, 2, SELECT_CONTINUE},
 };
 
