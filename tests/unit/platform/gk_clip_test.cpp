@@ -3,11 +3,11 @@
 
 namespace {
 
-using gk_test::Kit;
+using gk_test::Gk;
 
 // A horizontal and a vertical line through the whole clip area and beyond, a filled
 // rectangle over an edge, and text across the edge: nothing lands outside the clip.
-TEST_F(Kit, ClipRectangleCutsEveryPrimitiveAtEachEdge) {
+TEST_F(Gk, ClipRectangleCutsEveryPrimitiveAtEachEdge) {
     const gk::Rect clip{100, 80, 300, 200};
     gk::clip_rect(&clip);
     gk::pen_colour(10);
@@ -34,7 +34,7 @@ TEST_F(Kit, ClipRectangleCutsEveryPrimitiveAtEachEdge) {
     EXPECT_EQ(count(10, 100, 150, 300, 150), 201);
 }
 
-TEST_F(Kit, ClipRectangleCornersMayBeGivenInAnyOrder) {
+TEST_F(Gk, ClipRectangleCornersMayBeGivenInAnyOrder) {
     const gk::Rect clip{300, 200, 100, 80};
     gk::clip_rect(&clip);
     gk::pen_colour(10);
@@ -45,7 +45,7 @@ TEST_F(Kit, ClipRectangleCornersMayBeGivenInAnyOrder) {
     EXPECT_EQ(count(10), 640 * 480);
 }
 
-TEST_F(Kit, DrawingBeyondTheScreenIsCutAtItsEdges) {
+TEST_F(Gk, DrawingBeyondTheScreenIsCutAtItsEdges) {
     gk::pen_colour(11);
     gk::move_to(-50, 240);
     gk::line_to(700, 240);

@@ -10,13 +10,16 @@
 namespace gk_test {
 
 // A fresh kit with the program's bottom-left origin.
-class Kit : public ::testing::Test {
+class Gk : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { fresh(); }
+    void TearDown() override { gk::reset_for_tests(); }
+
+    // Back to a blank screen and default state, for the next case of a table.
+    static void fresh() {
         gk::reset_for_tests();
         gk::set_origin_bottom_left();
     }
-    void TearDown() override { gk::reset_for_tests(); }
 
     static std::vector<std::uint8_t> screen() {
         auto fb = gk::framebuffer();

@@ -6,9 +6,9 @@
 
 namespace {
 
-using gk_test::Kit;
+using gk_test::Gk;
 
-TEST_F(Kit, OriginBottomLeftMapsToTheLastFramebufferRow) {
+TEST_F(Gk, OriginBottomLeftMapsToTheLastFramebufferRow) {
     gk::pen_colour(5);
     gk::set_pixel(0, 0);
     gk::set_pixel(639, 479);
@@ -20,7 +20,7 @@ TEST_F(Kit, OriginBottomLeftMapsToTheLastFramebufferRow) {
     EXPECT_EQ(gk::pixel(0, -1), -1);
 }
 
-TEST_F(Kit, LinesIncludeBothEndsAndLeaveThePenAtTheTarget) {
+TEST_F(Gk, LinesIncludeBothEndsAndLeaveThePenAtTheTarget) {
     struct Case { int x1, y1, x2, y2, pixels; };
     const Case cases[] = {
         {10, 10, 20, 10, 11}, {10, 10, 10, 30, 21}, {10, 10, 20, 20, 11},
@@ -28,8 +28,7 @@ TEST_F(Kit, LinesIncludeBothEndsAndLeaveThePenAtTheTarget) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2);
-        gk::reset_for_tests();
-        gk::set_origin_bottom_left();
+        fresh();
         gk::pen_colour(9);
         gk::move_to(c.x1, c.y1);
         gk::line_to(c.x2, c.y2);
@@ -42,20 +41,19 @@ TEST_F(Kit, LinesIncludeBothEndsAndLeaveThePenAtTheTarget) {
     }
 }
 
-TEST_F(Kit, ALineAndItsReverseCoverTheSamePixels) {
+TEST_F(Gk, ALineAndItsReverseCoverTheSamePixels) {
     gk::pen_colour(3);
     gk::move_to(11, 3);
     gk::line_to(200, 77);
     const auto forward = screen();
-    gk::reset_for_tests();
-    gk::set_origin_bottom_left();
+    fresh();
     gk::pen_colour(3);
     gk::move_to(200, 77);
     gk::line_to(11, 3);
     EXPECT_EQ(screen(), forward);
 }
 
-TEST_F(Kit, MovesAndRelativeLines) {
+TEST_F(Gk, MovesAndRelativeLines) {
     gk::pen_colour(4);
     gk::move_to(100, 100);
     gk::move_by(-15, 0);
@@ -70,11 +68,10 @@ TEST_F(Kit, MovesAndRelativeLines) {
     EXPECT_EQ(std::pair(x, y), std::pair(100, 115));
 }
 
-TEST_F(Kit, DashStylesLeaveGapsAndStyleZeroIsSolid) {
+TEST_F(Gk, DashStylesLeaveGapsAndStyleZeroIsSolid) {
     for (int style = 0; style < 8; ++style) {
         SCOPED_TRACE(style);
-        gk::reset_for_tests();
-        gk::set_origin_bottom_left();
+        fresh();
         gk::pen_colour(7);
         gk::dash_style(style);
         gk::move_to(0, 10);
@@ -87,7 +84,7 @@ TEST_F(Kit, DashStylesLeaveGapsAndStyleZeroIsSolid) {
     }
 }
 
-TEST_F(Kit, FrameRectDrawsTheOutlineOnly) {
+TEST_F(Gk, FrameRectDrawsTheOutlineOnly) {
     gk::pen_colour(15);
     gk::frame_rect({50, 50, 426, 430});
     EXPECT_EQ(count(15), 2 * 377 + 2 * 379);
@@ -96,7 +93,7 @@ TEST_F(Kit, FrameRectDrawsTheOutlineOnly) {
     EXPECT_EQ(gk::pixel(51, 51), 0);
 }
 
-TEST_F(Kit, RectangleOperationsAcceptEitherCornerOrder) {
+TEST_F(Gk, RectangleOperationsAcceptEitherCornerOrder) {
     gk::pen_colour(12);
     gk::paint_rect({639, 479, 546, 459});     // the menu bar's title area
     EXPECT_EQ(count(12), 94 * 21);
@@ -106,7 +103,7 @@ TEST_F(Kit, RectangleOperationsAcceptEitherCornerOrder) {
     EXPECT_EQ(count(2), 121);
 }
 
-TEST_F(Kit, SetRectOrdersAndInsetOffsetMove) {
+TEST_F(Gk, SetRectOrdersAndInsetOffsetMove) {
     gk::Rect r;
     gk::set_rect(r, 30, 40, 10, 5);
     EXPECT_EQ(std::tuple(r.x1, r.y1, r.x2, r.y2), std::tuple(10, 5, 30, 40));
@@ -119,7 +116,7 @@ TEST_F(Kit, SetRectOrdersAndInsetOffsetMove) {
     EXPECT_EQ(std::tuple(s.x1, s.y1, s.x2, s.y2), std::tuple(0, 0, 639, 479));
 }
 
-TEST_F(Kit, FillPatternsMixPenAndBackground) {
+TEST_F(Gk, FillPatternsMixPenAndBackground) {
     gk::pen_colour(12);
     gk::back_colour(1);
     const gk::Rect area{0, 0, 63, 63};
@@ -136,14 +133,13 @@ TEST_F(Kit, FillPatternsMixPenAndBackground) {
 
 // Every outline pixel lies in the rectangle, touches all four sides, and the set is
 // symmetric about both axes of the rectangle.
-TEST_F(Kit, OvalsAreInscribedAndSymmetric) {
+TEST_F(Gk, OvalsAreInscribedAndSymmetric) {
     const gk::Rect rects[] = {{100, 100, 300, 200}, {100, 100, 301, 201}, {10, 10, 13, 40},
                               {5, 5, 5, 5},         {40, 40, 90, 40},     {300, 50, 200, 90}};
     for (const gk::Rect& given : rects) {
         SCOPED_TRACE(testing::Message() << given.x1 << "," << given.y1 << " " << given.x2
                                         << "," << given.y2);
-        gk::reset_for_tests();
-        gk::set_origin_bottom_left();
+        fresh();
         gk::pen_colour(14);
         gk::frame_oval(given);
         gk::Rect r;
@@ -167,7 +163,7 @@ TEST_F(Kit, OvalsAreInscribedAndSymmetric) {
     }
 }
 
-TEST_F(Kit, OvalOutlineIsConnected) {
+TEST_F(Gk, OvalOutlineIsConnected) {
     gk::pen_colour(14);
     gk::frame_oval({100, 100, 400, 160});
     // Each outline pixel has an 8-neighbour on the outline.
@@ -182,7 +178,7 @@ TEST_F(Kit, OvalOutlineIsConnected) {
         }
 }
 
-TEST_F(Kit, ArcQuadrantsPartitionTheOval) {
+TEST_F(Gk, ArcQuadrantsPartitionTheOval) {
     const gk::Rect r{100, 100, 300, 220};
     gk::pen_colour(14);
     gk::frame_oval(r);
@@ -191,8 +187,7 @@ TEST_F(Kit, ArcQuadrantsPartitionTheOval) {
     int sum = 0;
     for (int q = 0; q < 4; ++q) {
         SCOPED_TRACE(q);
-        gk::reset_for_tests();
-        gk::set_origin_bottom_left();
+        fresh();
         gk::pen_colour(14);
         gk::frame_arc(r, q * 900, 900);
         const int cx = q == 0 || q == 3 ? 1 : -1, cy = q < 2 ? 1 : -1;
@@ -205,8 +200,7 @@ TEST_F(Kit, ArcQuadrantsPartitionTheOval) {
         sum += count(14);
     }
     EXPECT_EQ(sum, total + 4);                // the four axis pixels belong to two arcs
-    gk::reset_for_tests();
-    gk::set_origin_bottom_left();
+    fresh();
     gk::pen_colour(14);
     gk::frame_arc(r, 0, 3600);
     EXPECT_EQ(screen(), oval);

@@ -8,9 +8,9 @@
 
 namespace {
 
-using gk_test::Kit;
+using gk_test::Gk;
 
-TEST_F(Kit, PortRestoreBringsBackTheWholeDrawingState) {
+TEST_F(Gk, PortRestoreBringsBackTheWholeDrawingState) {
     const std::uint8_t font[4] = {};
     const gk::Rect clip{1, 2, 3, 4};
     gk::move_to(12, 34);
@@ -51,7 +51,7 @@ TEST_F(Kit, PortRestoreBringsBackTheWholeDrawingState) {
     EXPECT_EQ(count(9), 9);
 }
 
-TEST_F(Kit, PortRestoreKeepsTheOrigin) {
+TEST_F(Gk, PortRestoreKeepsTheOrigin) {
     gk::Port fresh{};
     gk::port_restore(fresh);
     gk::pen_colour(6);
@@ -59,13 +59,13 @@ TEST_F(Kit, PortRestoreKeepsTheOrigin) {
     EXPECT_EQ(gk::framebuffer()[479 * 640], 6);
 }
 
-TEST_F(Kit, InitFailsWhenGraphicsFailureIsRequested) {
+TEST_F(Gk, InitFailsWhenGraphicsFailureIsRequested) {
     ::setenv("KORVA_FAIL", "graphics", 1);
     EXPECT_NE(gk::init(gk::DEVICE_VGA_640x480x16), 0);
     ::unsetenv("KORVA_FAIL");
 }
 
-TEST_F(Kit, InitShowsTheTextPageUntilGraphicsIsSelected) {
+TEST_F(Gk, InitShowsTheTextPageUntilGraphicsIsSelected) {
     ::setenv("KORVA_BACKEND", "headless", 1);
     ASSERT_EQ(gk::init(gk::DEVICE_VGA_640x480x16), 0);
     EXPECT_FALSE(gk::graphics_active());
@@ -76,7 +76,7 @@ TEST_F(Kit, InitShowsTheTextPageUntilGraphicsIsSelected) {
     gk::stop();
 }
 
-TEST_F(Kit, PointerShowAndHideCount) {
+TEST_F(Gk, PointerShowAndHideCount) {
     EXPECT_FALSE(gk::pointer_visible());        // starts hidden
     gk::pointer_show();
     EXPECT_TRUE(gk::pointer_visible());
@@ -90,7 +90,7 @@ TEST_F(Kit, PointerShowAndHideCount) {
     EXPECT_TRUE(gk::pointer_visible());
 }
 
-TEST_F(Kit, PointerMoveSetsTheDriverPositionInItsOwnSpace) {
+TEST_F(Gk, PointerMoveSetsTheDriverPositionInItsOwnSpace) {
     struct Case { int space_w, space_h, x, y, want_x, want_y; };
     const Case cases[] = {
         {640, 480, 320, 239, 320, 240},

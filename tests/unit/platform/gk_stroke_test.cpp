@@ -5,7 +5,7 @@
 
 namespace {
 
-using gk_test::Kit;
+using gk_test::Gk;
 
 constexpr std::size_t TABLE = 0x100, DATA = 0x120;
 
@@ -33,7 +33,7 @@ std::vector<std::uint8_t> make_font(int w, int h, int first,
     return f;
 }
 
-class Stroke : public Kit {
+class GkStroke : public Gk {
 protected:
     // The canvas set-up of the editor: 16 x 16 grid, 21-pixel cells, origin (70, 72).
     void draw_on_canvas(const std::vector<std::uint8_t>& font, int code) {
@@ -48,7 +48,7 @@ protected:
     static int node_y(int y) { return 72 + y * 21; }
 };
 
-TEST_F(Stroke, PointsLandExactlyOnCanvasNodes) {
+TEST_F(GkStroke, PointsLandExactlyOnCanvasNodes) {
     const auto font = make_font(16, 16, 1, {{0, 0, 16, 0, 0xFF, 0xFE, 3, 16, 3, 9, 0xFF, 0xFF}});
     draw_on_canvas(font, 1);
     // The bottom edge from node (0, 0) to (16, 0), exactly.
@@ -62,7 +62,7 @@ TEST_F(Stroke, PointsLandExactlyOnCanvasNodes) {
     EXPECT_EQ(count(15), 16 * 21 + 1 + 7 * 21 + 1);
 }
 
-TEST_F(Stroke, BlocksFillTheRectangleBetweenTheirCorners) {
+TEST_F(GkStroke, BlocksFillTheRectangleBetweenTheirCorners) {
     const auto font = make_font(16, 16, 1, {{0xFF, 0xFD, 2, 5, 4, 3, 0xFF, 0xFF}});
     draw_on_canvas(font, 1);
     const int w = node_x(4) - node_x(2) + 1, h = node_y(5) - node_y(3) + 1;
@@ -70,7 +70,7 @@ TEST_F(Stroke, BlocksFillTheRectangleBetweenTheirCorners) {
     EXPECT_EQ(count(15), w * h);
 }
 
-TEST_F(Stroke, ScaledCharactersCentreOnThePen) {
+TEST_F(GkStroke, ScaledCharactersCentreOnThePen) {
     // A table cell: the full 16 x 16 grid drawn at 13 x 13 pixels about the pen.
     const auto font = make_font(16, 16, 0x21, {{0, 0, 16, 0, 16, 16, 0, 16, 0, 0, 0xFF, 0xFF}});
     gk::select_font({font.data(), font.size()});
@@ -87,7 +87,7 @@ TEST_F(Stroke, ScaledCharactersCentreOnThePen) {
     EXPECT_EQ(gk::pixel(106, 206), 12);
 }
 
-TEST_F(Stroke, CodesOutsideTheFontDrawNothing) {
+TEST_F(GkStroke, CodesOutsideTheFontDrawNothing) {
     const auto font = make_font(16, 16, 0x41, {{0, 0, 16, 16, 0xFF, 0xFF}});
     for (int code : {0x40, 0x42, 0x00, 0xFF}) draw_on_canvas(font, code);
     EXPECT_EQ(count(15), 0);
@@ -97,7 +97,7 @@ TEST_F(Stroke, CodesOutsideTheFontDrawNothing) {
 
 // Damaged fonts draw what can be read and never read past the buffer (the buffers end
 // right after the list, so a sanitizer build catches any overrun).
-TEST_F(Stroke, MalformedListsStayInsideTheBuffer) {
+TEST_F(GkStroke, MalformedListsStayInsideTheBuffer) {
     struct Case {
         const char* name;
         std::vector<std::uint8_t> list;
@@ -113,14 +113,13 @@ TEST_F(Stroke, MalformedListsStayInsideTheBuffer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gk::reset_for_tests();
-        gk::set_origin_bottom_left();
+        fresh();
         draw_on_canvas(make_font(16, 16, 1, {c.list}), 1);
         EXPECT_EQ(count(15), c.lit);
     }
 }
 
-TEST_F(Stroke, BadHeadersAndOffsetsDrawNothing) {
+TEST_F(GkStroke, BadHeadersAndOffsetsDrawNothing) {
     const auto good = make_font(16, 16, 1, {{0, 0, 16, 16, 0xFF, 0xFF}});
     struct Case {
         const char* name;
@@ -136,8 +135,7 @@ TEST_F(Stroke, BadHeadersAndOffsetsDrawNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gk::reset_for_tests();
-        gk::set_origin_bottom_left();
+        fresh();
         auto font = good;
         font[c.at] = c.value;
         draw_on_canvas(font, 1);
@@ -149,7 +147,7 @@ TEST_F(Stroke, BadHeadersAndOffsetsDrawNothing) {
     EXPECT_EQ(count(15), 0);
 }
 
-TEST_F(Stroke, TextInAStrokeFontAdvancesByTheCharacterWidth) {
+TEST_F(GkStroke, TextInAStrokeFontAdvancesByTheCharacterWidth) {
     const auto font = make_font(2, 2, 'a', {{0, 1, 2, 1, 0xFF, 0xFF}, {1, 0, 1, 2, 0xFF, 0xFF}});
     gk::select_font({font.data(), font.size()});
     gk::char_size(10, 10);

@@ -3,9 +3,9 @@
 
 namespace {
 
-using gk_test::Kit;
+using gk_test::Gk;
 
-TEST_F(Kit, BoxLineGlyphIsOneFullRow) {
+TEST_F(Gk, BoxLineGlyphIsOneFullRow) {
     gk::pen_colour(15);
     gk::back_colour(1);
     gk::move_to(100, 100);
@@ -20,7 +20,7 @@ TEST_F(Kit, BoxLineGlyphIsOneFullRow) {
     EXPECT_EQ(count(1, 100, 100, 107, 115), 8 * 15);   // background behind the rest
 }
 
-TEST_F(Kit, LetterGlyphsHaveInkAndSpaceHasNone) {
+TEST_F(Gk, LetterGlyphsHaveInkAndSpaceHasNone) {
     gk::pen_colour(15);
     gk::move_to(0, 0);
     gk::draw_string("A ");
@@ -29,7 +29,7 @@ TEST_F(Kit, LetterGlyphsHaveInkAndSpaceHasNone) {
     EXPECT_EQ(count(15, 0, 16, 639, 479), 0);          // the cell is 16 rows high
 }
 
-TEST_F(Kit, EveryBoxDrawingCharacterHasAGlyph) {
+TEST_F(Gk, EveryBoxDrawingCharacterHasAGlyph) {
     gk::pen_colour(15);
     for (int c = 0xB0; c <= 0xDF; ++c) {
         SCOPED_TRACE(c);
@@ -39,7 +39,7 @@ TEST_F(Kit, EveryBoxDrawingCharacterHasAGlyph) {
     }
 }
 
-TEST_F(Kit, XorTextChangesOnlyGlyphPixels) {
+TEST_F(Gk, XorTextChangesOnlyGlyphPixels) {
     gk::back_colour(4);
     gk::raster_op(gk::OP_XOR);
     gk::pen_colour(15);
@@ -50,7 +50,7 @@ TEST_F(Kit, XorTextChangesOnlyGlyphPixels) {
 }
 
 // Where the 8 x 16 cell lands for each alignment, pen at (100, 100).
-TEST_F(Kit, AlignmentPlacesTheCellAroundThePen) {
+TEST_F(Gk, AlignmentPlacesTheCellAroundThePen) {
     struct Case { int h, v, left, bottom; };
     const Case cases[] = {
         {0, 0, 100, 100}, {0, 1, 100, 96}, {0, 2, 100, 93}, {0, 3, 100, 85},
@@ -58,8 +58,7 @@ TEST_F(Kit, AlignmentPlacesTheCellAroundThePen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.h << "," << c.v);
-        gk::reset_for_tests();
-        gk::set_origin_bottom_left();
+        fresh();
         gk::back_colour(3);
         gk::text_align(c.h, c.v);
         gk::move_to(100, 100);
@@ -69,7 +68,7 @@ TEST_F(Kit, AlignmentPlacesTheCellAroundThePen) {
     }
 }
 
-TEST_F(Kit, StringsAdvanceEightPixelsPerCharacter) {
+TEST_F(Gk, StringsAdvanceEightPixelsPerCharacter) {
     gk::back_colour(2);
     gk::pen_colour(10);
     gk::move_to(553, 435);                              // a menu label position
@@ -82,7 +81,7 @@ TEST_F(Kit, StringsAdvanceEightPixelsPerCharacter) {
     EXPECT_EQ(y, 435);
 }
 
-TEST_F(Kit, CentredTextIsCentredOnThePen) {
+TEST_F(Gk, CentredTextIsCentredOnThePen) {
     gk::back_colour(2);
     gk::text_align(1, 2);
     gk::move_to(238, 455);

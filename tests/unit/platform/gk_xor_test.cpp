@@ -5,7 +5,7 @@
 
 namespace {
 
-using gk_test::Kit;
+using gk_test::Gk;
 
 // A small stroke font: symbol 'A' (code 0x41) with a stroke, a pen-up, a diagonal
 // and a block; 16 x 16 grid, centre (8, 8).
@@ -32,7 +32,7 @@ struct XorCase {
     std::function<void()> draw;
 };
 
-TEST_F(Kit, DrawingTwiceInXorRestoresTheScreen) {
+TEST_F(Gk, DrawingTwiceInXorRestoresTheScreen) {
     static const std::vector<std::uint8_t> font = tiny_font();
     const XorCase cases[] = {
         {"line", [] { gk::move_to(10, 10); gk::line_to(300, 97); }},
