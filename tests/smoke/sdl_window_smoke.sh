@@ -1,0 +1,69 @@
+#!/bin/bash
+# Smoke test of the real window: it opens, takes keys from the X server, and each
+# SIGTERM arrives as one Escape press. With an unmodified font, one Escape ends the
+# splash and the next one chooses eXit, which leaves without a question.
+set -u
+
+if [ "${1:-}" != "--inside" ]; then
+    korva=${1:?usage: sdl_window_smoke.sh path/to/korva}
+    for tool in xvfb-run Xvfb xdotool xwininfo; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIP: $tool is not installed"
+            exit 77
+        fi
+    done
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" --inside "$korva"
+fi
+
+korva=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+pid=
+
+fail() {
+    echo "FAIL: $*"
+    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+    exit 1
+}
+
+start_korva() {
+    env -u KORVA_BACKEND -u KORVA_SCRIPT -u KORVA_FAIL SDL_VIDEODRIVER=x11 "$korva" 2>"$work/stderr" &
+    pid=$!
+    win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Korva$' | head -1)
+    [ -n "$win" ] || fail "no window appeared"
+}
+
+# The program must leave by itself (status 0) within ten seconds.
+expect_exit() {
+    for _ in $(seq 1 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "$1 did not end the program"
+    wait "$pid"
+    local status=$?
+    [ "$status" -eq 0 ] || { cat "$work/stderr"; fail "$1: exit status $status"; }
+    pid=
+}
+
+# Keys from the X server: the first Escape ends the splash, the second chooses eXit.
+start_korva
+read -r width height < <(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+echo "window $win: ${width}x${height}"
+[ "$width" -ge 640 ] && [ "$height" -ge 480 ] || fail "window smaller than the screen"
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+xdotool key --clearmodifiers Escape
+sleep 0.3
+kill -0 "$pid" 2>/dev/null || fail "the splash key ended the program"
+xdotool key --clearmodifiers Escape
+expect_exit "Escape, Escape from the keyboard"
+
+# Each SIGTERM arrives as one Escape press: the same two steps.
+start_korva
+kill -TERM "$pid"
+sleep 0.3
+kill -0 "$pid" 2>/dev/null || fail "one SIGTERM ended the program"
+kill -TERM "$pid"
+expect_exit "two SIGTERMs"
+echo "PASS"
