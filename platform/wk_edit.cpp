@@ -86,7 +86,8 @@ bool edit_field(Field& f, std::uint16_t key) {
         return true;
     }
     if (ch < 0x20 || ch == 0x7F) return false;   // Enter, Tab, Escape and the like
-    if (f.type != FieldType::Integer || is_digit(ch)) type_char(f, static_cast<char>(ch));
+    // A number takes digits, and blanks for places left empty.
+    if (f.type != FieldType::Integer || is_digit(ch) || ch == ' ') type_char(f, static_cast<char>(ch));
     return true;
 }
 

@@ -28,10 +28,6 @@ public:
                 std::string text;
                 if (!conversion(text)) return false;
                 append(text);
-            } else if (*s_ == '\n') {
-                ++s_;
-                form_.row += 1;
-                form_.col = 0;
             } else {
                 append(std::string(1, *s_++));
             }
@@ -47,13 +43,27 @@ private:
         return true;
     }
 
+    void new_line() {
+        form_.row += 1;
+        form_.col = 0;
+    }
+
     bool expect(char c) {
         if (*s_ != c) return false;
         ++s_;
         return true;
     }
 
+    // Text outside fields; a line break, typed or converted, starts the next row.
     void append(const std::string& text) {
+        const std::size_t brk = text.find('\n');
+        if (brk != std::string::npos) {
+            append(text.substr(0, brk));
+            new_line();
+            append(text.substr(brk + 1));
+            return;
+        }
+        if (text.empty()) return;
         TextRun* last = form_.runs.empty() ? nullptr : &form_.runs.back();
         if (last && last->row == form_.row && last->attr == form_.attr &&
             last->col + static_cast<int>(last->text.size()) == form_.col)

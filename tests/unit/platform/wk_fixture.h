@@ -1,0 +1,79 @@
+// A graphics-mode windowing kit limited to the columns left of the menu bar, with
+// clean devices, and an input hook that plays a list of keys and mouse records.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "platform/devices.h"
+#include "platform/gk.h"
+#include "platform/wk.h"
+#include "platform/wk_internal.h"
+
+namespace wk_test {
+
+struct Input {
+    std::uint16_t key = wk::KEY_NONE;
+    wk::MouseRecord record{};
+};
+
+inline std::deque<Input>& script() {
+    static std::deque<Input> s;
+    return s;
+}
+
+// Plays the script; an exhausted script fails the test and leaves with Escape.
+inline std::uint16_t scripted_read(wk::MouseRecord* record) {
+    if (script().empty()) {
+        ADD_FAILURE() << "the window asked for more input than the test gave";
+        return bios::KEY_ESC;
+    }
+    Input in = script().front();
+    script().pop_front();
+    if (record) *record = in.record;
+    return in.key;
+}
+
+inline int scripted_check(int) { return script().empty() ? 0 : 1; }
+
+inline Input key(std::uint16_t k) { return {k, {}}; }
+inline Input ext(std::uint8_t scan) { return {static_cast<std::uint16_t>(scan << 8), {}}; }
+inline Input click_cell(int row, int col) {
+    return {wk::KEY_MOUSE, {col * 8 + 3, row * 16 + 7, wk::MOUSE_LEFT_DOWN}};
+}
+
+class WkKit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gk::reset_for_tests();
+        gk::set_origin_bottom_left();
+        bios::reset_for_tests();
+        ASSERT_TRUE(wk::start_graphics_display());
+        wk::set_display_limits(546, 545);
+        script().clear();
+        wk::set_input_hooks(scripted_check, scripted_read);
+    }
+    void TearDown() override {
+        wk::set_input_hooks(nullptr, nullptr);
+        wk::stop_display();
+        gk::reset_for_tests();
+        bios::reset_for_tests();
+    }
+    static void play(std::initializer_list<Input> inputs) {
+        script().insert(script().end(), inputs.begin(), inputs.end());
+    }
+    static void type(const char* text) {
+        for (const char* c = text; *c; ++c) script().push_back(key(static_cast<std::uint8_t>(*c)));
+    }
+    static std::vector<std::uint8_t> screen() {
+        auto fb = gk::framebuffer();
+        return {fb.begin(), fb.end()};
+    }
+    // Colour of the pixel at (dx, dy) inside a cell (row, col), dy from the cell's top.
+    static int cell_pixel(int row, int col, int dx = 0, int dy = 0) {
+        return gk::framebuffer()[static_cast<std::size_t>((row * 16 + dy) * gk::SCREEN_W + col * 8 + dx)];
+    }
+};
+
+}  // namespace wk_test
