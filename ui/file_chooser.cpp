@@ -1,15 +1,187 @@
+// The file chooser: a pick list of a directory's font files, its subdirectories and
+// the other drives; picking a directory or drive lists that place instead.
 #include "ui/file_chooser.h"
 
 #include "platform/devices.h"
 #include "platform/host.h"
+#include "platform/wk.h"
+#include "ui/dialogs.h"
+#include "ui/file_list.h"
+#include "ui/path_parts.h"
+#include "ui/report.h"
 
-int choose_file(int, const char*, std::string& out_path, const char*) {
-    out_path.clear();
-    return 1;
+namespace {
+
+// Kept between uses.
+std::string remembered_directory;
+int remembered_row = 0;
+int remembered_col = 0;
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// 1 = A: for a path that starts with a drive letter, else 0.
+int drive_of(const std::string& path) {
+    char letter = path.empty() ? 0 : upper(path[0]);
+    return path.size() >= 2 && path[1] == ':' && letter >= 'A' && letter <= 'Z' ? letter - 'A' + 1 : 0;
 }
 
-PickResult file_pick_dialog(const std::string&, const char*, const char*) { return {}; }
+// Makes the path's drive current, then changes to the path.
+int go_to(const std::string& directory) {
+    if (int drive = drive_of(directory)) host::set_current_drive(drive);
+    return host::change_directory(directory);
+}
 
-std::uint32_t drive_mask() { return host::drive_mask(); }
+// Puts the program's current drive and directory back.
+void return_to(int drive, const std::string& directory) {
+    if (drive) host::set_current_drive(drive);
+    if (!directory.empty()) host::change_directory(directory);
+}
 
-std::string trim_spaces(int, const std::string& text) { return text; }
+struct Listing {
+    std::string header;
+    PickItems items;
+    int scan = host::ERR_NONE;
+};
+
+// Lists directory (the current one when it is empty or "."), leaving the program's
+// current drive and directory as they were.
+Listing list_place(const std::string& directory, const char* pattern) {
+    Listing listing;
+    const bool use_directory = !directory.empty() && directory != ".";
+    const int saved_drive = host::current_drive();
+    const std::string saved_directory = host::current_directory();
+    // A directory that cannot be found counts as vanished, like a scan that finds no
+    // path: listing the old place under the new name would mislead.
+    if (use_directory && go_to(directory) == host::ERR_PATH_NOT_FOUND) {
+        listing.scan = host::ERR_PATH_NOT_FOUND;
+        return listing;
+    }
+    const std::string listed = host::current_directory();
+    const bool root = listed.empty() || listed.back() == '\\' || listed.back() == '/';
+    listing.scan = list_current_directory(pattern, root, listing.items);
+    listing.items.drives = drive_letters(drive_mask(), host::current_drive());
+    listing.header = pick_header(listed, pattern, static_cast<int>(listing.items.files.size()));
+    if (use_directory) return_to(saved_drive, saved_directory);
+    return listing;
+}
+
+// Builds the window: the header line, then the items row by row.
+wk::Window* open_list_window(const Listing& listing, const PickLayout& layout,
+                             const WindowPlacement& place, const char* title) {
+    PopupColours colours;
+    popup_colours(colours);
+    wk::Form* form = wk::form_open();
+    if (!form) return nullptr;
+    const std::string header = fit_header(listing.header, place.width);
+    bool built = wk::form_print(form, "@a[%d]%s\n", {int{colours.normal}, header.c_str()});
+    const int total = listing.items.total();
+    for (int field = 0; built && field < total; ++field) {
+        const std::string label = item_label(listing.items.at(item_of_field(layout, field)));
+        const bool last_column = field % layout.columns == layout.columns - 1;
+        built = wk::form_print(form, last_column ? "@f[%s]\n" : "@f[%s] ",
+                               {wk::NoVariable{}, wk::FieldType::Pick, label.c_str()});
+    }
+    wk::Window* w = built ? wk::window_open(form, nullptr) : nullptr;
+    if (!w) {
+        wk::form_destroy(form);
+        return nullptr;
+    }
+    wk::set_border(w, true);
+    wk::set_border_title(w, title);
+    wk::set_border_attr(w, colours.normal);
+    wk::set_colours(w, colours.normal, colours.normal, colours.alert);
+    for (int field = 0; field < total; ++field)
+        if (listing.items.at(item_of_field(layout, field)).kind != ITEM_FILE)
+            wk::set_field_colours(w, field, colours.frame, colours.alert);
+    wk::set_width(w, place.width);
+    wk::set_height(w, place.height);
+    wk::set_position(w, place.row, place.col);
+    wk::set_dialog_mouse(w);
+    wk::goto_field(w, field_of_item(layout, starting_item(listing.items)));
+    return w;
+}
+
+bool ends_with(const std::string& text, char c) { return !text.empty() && text.back() == c; }
+
+}  // namespace
+
+PickResult file_pick_dialog(const std::string& directory, const char* pattern, const char* title) {
+    const Listing listing = list_place(directory, pattern);
+    if (listing.scan == host::ERR_PATH_NOT_FOUND) return {PICK_RESET, {}};
+    const int total = listing.items.total();
+    if (total == 0) return {PICK_NOTHING, {}};
+
+    const PickLayout layout = pick_layout(total, wk::display_cols());
+    const WindowPlacement place =
+        place_window(layout, total, static_cast<int>(std::string(title).size()),
+                     static_cast<int>(listing.header.size()), wk::display_cols(),
+                     wk::display_rows(), remembered_row, remembered_col);
+    wk::Window* w = open_list_window(listing, layout, place, title);
+    if (!w) {
+        report_error("a2291", 656);
+        return {PICK_NOTHING, {}};
+    }
+    const int picked = wk::run(w);
+    wk::get_position(w, remembered_row, remembered_col);
+    wk::close(w);
+    if (picked <= 0 || picked > total) return {PICK_CANCELLED, {}};
+    return {PICK_ITEM, item_result(listing.items.at(item_of_field(layout, picked - 1)))};
+}
+
+int choose_file(int keep_directory, const char* pattern, std::string& out_path, const char* title) {
+    const std::string start = host::current_directory();
+    const int start_drive = host::current_drive();
+    std::string directory = keep_directory && !remembered_directory.empty() ? remembered_directory : start;
+    for (;;) {
+        const PickResult pick = file_pick_dialog(directory, pattern, title);
+        if (pick.outcome == PICK_NOTHING) return 1;
+        if (pick.outcome == PICK_CANCELLED) return 2;
+        if (pick.outcome == PICK_RESET) {
+            // The starting place itself gone: nothing left to show.
+            if (directory == start) return 1;
+            directory = start;
+        } else if (ends_with(pick.text, '\\')) {
+            // The host resolves "..", so the new place is read back from it.
+            if (go_to(directory) == host::ERR_NONE)
+                host::change_directory(join_path(directory, pick.text.substr(0, pick.text.size() - 1)));
+            directory = host::current_directory();
+            return_to(start_drive, start);
+        } else if (ends_with(pick.text, ':')) {
+            if (drive_of(pick.text) != drive_of(directory) &&
+                host::set_current_drive(drive_of(pick.text)) == host::ERR_NONE)
+                directory = host::current_directory();
+            return_to(start_drive, start);
+        } else {
+            out_path = join_path(directory, pick.text);
+            remembered_directory = directory;
+            return 0;
+        }
+    }
+}
+
+std::uint32_t drive_mask() {
+    // Diskette drives come from the equipment word as on the old machine; every
+    // mapped letter is a drive too, since the host's mapping is where drives live.
+    const std::uint16_t equipment = bios::equipment_word();
+    std::uint32_t mask = host::drive_mask();
+    if (equipment & 1) {
+        mask |= 1u;
+        if ((equipment & 0xFF) > 63) mask |= 2u;
+    }
+    return mask;
+}
+
+std::string trim_spaces(int mode, const std::string& text) {
+    std::string out;
+    if (mode == 0) {
+        for (char c : text)
+            if (c != ' ') out += c;
+        return out;
+    }
+    std::size_t first = 0, last = text.size();
+    if (mode == 1 || mode == 3)
+        while (first < last && text[first] == ' ') ++first;
+    if (mode == 2 || mode == 3)
+        while (last > first && text[last - 1] == ' ') --last;
+    return text.substr(first, last - first);
+}

@@ -4,30 +4,32 @@ namespace {
 
 bool is_separator(char c) { return c == '\\' || c == '/'; }
 
-// A directory given without a closing separator gets the kind it already uses, so a
-// host path keeps its slashes.
-char separator_for(const std::string& directory) {
-    bool has_slash = directory.find('/') != std::string::npos;
-    bool has_backslash = directory.find('\\') != std::string::npos;
-    return has_slash && !has_backslash ? '/' : '\\';
-}
-
 std::string rebuild(const PathParts& parts) {
     std::string path;
     if (!parts.drive.empty()) {
         path += parts.drive.front();
         path += ':';
     }
-    path += parts.directory;
-    if (!parts.directory.empty() && !is_separator(parts.directory.back()))
-        path += separator_for(parts.directory);
-    path += parts.base;
+    path += join_path(parts.directory, parts.base);
     if (!parts.extension.empty() && parts.extension.front() != '.') path += '.';
     path += parts.extension;
     return path;
 }
 
 }  // namespace
+
+// A directory given without a closing separator gets the kind it already uses, so a
+// host path keeps its slashes.
+char directory_separator(const std::string& directory) {
+    bool has_slash = directory.find('/') != std::string::npos;
+    bool has_backslash = directory.find('\\') != std::string::npos;
+    return has_slash && !has_backslash ? '/' : '\\';
+}
+
+std::string join_path(const std::string& directory, const std::string& name) {
+    if (directory.empty() || is_separator(directory.back())) return directory + name;
+    return directory + directory_separator(directory) + name;
+}
 
 PathParts split_path(const std::string& path) {
     PathParts parts;

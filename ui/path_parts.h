@@ -19,3 +19,9 @@ constexpr int PATH_MERGE = 1;
 void path_parts(int mode, std::string& path, std::string* drive, std::string* directory,
                 std::string* base, std::string* extension);
 PathParts split_path(const std::string& path);
+
+// The separator to put after a directory that lacks one: '/' for a host path written
+// with slashes only, else '\\'.
+char directory_separator(const std::string& directory);
+// directory and name joined with one separator between them.
+std::string join_path(const std::string& directory, const std::string& name);
