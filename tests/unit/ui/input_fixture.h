@@ -1,0 +1,58 @@
+// A clean event source over the emulated keyboard and mouse driver, and helpers
+// that speak in the program's screen coordinates (y upward) for a 640 x 480 driver.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/devices.h"
+#include "platform/gk.h"
+#include "ui/input.h"
+
+struct Event {
+    int code = EV_NONE;
+    int a = 0;
+    int b = 0;
+    bool operator==(const Event&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Event& e) {
+    return os << "{" << e.code << ", " << e.a << ", " << e.b << "}";
+}
+
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        bios::reset_for_tests();
+        mouse::reset_for_tests();
+        gk::reset_for_tests();
+        gk::set_origin_bottom_left();
+        reset_input_for_tests();
+        // Calibration moves the pointer to the centre; get it done before the tests move.
+        query_pointer_driver(3, nullptr, nullptr, nullptr);
+    }
+    void TearDown() override { reset_input_for_tests(); }
+
+    static Event poll() {
+        Event e;
+        e.code = poll_input(e.a, e.b);
+        return e;
+    }
+    // The next button change or key within a few polls: the poll that reads the
+    // mouse answers nothing new itself (none, or held while a button is down).
+    static Event next_change() {
+        for (int i = 0; i < 8; ++i) {
+            Event e = poll();
+            if (e.code != EV_NONE && e.code != EV_LEFT_HELD && e.code != EV_RIGHT_HELD) return e;
+        }
+        return Event{};
+    }
+    static void move(int x, int y) { mouse::host_move(x, 479 - y); }
+    static void press(int button, int x, int y) {
+        move(x, y);
+        mouse::host_button(button, true);
+    }
+    static void release(int button, int x, int y) {
+        move(x, y);
+        mouse::host_button(button, false);
+    }
+};
