@@ -8,18 +8,9 @@
 #include "font/symbol_font.h"
 #include "font/symbol_table.h"
 #include "platform/gk.h"
+#include "tests/unit/editor/font_resolution.h"
 
 namespace {
-
-void set_resolution(int w, int h) {
-    SymbolFont& f = current_font();
-    put_u16(f, hdr::H_RESOLUTION, static_cast<std::uint16_t>(w));
-    put_u16(f, hdr::V_RESOLUTION, static_cast<std::uint16_t>(h));
-    put_u16(f, hdr::H_SPAN, static_cast<std::uint16_t>(w));
-    put_u16(f, hdr::V_SPAN, static_cast<std::uint16_t>(h));
-    put_u16(f, hdr::CENTRE_X, static_cast<std::uint16_t>(w / 2));
-    put_u16(f, hdr::CENTRE_Y, static_cast<std::uint16_t>(h / 2));
-}
 
 // A symbol typical of a drawn font: a closed outline, a diagonal and a block.
 std::vector<std::uint8_t> busy_symbol(int size) {
@@ -35,7 +26,7 @@ void fresh_font(int resolution, int symbols) {
     gk::set_origin_bottom_left();
     allocate_font_buffers();
     new_font();
-    set_resolution(resolution, resolution);
+    set_font_resolution(resolution, resolution);
     const auto list = busy_symbol(resolution);
     for (int i = 0; i < symbols; ++i) insert_symbol(list.data(), list.size(), i);
 }

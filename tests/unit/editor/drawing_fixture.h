@@ -11,6 +11,7 @@
 #include "platform/devices.h"
 #include "platform/gk.h"
 #include "ui/input.h"
+#include "unit/editor/font_resolution.h"
 
 class DrawingTest : public ::testing::Test {
 protected:
@@ -37,15 +38,7 @@ protected:
     static void add_symbols(int n) {
         for (int i = 0; i < n; ++i) add_symbol({0, 0, static_cast<std::uint8_t>(i + 1), 1});
     }
-    static void set_resolution(int w, int h) {
-        SymbolFont& f = current_font();
-        put_u16(f, hdr::H_RESOLUTION, static_cast<std::uint16_t>(w));
-        put_u16(f, hdr::V_RESOLUTION, static_cast<std::uint16_t>(h));
-        put_u16(f, hdr::H_SPAN, static_cast<std::uint16_t>(w));
-        put_u16(f, hdr::V_SPAN, static_cast<std::uint16_t>(h));
-        put_u16(f, hdr::CENTRE_X, static_cast<std::uint16_t>(w / 2));
-        put_u16(f, hdr::CENTRE_Y, static_cast<std::uint16_t>(h / 2));
-    }
+    static void set_resolution(int w, int h) { set_font_resolution(w, h); }
 
     static std::vector<std::uint8_t> screen() {
         auto fb = gk::framebuffer();

@@ -68,12 +68,20 @@ TEST_F(Commands, SwapExchangesOnlyTheOffsetEntries) {
     EXPECT_EQ(count_colour({0, 0, 476, 479}, 14), 0) << "no cell left highlighted";
 }
 
-TEST_F(Commands, SwapOfASymbolWithItselfStillCountsAsAChange) {
-    const auto lists = all_lists();
+TEST_F(Commands, ChoosingOneSymbolTwiceCountsAsAChangeForSwapOnly) {
+    const auto area = point_area();
+    choose(3);
+    choose(3);
+    copy_command();
+    EXPECT_EQ(point_area(), area);
+    EXPECT_FALSE(font_state.font_modified);
+    EXPECT_EQ(font_state.paste, nullptr) << "nothing was deleted";
+
     choose(3);
     choose(3);
     swap_command();
-    EXPECT_EQ(all_lists(), lists);
+    EXPECT_EQ(point_area(), area);
+    EXPECT_EQ(symbol_count(current_font()), 7);
     EXPECT_TRUE(font_state.font_modified);
 }
 
@@ -117,16 +125,6 @@ TEST_P(CopyCases, CopyOverwritesTheDestinationAndKeepsItForPaste) {
 
 INSTANTIATE_TEST_SUITE_P(SourceAfterAndBeforeDestination, CopyCases,
                          testing::Values(std::pair{5, 2}, std::pair{2, 5}));
-
-TEST_F(Commands, CopyOntoItselfDoesNothing) {
-    const auto area = point_area();
-    choose(4);
-    choose(4);
-    copy_command();
-    EXPECT_EQ(point_area(), area);
-    EXPECT_FALSE(font_state.font_modified);
-    EXPECT_EQ(font_state.paste, nullptr);
-}
 
 TEST_F(Commands, DeleteMovesTheSymbolToThePasteBufferAndPasteBringsItBack) {
     const auto lists = all_lists();
