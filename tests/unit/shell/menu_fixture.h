@@ -2,12 +2,8 @@
 // program's screen coordinates (y upward).
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include "platform/devices.h"
-#include "platform/gk.h"
 #include "shell/menu_bar.h"
-#include "ui/input.h"
+#include "unit/ui/input_fixture.h"
 
 struct Words {
     int w0, w1, w2;
@@ -25,27 +21,20 @@ constexpr int UNWRITTEN = 0x5555;
 
 inline Words command(int code) { return {MENU_COMMAND, code, UNWRITTEN}; }
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public InputTest {
 protected:
     void SetUp() override {
-        bios::reset_for_tests();
-        mouse::reset_for_tests();
-        gk::reset_for_tests();
-        gk::set_origin_bottom_left();
-        reset_input_for_tests();
-        query_pointer_driver(3, nullptr, nullptr, nullptr);   // calibrate before moving
+        InputTest::SetUp();
         menu_bar(MENU_CLEAR, 0, nullptr);
     }
 
     static void show(int mode) {
-        bios::reset_for_tests();
-        reset_input_for_tests();
-        query_pointer_driver(3, nullptr, nullptr, nullptr);
+        fresh_input();
         menu_bar(MENU_SHOW_MODE, mode, nullptr);
     }
     static void key(std::uint16_t word) { ASSERT_TRUE(bios::key_push(word)); }
     static void host_click(int button, int x, int y) {
-        mouse::host_move(x, 479 - y);
+        move(x, y);
         mouse::host_button(button, true);
         mouse::host_button(button, false);
     }

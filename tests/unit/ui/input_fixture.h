@@ -22,10 +22,14 @@ inline std::ostream& operator<<(std::ostream& os, const Event& e) {
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        bios::reset_for_tests();
         mouse::reset_for_tests();
         gk::reset_for_tests();
         gk::set_origin_bottom_left();
+        fresh_input();
+    }
+    // No key waiting, nothing queued, the driver calibrated.
+    static void fresh_input() {
+        bios::reset_for_tests();
         reset_input_for_tests();
         // Calibration moves the pointer to the centre; get it done before the tests move.
         query_pointer_driver(3, nullptr, nullptr, nullptr);
