@@ -2,6 +2,8 @@
 // the other drives; picking a directory or drive lists that place instead.
 #include "ui/file_chooser.h"
 
+#include <string_view>
+
 #include "platform/devices.h"
 #include "platform/host.h"
 #include "platform/wk.h"
@@ -106,6 +108,7 @@ bool ends_with(const std::string& text, char c) { return !text.empty() && text.b
 }  // namespace
 
 PickResult file_pick_dialog(const std::string& directory, const char* pattern, const char* title) {
+    if (!title) title = "";
     const Listing listing = list_place(directory, pattern);
     if (listing.scan == host::ERR_PATH_NOT_FOUND) return {PICK_RESET, {}};
     const int total = listing.items.total();
@@ -113,7 +116,7 @@ PickResult file_pick_dialog(const std::string& directory, const char* pattern, c
 
     const PickLayout layout = pick_layout(total, wk::display_cols());
     const WindowPlacement place =
-        place_window(layout, total, static_cast<int>(std::string(title).size()),
+        place_window(layout, total, static_cast<int>(std::string_view(title).size()),
                      static_cast<int>(listing.header.size()), wk::display_cols(),
                      wk::display_rows(), remembered_row, remembered_col);
     wk::Window* w = open_list_window(listing, layout, place, title);

@@ -1,36 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 
-#include "platform/devices.h"
-#include "platform/wk.h"
 #include "support/host_sandbox.h"
 #include "ui/file_chooser.h"
+#include "unit/platform/wk_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uint16_t LEFT = 0x4B00, RIGHT = 0x4D00, HOME = 0x4700;
-constexpr std::uint16_t ENTER = bios::KEY_ENTER, ESC = bios::KEY_ESC;
+using wk_test::ext;
+using wk_test::key;
 
-// Keys for the chooser's window; once they run out every read is Escape, so a
-// chooser that keeps listing still ends.
-std::deque<std::uint16_t> pending_keys;
-int scripted_check(int) { return 1; }
-std::uint16_t scripted_read(wk::MouseRecord*) {
-    if (pending_keys.empty()) return ESC;
-    std::uint16_t key = pending_keys.front();
-    pending_keys.pop_front();
-    return key;
-}
+const wk_test::Input LEFT = ext(bios::SCAN_LEFT), RIGHT = ext(bios::SCAN_RIGHT), HOME = ext(bios::SCAN_HOME);
+const wk_test::Input ENTER = key(bios::KEY_ENTER), ESC = key(bios::KEY_ESC);
 
 // C: is a hard disk holding FONTS (A.FNT, B.FNT, notes, OLD with X.FNT); A: is a
 // diskette with DISK.FNT and SUB; the program runs in C:\FONTS.
-class FileChooser : public ::testing::Test {
+class FileChooser : public wk_test::WkKit {
 protected:
     void SetUp() override {
+        WkKit::SetUp();
         box.make_file("hard/FONTS/B.FNT");
         box.make_file("hard/FONTS/A.FNT");
         box.make_file("hard/FONTS/notes.txt");
@@ -39,21 +30,14 @@ protected:
         box.make_dir("floppy/SUB");
         box.map_drives("A=" + (box.root / "floppy").string() + ";C=" + (box.root / "hard").string());
         fs::current_path(box.root / "hard/FONTS");
-        wk::set_input_hooks(scripted_check, scripted_read);
-        wk::set_display_limits(546, 545);
     }
-    void TearDown() override {
-        pending_keys.clear();
-        wk::set_input_hooks(nullptr, nullptr);
-        bios::set_equipment_word(0);
-    }
-    // Runs the chooser on the keys; the program's directory must not move.
-    int choose(std::initializer_list<std::uint16_t> keys, std::string& path, int keep = 0) {
-        pending_keys.assign(keys);
+    // Runs the chooser on the inputs; the program's directory must not move.
+    int choose(std::initializer_list<wk_test::Input> inputs, std::string& path, int keep = 0) {
+        play(inputs);
         const fs::path before = fs::current_path();
         const int result = choose_file(keep, "*.FNT", path, "Which Font File ?");
         EXPECT_EQ(fs::current_path(), before);
-        EXPECT_TRUE(pending_keys.empty()) << "keys left over";
+        EXPECT_TRUE(wk_test::script().empty()) << "input left over";
         return result;
     }
     ts::HostSandbox box;
@@ -122,6 +106,48 @@ TEST_F(FileChooser, HostNamesWithoutDrives) {
     EXPECT_EQ(path, (box.root / "hard/FONTS/A Very Long Font Name.fnt").string());
 }
 
+// The screen as the window first waits for input.
+std::vector<std::uint8_t> first_screen;
+std::uint16_t capturing_read(wk::MouseRecord* record) {
+    if (first_screen.empty()) first_screen.assign(gk::framebuffer().begin(), gk::framebuffer().end());
+    return wk_test::scripted_read(record);
+}
+
+TEST_F(FileChooser, ShowsHeaderItemsAndColours) {
+    first_screen.clear();
+    wk::set_input_hooks(wk_test::scripted_check, capturing_read);
+    std::string path;
+    ASSERT_EQ(choose({ESC}, path), 2);
+    ASSERT_FALSE(first_screen.empty());
+    // Background (cell corner) and the ink of a cell, rows and columns of the screen.
+    auto cell = [](int row, int col) {
+        std::pair<int, int> colours{first_screen[static_cast<std::size_t>(row * 16 * gk::SCREEN_W + col * 8)], -1};
+        for (int dy = 0; dy < 16; ++dy)
+            for (int dx = 0; dx < 8; ++dx) {
+                int c = first_screen[static_cast<std::size_t>((row * 16 + dy) * gk::SCREEN_W + col * 8 + dx)];
+                if (c != colours.first) colours.second = c;
+            }
+        return colours;
+    };
+    // Border at row 0, header "C:\FONTS\*.FNT (2 files)" at row 1, then
+    // [-A-] OLD\ A.FNT B.FNT and ..\ below, 14 cells apart.
+    EXPECT_EQ(cell(1, 1), std::make_pair(0, 7));     // 'C' of the header
+    EXPECT_EQ(cell(2, 1), std::make_pair(0, 15));    // '[' of a drive
+    EXPECT_EQ(cell(2, 15), std::make_pair(0, 15));   // 'O' of a directory
+    EXPECT_EQ(cell(2, 29), std::make_pair(4, 14));   // 'A' of the file under the cursor
+    EXPECT_EQ(cell(2, 43), std::make_pair(0, 7));    // 'B' of a file
+    EXPECT_EQ(cell(3, 1), std::make_pair(0, 15));    // '.' of the parent
+    EXPECT_EQ(cell(3, 15).second, -1);               // nothing under OLD\ on the second row
+    EXPECT_EQ(cell(2, 56).second, 7);                // the border right after 55 columns
+    EXPECT_EQ(cell(2, 57).second, -1);
+}
+
+TEST_F(FileChooser, ClickPicksAnItem) {
+    std::string path;
+    EXPECT_EQ(choose({wk_test::click_cell(2, 45)}, path), 0);
+    EXPECT_EQ(path, "C:\\FONTS\\B.FNT");
+}
+
 TEST(DriveMask, DiskettesFromTheEquipmentWordAndMappedLetters) {
     ts::HostSandbox box;
     struct Case {
@@ -136,6 +162,7 @@ TEST(DriveMask, DiskettesFromTheEquipmentWordAndMappedLetters) {
     box.map_drives("C=" + box.root.string() + ";A=" + box.root.string());
     bios::set_equipment_word(0);
     EXPECT_EQ(drive_mask(), 0b101u);
+    bios::reset_for_tests();
 }
 
 }  // namespace
