@@ -58,9 +58,12 @@ void popup_colours(PopupColours& out) {
     out.alert = static_cast<std::uint8_t>(colours.alert_colour * 16 + colours.highlight_colour);
 }
 
-wk::Window* open_message_box(int kind, const char* title, const std::vector<std::string>& text_lines,
-                             bool has_question, const std::vector<std::string>& question_lines,
+wk::Window* open_message_box(int kind, const char* title, const char* text, const char* question,
                              int default_answer) {
+    std::vector<std::string> text_lines, question_lines;
+    wk::word_wrap(text, TEXT_WIDTH, text_lines);
+    if (question) wk::word_wrap(question, TEXT_WIDTH, question_lines);
+    const bool has_question = question != nullptr;
     PopupColours c;
     popup_colours(c);
     const int t = static_cast<int>(text_lines.size()), q = static_cast<int>(question_lines.size());
@@ -109,14 +112,11 @@ wk::Window* open_message_box(int kind, const char* title, const std::vector<std:
 }
 
 int message_box(int kind, const char* title, const char* text, const char* question, int default_answer) {
-    std::vector<std::string> text_lines, question_lines;
     wk::Window* w = nullptr;
     try {
-        wk::word_wrap(text, TEXT_WIDTH, text_lines);
-        if (question) wk::word_wrap(question, TEXT_WIDTH, question_lines);
-        if (text_font) w = open_message_box(kind, title, text_lines, question != nullptr, question_lines, default_answer);
+        if (text_font) w = open_message_box(kind, title, text, question, default_answer);
     } catch (const std::bad_alloc&) {
-        return 0;
+        return 0;   // a wrap out of memory shows nothing
     }
     if (!w) return text_fallback(text, question, default_answer);
     wk::show(w);

@@ -2,14 +2,12 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/wk.h"
 
-// Null when the form or the window cannot be made. question_lines is used only when
-// has_question is set.
-wk::Window* open_message_box(int kind, const char* title, const std::vector<std::string>& text_lines,
-                             bool has_question, const std::vector<std::string>& question_lines,
+// The message box's window with text and question wrapped; null when the form or the
+// window cannot be made. Throws std::bad_alloc when wrapping runs out of memory.
+wk::Window* open_message_box(int kind, const char* title, const char* text, const char* question,
                              int default_answer);
 
 // The prompt's window; failed_line gets the report line when it cannot be made.

@@ -60,6 +60,8 @@ protected:
         gk::reset_for_tests();
         bios::reset_for_tests();
     }
+
+public:
     static void play(std::initializer_list<Input> inputs) {
         script().insert(script().end(), inputs.begin(), inputs.end());
     }
