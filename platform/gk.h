@@ -90,9 +90,11 @@ void inset_rect(Rect& r, int dx, int dy);
 void offset_rect(Rect& r, int dx, int dy);
 
 // --- text --------------------------------------------------------------------------
-// Alignment: horizontal 0 origin (left edge, or a stroke font's reference point),
-// 1 centre, 2 right; vertical 0 bottom, 1 baseline (a stroke font's reference point),
-// 2 centre, 3 top.
+// Alignment codes of gk::text_align. The origin is the left edge (the text font) or
+// the reference point (a stroke font); the baseline is the text font's baseline or the
+// stroke font's reference point. Drawing moves the pen on by the text's width.
+constexpr int ALIGN_H_ORIGIN = 0, ALIGN_H_CENTRE = 1, ALIGN_H_RIGHT = 2;
+constexpr int ALIGN_V_BOTTOM = 0, ALIGN_V_BASELINE = 1, ALIGN_V_CENTRE = 2, ALIGN_V_TOP = 3;
 FontRef text_font();                         // the built-in 8 x 16 font
 void select_font(const FontRef& font);
 void char_size(int w, int h);                // scales a stroke font; ignored by the text font

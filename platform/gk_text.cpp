@@ -39,6 +39,25 @@ void draw_glyph(int left, int bottom, std::uint8_t code) {
     }
 }
 
+// Left edge of the text box, `total` pixels wide, for the horizontal alignment.
+long long box_left(const Port& p, const Metrics& m, long long total) {
+    switch (p.align_h) {
+    case ALIGN_H_CENTRE: return p.pen_x - total / 2;
+    case ALIGN_H_RIGHT: return p.pen_x - total;
+    default: return p.pen_x - m.ref_dx;
+    }
+}
+
+// Bottom row of the character boxes for the vertical alignment.
+int box_bottom(const Port& p, const Metrics& m) {
+    switch (p.align_v) {
+    case ALIGN_V_BOTTOM: return p.pen_y;
+    case ALIGN_V_CENTRE: return p.pen_y - m.top / 2;
+    case ALIGN_V_TOP: return p.pen_y - m.top;
+    default: return p.pen_y - m.ref_dy;
+    }
+}
+
 }  // namespace
 
 FontRef text_font() { return FontRef{}; }
@@ -73,13 +92,8 @@ void draw_text(const char* text, std::size_t length) {
     const StrokeFont* sf = p.font.stroke ? &stroke : nullptr;
     const Metrics m = metrics_of(p, sf);
     const long long total = static_cast<long long>(m.advance) * static_cast<long long>(length);
-    long long left = p.pen_x - m.ref_dx;
-    if (p.align_h == 1) left = p.pen_x - total / 2;
-    if (p.align_h == 2) left = p.pen_x - total;
-    int bottom = p.pen_y - m.ref_dy;
-    if (p.align_v == 0) bottom = p.pen_y;
-    if (p.align_v == 2) bottom = p.pen_y - m.top / 2;
-    if (p.align_v == 3) bottom = p.pen_y - m.top;
+    const long long left = box_left(p, m, total);
+    const int bottom = box_bottom(p, m);
     for (std::size_t i = 0; i < length; ++i) {
         const auto code = static_cast<std::uint8_t>(text[i]);
         const long long x = left + static_cast<long long>(i) * m.advance;
