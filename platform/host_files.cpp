@@ -17,13 +17,14 @@ namespace {
 using detail::error_from_errno;
 using detail::resolve_path;
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+using detail::join_host;
+using detail::upper_ascii;
 
 // * matches any run of characters, ? any one; letters match in either case.
 bool wildcard_match(const std::string& pattern, const std::string& name) {
     std::size_t p = 0, n = 0, star = std::string::npos, resume = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || upper(pattern[p]) == upper(name[n]))) {
+        if (p < pattern.size() && (pattern[p] == '?' || upper_ascii(pattern[p]) == upper_ascii(name[n]))) {
             ++p;
             ++n;
         } else if (p < pattern.size() && pattern[p] == '*') {
@@ -54,10 +55,6 @@ std::size_t last_component(const std::string& path) {
     for (std::size_t i = start; i < path.size(); ++i)
         if (detail::is_separator(path[i])) start = i + 1;
     return start;
-}
-
-std::string join(const std::string& dir, const std::string& name) {
-    return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
 // Opens a regular file for reading; other kinds (directories, pipes, devices) are
@@ -110,7 +107,7 @@ mode_t default_file_mode() {
 // given mode; tmp_path gets its name. The file is removed again on failure.
 int write_temporary(const std::string& directory, std::span<const std::uint8_t> data,
                     mode_t mode, const struct stat* owner, std::string& tmp_path) {
-    std::string name = join(directory, ".korva-XXXXXX");
+    std::string name = join_host(directory, ".korva-XXXXXX");
     std::vector<char> pattern(name.begin(), name.end());
     pattern.push_back('\0');
     int fd = mkstemp(pattern.data());
@@ -149,7 +146,7 @@ int find_files(const std::string& pattern, unsigned attributes, std::vector<DirE
         std::string name = entry->d_name;
         if (name == "." || name == ".." || !name_matches(name_pattern, name)) continue;
         struct stat info;
-        if (stat(join(directory, name).c_str(), &info) != 0) continue;
+        if (stat(join_host(directory, name).c_str(), &info) != 0) continue;
         bool is_directory = S_ISDIR(info.st_mode);
         // Only regular files and directories: a pipe or device is no font.
         if (is_directory ? !(attributes & ATTR_DIRECTORY) : !S_ISREG(info.st_mode)) continue;

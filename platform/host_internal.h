@@ -13,6 +13,9 @@ bool resolve_path(const std::string& path, std::string& out);
 std::string parent_of(const std::string& host_path);
 
 bool is_separator(char c);
+char upper_ascii(char c);
+// base and name joined by one '/'; an empty base stands for the current directory.
+std::string join_host(const std::string& base, const std::string& name);
 
 // Maps a failed call's errno to the program's error codes; missing files are told
 // from missing directories by looking at the parent of host_path.

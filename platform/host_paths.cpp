@@ -27,12 +27,13 @@ struct DriveTable {
     std::array<Drive, 26> drives;
 };
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+using detail::join_host;
+using detail::upper_ascii;
 
 bool equal_ignoring_case(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (upper(a[i]) != upper(b[i])) return false;
+        if (upper_ascii(a[i]) != upper_ascii(b[i])) return false;
     return true;
 }
 
@@ -53,7 +54,7 @@ void parse_drives(const std::string& text, DriveTable& table) {
         std::size_t end = text.find(';', start);
         if (end == std::string::npos) end = text.size();
         std::string entry = text.substr(start, end - start);
-        char letter = entry.empty() ? 0 : upper(entry[0]);
+        char letter = entry.empty() ? 0 : upper_ascii(entry[0]);
         if (entry.size() > 2 && letter >= 'A' && letter <= 'Z' && entry[1] == '=') {
             Drive& drive = table.drives[static_cast<std::size_t>(letter - 'A')];
             drive.mapped = true;
@@ -121,17 +122,11 @@ int note_current() {
 
 std::string drive_current(const Drive& d) { return d.current.empty() ? d.root : d.current; }
 
-std::string join(const std::string& base, const std::string& name) {
-    if (base.empty()) return name;
-    if (base.back() == '/') return base + name;
-    return base + "/" + name;
-}
-
 // Exact name first, otherwise the first case-insensitive match in byte order,
 // otherwise the name as given (a file about to be created).
 std::string match_component(const std::string& base, const std::string& name) {
     struct stat info;
-    if (lstat(join(base, name).c_str(), &info) == 0) return name;
+    if (lstat(join_host(base, name).c_str(), &info) == 0) return name;
     DIR* dir = opendir(base.empty() ? "." : base.c_str());
     if (!dir) return name;
     std::string best;
@@ -157,6 +152,14 @@ namespace detail {
 
 bool is_separator(char c) { return c == '\\' || c == '/'; }
 
+char upper_ascii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string join_host(const std::string& base, const std::string& name) {
+    if (base.empty()) return name;
+    if (base.back() == '/') return base + name;
+    return base + "/" + name;
+}
+
 bool resolve_path(const std::string& path, std::string& out) {
     std::string base;            // empty: relative to the host's current directory
     bool clamp = false;          // ".." stops at the drive's root
@@ -164,7 +167,7 @@ bool resolve_path(const std::string& path, std::string& out) {
     std::size_t i = 0;
     const Drive* current = mapped_drive(note_current());
     if (path.size() >= 2 && path[1] == ':') {
-        const Drive* d = mapped_drive(upper(path[0]) - 'A' + 1);
+        const Drive* d = mapped_drive(upper_ascii(path[0]) - 'A' + 1);
         if (!d) return false;
         i = 2;
         clamp = true;
@@ -190,10 +193,10 @@ bool resolve_path(const std::string& path, std::string& out) {
         if (name == "..") {
             if (clamp && depth == 0) continue;
             if (depth > 0) --depth;
-            base = join(base, "..");
+            base = join_host(base, "..");
             continue;
         }
-        base = join(base, match_component(base, name));
+        base = join_host(base, match_component(base, name));
         ++depth;
     }
     out = base.empty() ? "." : base;

@@ -19,17 +19,9 @@ std::string remembered_directory;
 int remembered_row = 0;
 int remembered_col = 0;
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// 1 = A: for a path that starts with a drive letter, else 0.
-int drive_of(const std::string& path) {
-    char letter = path.empty() ? 0 : upper(path[0]);
-    return path.size() >= 2 && path[1] == ':' && letter >= 'A' && letter <= 'Z' ? letter - 'A' + 1 : 0;
-}
-
 // Makes the path's drive current, then changes to the path.
 int go_to(const std::string& directory) {
-    if (int drive = drive_of(directory)) host::set_current_drive(drive);
+    if (int drive = drive_number(directory)) host::set_current_drive(drive);
     return host::change_directory(directory);
 }
 
@@ -150,8 +142,8 @@ int choose_file(int keep_directory, const char* pattern, std::string& out_path, 
             directory = host::current_directory();
             return_to(start_drive, start);
         } else if (ends_with(pick.text, ':')) {
-            if (drive_of(pick.text) != drive_of(directory) &&
-                host::set_current_drive(drive_of(pick.text)) == host::ERR_NONE)
+            if (drive_number(pick.text) != drive_number(directory) &&
+                host::set_current_drive(drive_number(pick.text)) == host::ERR_NONE)
                 directory = host::current_directory();
             return_to(start_drive, start);
         } else {

@@ -31,6 +31,12 @@ std::string join_path(const std::string& directory, const std::string& name) {
     return directory + directory_separator(directory) + name;
 }
 
+int drive_number(const std::string& path) {
+    if (path.size() < 2 || path[1] != ':') return 0;
+    const char letter = static_cast<char>(path[0] & ~0x20);   // ASCII upper case
+    return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 1 : 0;
+}
+
 PathParts split_path(const std::string& path) {
     PathParts parts;
     std::size_t rest = 0;

@@ -23,5 +23,7 @@ PathParts split_path(const std::string& path);
 // The separator to put after a directory that lacks one: '/' for a host path written
 // with slashes only, else '\\'.
 char directory_separator(const std::string& directory);
+// 1 = A: when path starts with a drive letter and ":", else 0.
+int drive_number(const std::string& path);
 // directory and name joined with one separator between them.
 std::string join_path(const std::string& directory, const std::string& name);

@@ -71,3 +71,22 @@ TEST(PathParts, RebuildsWithReplacedComponents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PathParts, DriveNumberAndJoin) {
+    EXPECT_EQ(drive_number("A:\\X"), 1);
+    EXPECT_EQ(drive_number("c:"), 3);
+    EXPECT_EQ(drive_number("Z:FONT"), 26);
+    EXPECT_EQ(drive_number("@:"), 0);
+    EXPECT_EQ(drive_number("1:"), 0);
+    EXPECT_EQ(drive_number("C"), 0);
+    EXPECT_EQ(drive_number("/tmp"), 0);
+    EXPECT_EQ(join_path("C:\\FONTS", "A.FNT"), "C:\\FONTS\\A.FNT");
+    EXPECT_EQ(join_path("C:\\", "A.FNT"), "C:\\A.FNT");
+    EXPECT_EQ(join_path("/home/me", "a.fnt"), "/home/me/a.fnt");
+    EXPECT_EQ(join_path("/", "a.fnt"), "/a.fnt");
+    EXPECT_EQ(join_path("", "a.fnt"), "a.fnt");
+}
+
+}  // namespace
