@@ -6,32 +6,8 @@
 namespace {
 
 using gk_test::Gk;
-
-constexpr std::size_t TABLE = 0x100, DATA = 0x120;
-
-// A font buffer with the given grid, first code and one point list per symbol, laid out
-// as a symbol font; the buffer ends right after the last list.
-std::vector<std::uint8_t> make_font(int w, int h, int first,
-                                    const std::vector<std::vector<std::uint8_t>>& lists) {
-    std::vector<std::uint8_t> f(DATA, 0);
-    f[0x54] = static_cast<std::uint8_t>(first);
-    f[0x55] = static_cast<std::uint8_t>(first + static_cast<int>(lists.size()) - 1);
-    f[0x56] = static_cast<std::uint8_t>(w);
-    f[0x58] = static_cast<std::uint8_t>(h);
-    f[0x64] = static_cast<std::uint8_t>(w / 2);
-    f[0x66] = static_cast<std::uint8_t>(h / 2);
-    f[0x6E] = TABLE & 0xFF;
-    f[0x6F] = TABLE >> 8;
-    f[0x86] = DATA & 0xFF;
-    f[0x87] = DATA >> 8;
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        const std::size_t at = f.size() - DATA;
-        f[TABLE + 2 * i] = static_cast<std::uint8_t>(at & 0xFF);
-        f[TABLE + 2 * i + 1] = static_cast<std::uint8_t>(at >> 8);
-        f.insert(f.end(), lists[i].begin(), lists[i].end());
-    }
-    return f;
-}
+using gk_test::make_font;
+using gk_test::TABLE;
 
 class GkStroke : public Gk {
 protected:

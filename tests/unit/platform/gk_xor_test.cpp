@@ -1,4 +1,4 @@
-// Drawing anything twice in exclusive-or mode restores every pixel.
+// Exclusive-or drawing: twice restores every pixel, once plots each pixel once.
 #include "gk_fixture.h"
 
 #include <functional>
@@ -7,38 +7,22 @@ namespace {
 
 using gk_test::Gk;
 
-// A small stroke font: symbol 'A' (code 0x41) with a stroke, a pen-up, a diagonal
-// and a block; 16 x 16 grid, centre (8, 8).
-std::vector<std::uint8_t> tiny_font() {
-    std::vector<std::uint8_t> f(0x200, 0);
-    f[0x54] = 0x41;
-    f[0x55] = 0x41;
-    f[0x56] = 16;
-    f[0x58] = 16;
-    f[0x64] = 8;
-    f[0x66] = 8;
-    f[0x6E] = 0x00;
-    f[0x6F] = 0x01;          // offset table at 0x100
-    f[0x86] = 0x10;
-    f[0x87] = 0x01;          // data at 0x110, entry 0 = 0
-    const std::uint8_t list[] = {0, 0, 16, 0, 16, 16, 0xFF, 0xFE, 2, 3,  12, 9,
-                                 0xFF, 0xFD, 4, 12, 7, 10, 0xFF, 0xFF};
-    std::copy(std::begin(list), std::end(list), f.begin() + 0x110);
-    return f;
-}
-
 struct XorCase {
     const char* name;
     std::function<void()> draw;
+    bool once = true;        // each pixel plotted once (not joints of separate calls)
 };
 
-TEST_F(Gk, DrawingTwiceInXorRestoresTheScreen) {
-    static const std::vector<std::uint8_t> font = tiny_font();
-    const XorCase cases[] = {
+const std::vector<XorCase>& xor_cases() {
+    // A stroke, a pen lift, a diagonal and a block.
+    static const std::vector<std::uint8_t> font = gk_test::make_font(
+        16, 16, 0x41,
+        {{0, 0, 16, 0, 16, 16, 0xFF, 0xFE, 2, 3, 12, 9, 0xFF, 0xFD, 4, 12, 7, 10, 0xFF, 0xFF}});
+    static const std::vector<XorCase> cases = {
         {"line", [] { gk::move_to(10, 10); gk::line_to(300, 97); }},
         {"steep line", [] { gk::move_to(5, 400); gk::line_to(9, 20); }},
         {"polyline", [] { gk::move_to(20, 20); gk::line_to(80, 20); gk::line_to(80, 90);
-                          gk::line_by(-60, -70); }},
+                          gk::line_by(-60, -70); }, false},
         {"dashed line", [] { gk::dash_style(4); gk::move_to(0, 200); gk::line_to(639, 210); }},
         {"pixel", [] { gk::set_pixel(33, 44); }},
         {"frame", [] { gk::frame_rect({100, 100, 200, 150}); }},
@@ -55,7 +39,7 @@ TEST_F(Gk, DrawingTwiceInXorRestoresTheScreen) {
         {"arc", [] { gk::frame_arc({200, 200, 331, 260}, 900, 900); }},
         {"arc quadrants", [] {
              for (int q = 0; q < 4; ++q) gk::frame_arc({50, 50, 150, 120}, q * 900, 900);
-         }},
+         }, false},
         {"text", [] { gk::move_to(100, 400); gk::draw_string("Korva \xC4\xB3\xDB"); }},
         {"centred text", [] { gk::text_align(1, 2); gk::move_to(238, 455);
                               gk::draw_string("Select a symbol"); }},
@@ -65,8 +49,13 @@ TEST_F(Gk, DrawingTwiceInXorRestoresTheScreen) {
              gk::text_align(0, 1);
              gk::move_to(238, 240);
              gk::draw_char(0x41);
-         }},
+         }, false},
     };
+    return cases;
+}
+
+TEST_F(Gk, DrawingTwiceInXorRestoresTheScreen) {
+    const auto& cases = xor_cases();
     // A busy background so that every pixel both changes and is compared.
     for (int y = 0; y < gk::SCREEN_H; ++y)
         for (int x = 0; x < gk::SCREEN_W; ++x) {
@@ -88,6 +77,24 @@ TEST_F(Gk, DrawingTwiceInXorRestoresTheScreen) {
         c.draw();
         EXPECT_EQ(screen(), before);
         gk::port_restore(saved);
+    }
+}
+
+// One exclusive-or drawing on a black screen equals the drawing in replace mode: no
+// pixel (a frame's corner, an oval's axis point) is plotted twice by one call.
+TEST_F(Gk, OneXorDrawingPlotsEachPixelOnce) {
+    for (const XorCase& c : xor_cases()) {
+        if (!c.once) continue;
+        SCOPED_TRACE(c.name);
+        fresh();
+        gk::pen_colour(13);
+        c.draw();
+        const auto replaced = screen();
+        fresh();
+        gk::raster_op(gk::OP_XOR);
+        gk::pen_colour(13);
+        c.draw();
+        EXPECT_EQ(screen(), replaced);
     }
 }
 
