@@ -13,10 +13,6 @@ using namespace input_detail;
 
 namespace {
 
-constexpr int FN_POSITION = 3;
-constexpr int FN_PRESS = 5;
-constexpr int FN_RELEASE = 6;
-
 // The mouse is polled only while a whole poll's records fit.
 constexpr int POLL_ROOM_WORDS = 15;
 // Each button gets half the ring, so one button's burst cannot starve the other.

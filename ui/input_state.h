@@ -6,6 +6,11 @@
 
 namespace input_detail {
 
+// Mouse driver functions the program calls.
+constexpr int FN_POSITION = 3;
+constexpr int FN_PRESS = 5;
+constexpr int FN_RELEASE = 6;
+
 constexpr unsigned LEFT_BIT = 1;
 constexpr unsigned RIGHT_BIT = 2;
 

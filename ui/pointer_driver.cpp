@@ -8,11 +8,9 @@
 #include "ui/input.h"
 #include "ui/input_state.h"
 
-namespace {
+using namespace input_detail;
 
-constexpr int FN_POSITION = 3;
-constexpr int FN_PRESS = 5;
-constexpr int FN_RELEASE = 6;
+namespace {
 
 int driver_range_x = -1;
 int driver_range_y = -1;
