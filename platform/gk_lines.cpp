@@ -1,7 +1,7 @@
 // Pen movement and lines: Bresenham with both end points, optionally dashed.
 #include "platform/gk_internal.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <utility>
 
 namespace gk {
@@ -18,31 +18,55 @@ constexpr std::uint16_t DASH_MASKS[8] = {
     0xF888,  // 7 dash dot dot
 };
 
+// End points further out than this are pulled in, which keeps the arithmetic below far
+// from overflow; lines that long lie almost wholly off the screen anyway.
+constexpr long long FAR = 1 << 24;
+
+// The range of steps [lo, hi] of 0..steps at which `start + dir * step` is in 0..limit-1.
+void visible_steps(long long start, int dir, int limit, long long steps, long long& lo,
+                   long long& hi) {
+    if (dir > 0) {
+        lo = std::max(0LL, -start);
+        hi = std::min(steps, limit - 1 - start);
+    } else {
+        lo = std::max(0LL, start - (limit - 1));
+        hi = std::min(steps, start);
+    }
+}
+
 }  // namespace
 
-// Drawn in one fixed direction (from the lower end point, then the left one), so a line
-// and its reverse cover the same pixels with the same dash phase.
+// Bresenham in closed form: one pixel per step along the major axis, the minor
+// coordinate rounded to the nearest pixel. Drawn in one fixed direction (from the lower
+// end point, then the left one), so a line and its reverse cover the same pixels with
+// the same dash phase. Only the steps that can reach the screen are walked, so a long
+// line (a damaged font scaled up) costs no more than a screen-wide one.
 void detail::draw_line(int x1, int y1, int x2, int y2, std::uint16_t dash) {
     if (y1 > y2 || (y1 == y2 && x1 > x2)) {
         std::swap(x1, x2);
         std::swap(y1, y2);
     }
+    const long long ax = std::clamp<long long>(x1, -FAR, FAR);
+    const long long ay = std::clamp<long long>(y1, -FAR, FAR);
+    const long long dx = std::clamp<long long>(x2, -FAR, FAR) - ax;
+    const long long dy = std::clamp<long long>(y2, -FAR, FAR) - ay;   // >= 0
+    const int sx = dx < 0 ? -1 : 1;
+    const long long run = dx < 0 ? -dx : dx;
+    const bool x_major = run >= dy;
+    const long long steps = x_major ? run : dy;
+    const long long minor = x_major ? dy : run;
+    long long lo = 0, hi = 0;
+    if (x_major)
+        visible_steps(ax, sx, SCREEN_W, steps, lo, hi);
+    else
+        visible_steps(ay, 1, SCREEN_H, steps, lo, hi);
     const int colour = state().port.pen_colour;
-    const int dx = std::abs(x2 - x1), dy = y2 - y1;
-    const int sx = x1 < x2 ? 1 : -1;
-    int err = dx - dy;
-    for (int step = 0;; ++step) {
-        if (dash & (0x8000u >> (step & 15))) plot(x1, y1, colour);
-        if (x1 == x2 && y1 == y2) break;
-        const int e2 = 2 * err;
-        if (e2 > -dy) {
-            err -= dy;
-            x1 += sx;
-        }
-        if (e2 < dx) {
-            err += dx;
-            ++y1;
-        }
+    for (long long i = lo; i <= hi; ++i) {
+        if (!(dash & (0x8000u >> (i & 15)))) continue;
+        const long long m = steps == 0 ? 0 : (2 * i * minor + steps) / (2 * steps);
+        const long long x = x_major ? ax + sx * i : ax + sx * m;
+        const long long y = x_major ? ay + m : ay + i;
+        plot(static_cast<int>(x), static_cast<int>(y), colour);
     }
 }
 

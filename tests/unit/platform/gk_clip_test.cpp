@@ -63,4 +63,19 @@ TEST_F(Gk, DrawingBeyondTheScreenIsCutAtItsEdges) {
     EXPECT_EQ(count(11, 0, 470, 5, 479), 60);
 }
 
+// Lines whose ends lie far beyond the screen keep their course across it.
+TEST_F(Gk, FarLinesCrossTheScreenOnTheirCourse) {
+    gk::pen_colour(11);
+    gk::move_to(-1000000, -1000000);
+    gk::line_to(1000000, 1000000);
+    EXPECT_EQ(count(11), 480);
+    for (int k = 0; k < 480; k += 37) EXPECT_EQ(gk::pixel(k, k), 11) << k;
+    fresh();
+    gk::pen_colour(11);
+    gk::move_to(100000, 300);
+    gk::line_to(-100000, 300);
+    EXPECT_EQ(count(11, 0, 300, 639, 300), 640);
+    EXPECT_EQ(count(11), 640);
+}
+
 }  // namespace
