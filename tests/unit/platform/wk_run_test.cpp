@@ -25,31 +25,31 @@ struct Resolution {
     }
 };
 
-TEST_F(WkKit, ResolutionFormLeftFromItsSecondFieldGivesTwo) {
-    Resolution r;
-    wk::Window* w = r.open();
-    bios::keyboard_flags() = 0;   // overwrite
-    type("33");
-    play({key(bios::KEY_ENTER)});
-    type("9 ");
-    play({key(bios::KEY_ENTER)});
-    EXPECT_EQ(wk::run(w), 2);
-    EXPECT_EQ(r.h, 33);
-    EXPECT_EQ(r.v, 9);
-    wk::close(w);
-}
-
-TEST_F(WkKit, EscapeGivesZeroAndKeepsTheVariables) {
-    Resolution r;
-    wk::Window* w = r.open();
-    type("42");
-    play({ext(bios::SCAN_DOWN)});
-    type("11");
-    play({key(bios::KEY_ESC)});
-    EXPECT_EQ(wk::run(w), 0);
-    EXPECT_EQ(r.h, 17);
-    EXPECT_EQ(r.v, 17);
-    wk::close(w);
+// The resolution dialog's form: leaving it from the second field gives 2; Escape
+// gives 0 and keeps the variables; Up and Down move between the two fields.
+TEST_F(WkKit, ResolutionFormResults) {
+    struct Case {
+        const char* name;
+        std::vector<wk_test::Input> inputs;
+        int result, h, v;
+    };
+    const auto enter = key(bios::KEY_ENTER);
+    const Case cases[] = {
+        {"33 and 9", {key('3'), key('3'), enter, key('9'), key(' '), enter}, 2, 33, 9},
+        {"unchanged", {enter, enter}, 2, 17, 17},
+        {"Down, Up, Enter", {ext(bios::SCAN_DOWN), ext(bios::SCAN_UP), key('5'), enter, enter}, 2, 57, 17},
+        {"Escape", {key('4'), key('2'), ext(bios::SCAN_DOWN), key('1'), key(bios::KEY_ESC)}, 0, 17, 17},
+    };
+    for (const Case& c : cases) {
+        Resolution r;
+        wk::Window* w = r.open();
+        bios::keyboard_flags() = 0;   // overwrite
+        wk_test::script().assign(c.inputs.begin(), c.inputs.end());
+        EXPECT_EQ(wk::run(w), c.result) << c.name;
+        EXPECT_EQ(r.h, c.h) << c.name;
+        EXPECT_EQ(r.v, c.v) << c.name;
+        wk::close(w);
+    }
 }
 
 TEST_F(WkKit, TypingInsertsOrOverwritesAsTheKeyboardFlagSays) {
