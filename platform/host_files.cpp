@@ -180,14 +180,20 @@ int read_file(const std::string& path, std::span<std::uint8_t> out, std::size_t&
 }
 
 bool read_text_file(const std::string& path, std::string& out, std::size_t max_bytes) {
+    constexpr std::size_t CHUNK = 64 * 1024;
     out.clear();
     int fd = -1;
     if (open_for_reading(path, fd) != ERR_NONE) return false;
-    out.resize(max_bytes);
-    std::size_t got = 0;
-    bool ok = read_fully(fd, out.data(), max_bytes, got);
+    // Grows by chunks, so a generous limit costs nothing for a small file.
+    bool ok = true;
+    for (std::size_t got = CHUNK; ok && got == CHUNK && out.size() < max_bytes;) {
+        const std::size_t at = out.size();
+        out.resize(at + std::min(CHUNK, max_bytes - at));
+        ok = read_fully(fd, out.data() + at, out.size() - at, got);
+        out.resize(at + (ok ? got : 0));
+    }
     close(fd);
-    out.resize(ok ? got : 0);
+    if (!ok) out.clear();
     return ok;
 }
 

@@ -165,8 +165,8 @@ bool resolve_path(const std::string& path, std::string& out) {
     bool clamp = false;          // ".." stops at the drive's root
     std::size_t depth = 0;
     std::size_t i = 0;
-    const Drive* current = mapped_drive(note_current());
     if (path.size() >= 2 && path[1] == ':') {
+        note_current();   // the current drive's directory is the host's
         const Drive* d = mapped_drive(upper_ascii(path[0]) - 'A' + 1);
         if (!d) return false;
         i = 2;
@@ -178,10 +178,9 @@ bool resolve_path(const std::string& path, std::string& out) {
             depth = depth_below(base, d->root);
         }
     } else if (!path.empty() && is_separator(path[0])) {
-        // A rooted path without a letter means the current drive's root, as on the
-        // old host; with no drive current it is the host's root.
-        base = current ? current->root : "/";
-        clamp = current != nullptr;
+        // Without a letter a rooted path is the host's own, so that absolute host
+        // paths keep working whichever drive is current.
+        base = "/";
     }
     while (i < path.size()) {
         while (i < path.size() && is_separator(path[i])) ++i;

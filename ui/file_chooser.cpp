@@ -101,6 +101,7 @@ bool ends_with(const std::string& text, char c) { return !text.empty() && text.b
 
 PickResult file_pick_dialog(const std::string& directory, const char* pattern, const char* title) {
     if (!title) title = "";
+    if (!pattern) pattern = "*.*";
     const Listing listing = list_place(directory, pattern);
     if (listing.scan == host::ERR_PATH_NOT_FOUND) return {PICK_RESET, {}};
     const int total = listing.items.total();

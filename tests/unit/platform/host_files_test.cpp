@@ -105,6 +105,11 @@ TEST(HostReadFiles, LookupAndBoundedReads) {
     std::string text;
     EXPECT_TRUE(host::read_text_file("FONTS/SYM.FNT", text, 6));
     EXPECT_EQ(text, "012345");
+    box.make_file("big.txt", std::string(100000, 'z'));
+    EXPECT_TRUE(host::read_text_file("BIG.TXT", text, 70000));
+    EXPECT_EQ(text.size(), 70000u);
+    EXPECT_TRUE(host::read_text_file("BIG.TXT", text, std::size_t{1} << 40));   // limit is no allocation
+    EXPECT_EQ(text.size(), 100000u);
     EXPECT_FALSE(host::read_text_file("FONTS/NONE", text, 6));
     EXPECT_FALSE(host::read_text_file("fonts/pipe", text, 6));
 }

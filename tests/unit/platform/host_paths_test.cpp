@@ -48,6 +48,14 @@ TEST(HostPaths, ResolvesEachComponentIgnoringCaseAndSeparators) {
         fs::path expected = *c.expected ? box.root / c.expected : box.root;
         EXPECT_EQ(resolved(c.path), expected) << c.path;
     }
+
+    // A rooted path without a letter is the host's own, even while C: is current.
+    const std::string absolute = (box.root / "FONTS/SYM.FNT").string();
+    EXPECT_EQ(resolved(absolute), box.root / "Fonts/Sym.fnt");
+    // A letter without a separator starts in that drive's current directory.
+    std::filesystem::current_path(box.root / "Fonts");
+    EXPECT_EQ(resolved("C:OLD"), box.root / "Fonts/Old");
+    EXPECT_EQ(resolved("C:..\\..\\FONTS"), box.root / "Fonts");
 }
 
 TEST(HostPaths, UnmappedDrivesDoNotExist) {
