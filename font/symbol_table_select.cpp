@@ -9,7 +9,9 @@
 namespace {
 
 constexpr int KEY_ESC_CHAR = 27;
-constexpr int HIT_LEFT = 51;   // one pixel right of the cell edge: a left grid line belongs to the cell before
+// Clicks are measured from one pixel right of the first cell's edge, so a cell's left
+// grid line belongs to the cell before it.
+constexpr int HIT_LEFT = 51;
 constexpr int HIT_BOTTOM = 50;
 constexpr int NO_SELECTION = -2;
 
