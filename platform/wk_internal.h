@@ -39,7 +39,7 @@ struct Form {
 
 // What a shown window covered, to be put back on close.
 struct SavedArea {
-    int row = 0, col = 0, rows = 0, cols = 0;
+    int row = 0, col = 0, rows = 0, cols = 0;   // the part inside the display
     std::vector<std::uint8_t> data;   // pixels in graphics mode, char/attr pairs in text mode
 };
 
@@ -59,6 +59,7 @@ struct Window {
     int result = 0;
     bool escaped = false;
     bool shown = false;
+    int shown_row = 0, shown_col = 0, shown_rows = 0, shown_cols = 0;   // box when saved
     SavedArea saved;
 };
 

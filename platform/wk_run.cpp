@@ -80,11 +80,12 @@ void handle_key(Window* w, std::uint16_t key) {
     else if (!navigate(w, key) && is_data_field(current_field(w))) edit_field(current_field(w), key);
 }
 
-void handle_mouse(Window* w, const MouseRecord& record) {
-    if (!w->mouse || !(record.flags & MOUSE_LEFT_DOWN) || record.x < 0 || record.y < 0) return;
+// True when the click landed on a field.
+bool handle_mouse(Window* w, const MouseRecord& record) {
+    if (!w->mouse || !(record.flags & MOUSE_LEFT_DOWN) || record.x < 0 || record.y < 0) return false;
     const int b = border_cells(w);
     const int row = record.y / 16 - (w->row + b), col = record.x / 8 - (w->col + b);
-    if (row >= w->height || col >= w->width || row < 0 || col < 0) return;
+    if (row >= w->height || col >= w->width || row < 0 || col < 0) return false;
     const auto& fields = w->form->fields;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
@@ -93,8 +94,9 @@ void handle_mouse(Window* w, const MouseRecord& record) {
         Field& hit = current_field(w);
         if (!is_data_field(hit)) end_window(w, w->current + 1);
         else hit.cursor = col - f.col + f.scroll;   // kept inside the text when painted
-        return;
+        return true;
     }
+    return false;
 }
 
 }  // namespace
@@ -103,25 +105,23 @@ int run(Window* w) {
     if (!w) return 0;
     w->ended = false;
     w->result = 0;
-    if (!w->shown) show(w);
+    show(w);
     bool escaped = false;
     while (!w->ended) {
-        paint(w);
         MouseRecord record;
         const std::uint16_t key = read_input(record);
         if (key == KEY_NONE) continue;
         if (key == KEY_MOUSE) {
-            handle_mouse(w, record);
+            if (handle_mouse(w, record)) paint(w);   // plain moves draw nothing
             continue;
         }
         escaped = is_escape(key);
-        if (w->special && (w->special(w, key) != 0 || w->ended)) continue;
-        handle_key(w, key);
+        if (!w->special || (w->special(w, key) == 0 && !w->ended)) handle_key(w, key);
+        paint(w);
     }
     // Escape leaves the variables as they were.
     if (!escaped)
         for (const Field& f : w->form->fields) store_field(f);
-    paint(w);
     return w->result;
 }
 

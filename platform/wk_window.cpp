@@ -158,10 +158,21 @@ void end_window(Window* w, int result) {
 
 void show(Window* w) {
     if (!w) return;
+    const int b = border_cells(w);
+    const int rows = w->height + 2 * b, cols = w->width + 2 * b;
+    // Moved or resized since it was shown: put back the old place, keep the new one.
+    if (w->shown && (w->shown_row != w->row || w->shown_col != w->col || w->shown_rows != rows ||
+                     w->shown_cols != cols)) {
+        restore_area(w->saved);
+        w->shown = false;
+    }
     if (!w->shown) {
-        const int b = border_cells(w);
-        save_area(w->saved, w->row, w->col, w->height + 2 * b, w->width + 2 * b);
+        save_area(w->saved, w->row, w->col, rows, cols);
         w->shown = true;
+        w->shown_row = w->row;
+        w->shown_col = w->col;
+        w->shown_rows = rows;
+        w->shown_cols = cols;
     }
     paint(w);
 }

@@ -65,6 +65,9 @@ TEST_F(WkKit, CloseRestoresEveryPixelTheWindowCovered) {
     wk::set_position(w, 12, 10);
     wk::show(w);
     EXPECT_NE(screen(), before);
+    wk::set_position(w, 5, 20);   // moved and shown again: both places come back
+    wk::set_width(w, 30);
+    wk::show(w);
     wk::close(w);
     EXPECT_EQ(screen(), before);
 }
