@@ -13,6 +13,7 @@ namespace backend {
 namespace {
 
 bool opened = false;
+Kind opened_kind = Kind::Sdl;
 
 struct FailName {
     FailStep step;
@@ -35,7 +36,11 @@ bool headless() { return kind() == Kind::Headless; }
 
 }  // namespace
 
-Kind kind() { return env("KORVA_BACKEND") == "headless" ? Kind::Headless : Kind::Sdl; }
+// Fixed while a display is open; polls do not read the environment each time.
+Kind kind() {
+    if (opened) return opened_kind;
+    return env("KORVA_BACKEND") == "headless" ? Kind::Headless : Kind::Sdl;
+}
 
 bool fail_requested(FailStep step) {
     std::string_view list = env("KORVA_FAIL");
@@ -50,7 +55,9 @@ bool fail_requested(FailStep step) {
 }
 
 bool open() {
-    if (!opened) opened = headless() ? headless::open() : sdl_window::open();
+    if (opened) return true;
+    opened_kind = kind();
+    opened = headless() ? headless::open() : sdl_window::open();
     return opened;
 }
 

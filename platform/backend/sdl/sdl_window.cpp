@@ -19,6 +19,9 @@ namespace sdl_window {
 namespace {
 
 constexpr int WAIT_MS = 10;   // bound of a wait, so clock-based waits still advance
+// Without new input the screen changes only with time; looking for changes once a
+// frame is enough then, and comparing the screen is the dearest part of an idle poll.
+constexpr auto FRAME = std::chrono::milliseconds(16);
 
 struct Window {
     SDL_Window* window = nullptr;
@@ -26,6 +29,8 @@ struct Window {
     script::Stepper stepper;
     bool scripted = false;
     std::chrono::steady_clock::time_point started;
+    std::chrono::steady_clock::time_point last_look;   // last look for screen changes
+    bool input_since_look = true;
     bool catching = false;
     struct sigaction old_int {}, old_term {};
 };
@@ -88,6 +93,7 @@ void on_key(const SDL_KeyboardEvent& k) {
 }
 
 void handle(const SDL_Event& e) {
+    win.input_since_look = true;
     switch (e.type) {
     case SDL_QUIT:                 // the close button (the window is the last one)
         bios::key_push(bios::KEY_ESC);
@@ -130,7 +136,17 @@ bool script_step() {
         std::fputs("script ended\n", stderr);
         win.scripted = false;
     }
-    return o == script::Outcome::Input;
+    if (o != script::Outcome::Input) return false;
+    win.input_since_look = true;
+    return true;
+}
+
+void present_if_changed() {
+    auto now = std::chrono::steady_clock::now();
+    if (!win.input_since_look && !win.view.stale && now - win.last_look < FRAME) return;
+    win.input_since_look = false;
+    win.last_look = now;
+    view_present(win.view, false);
 }
 
 void initial_size(int& w, int& h) {
@@ -178,7 +194,7 @@ void close() {
 void poll() {
     take_host_events();
     if (script_step() || input_pending()) return;
-    view_present(win.view, false);
+    present_if_changed();
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, WAIT_MS)) {
         handle(e);
