@@ -19,48 +19,8 @@ std::string remembered_directory;
 int remembered_row = 0;
 int remembered_col = 0;
 
-// Makes the path's drive current, then changes to the path.
-int go_to(const std::string& directory) {
-    if (int drive = drive_number(directory)) host::set_current_drive(drive);
-    return host::change_directory(directory);
-}
-
-// Puts the program's current drive and directory back.
-void return_to(int drive, const std::string& directory) {
-    if (drive) host::set_current_drive(drive);
-    if (!directory.empty()) host::change_directory(directory);
-}
-
-struct Listing {
-    std::string header;
-    PickItems items;
-    int scan = host::ERR_NONE;
-};
-
-// Lists directory (the current one when it is empty or "."), leaving the program's
-// current drive and directory as they were.
-Listing list_place(const std::string& directory, const char* pattern) {
-    Listing listing;
-    const bool use_directory = !directory.empty() && directory != ".";
-    const int saved_drive = host::current_drive();
-    const std::string saved_directory = host::current_directory();
-    // A directory that cannot be found counts as vanished, like a scan that finds no
-    // path: listing the old place under the new name would mislead.
-    if (use_directory && go_to(directory) == host::ERR_PATH_NOT_FOUND) {
-        listing.scan = host::ERR_PATH_NOT_FOUND;
-        return listing;
-    }
-    const std::string listed = host::current_directory();
-    const bool root = listed.empty() || listed.back() == '\\' || listed.back() == '/';
-    listing.scan = list_current_directory(pattern, root, listing.items);
-    listing.items.drives = drive_letters(drive_mask(), host::current_drive());
-    listing.header = pick_header(listed, pattern, static_cast<int>(listing.items.files.size()));
-    if (use_directory) return_to(saved_drive, saved_directory);
-    return listing;
-}
-
 // Builds the window: the header line, then the items row by row.
-wk::Window* open_list_window(const Listing& listing, const PickLayout& layout,
+wk::Window* open_list_window(const PickListing& listing, const PickLayout& layout,
                              const WindowPlacement& place, const char* title) {
     PopupColours colours;
     popup_colours(colours);
@@ -102,7 +62,7 @@ bool ends_with(const std::string& text, char c) { return !text.empty() && text.b
 PickResult file_pick_dialog(const std::string& directory, const char* pattern, const char* title) {
     if (!title) title = "";
     if (!pattern) pattern = "*.*";
-    const Listing listing = list_place(directory, pattern);
+    const PickListing listing = list_place(directory, pattern, drive_mask());
     if (listing.scan == host::ERR_PATH_NOT_FOUND) return {PICK_RESET, {}};
     const int total = listing.items.total();
     if (total == 0) return {PICK_NOTHING, {}};

@@ -132,3 +132,34 @@ WindowPlacement place_window(const PickLayout& layout, int total, int title_leng
     p.col = std::max(0, std::min(remembered_col, display_cols - p.width - 2));
     return p;
 }
+
+int go_to(const std::string& directory) {
+    if (int drive = drive_number(directory)) host::set_current_drive(drive);
+    return host::change_directory(directory);
+}
+
+void return_to(int drive, const std::string& directory) {
+    if (drive) host::set_current_drive(drive);
+    if (!directory.empty()) host::change_directory(directory);
+}
+
+PickListing list_place(const std::string& directory, const char* pattern, std::uint32_t drives) {
+    PickListing listing;
+    const bool use_directory = !directory.empty() && directory != ".";
+    const int saved_drive = host::current_drive();
+    const std::string saved_directory = host::current_directory();
+    // A directory that cannot be found counts as vanished, like a scan that finds no
+    // path: listing the old place under the new name would mislead.
+    if (use_directory && go_to(directory) == host::ERR_PATH_NOT_FOUND) {
+        return_to(saved_drive, saved_directory);
+        listing.scan = host::ERR_PATH_NOT_FOUND;
+        return listing;
+    }
+    const std::string listed = host::current_directory();
+    const bool root = listed.empty() || listed.back() == '\\' || listed.back() == '/';
+    listing.scan = list_current_directory(pattern, root, listing.items);
+    listing.items.drives = drive_letters(drives, host::current_drive());
+    listing.header = pick_header(listed, pattern, static_cast<int>(listing.items.files.size()));
+    if (use_directory) return_to(saved_drive, saved_directory);
+    return listing;
+}

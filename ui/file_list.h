@@ -32,6 +32,22 @@ struct PickItems {
 // byte order. Returns the directory scan's host error code.
 int list_current_directory(const char* pattern, bool root, PickItems& items);
 
+// One listing of a place: its header, its items and the directory scan's result.
+struct PickListing {
+    std::string header;
+    PickItems items;
+    int scan = 0;
+};
+// Lists directory (the current one when it is empty or "."), with the drives of the
+// mask other than the listed one. The program's current drive and directory are the
+// same afterwards; a directory that cannot be found gives the scan "path not found".
+PickListing list_place(const std::string& directory, const char* pattern, std::uint32_t drives);
+
+// Makes the path's drive current, then changes to the path; the host's error code.
+int go_to(const std::string& directory);
+// Puts the current drive (0: none) and directory back.
+void return_to(int drive, const std::string& directory);
+
 // The letters of mask from A: upward, leaving out listed_drive (1 = A:, 0 none).
 std::vector<char> drive_letters(std::uint32_t mask, int listed_drive);
 

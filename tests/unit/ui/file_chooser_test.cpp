@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "platform/host.h"
 #include "support/host_sandbox.h"
 #include "ui/file_chooser.h"
+#include "ui/file_list.h"
 #include "unit/platform/wk_fixture.h"
 
 namespace fs = std::filesystem;
@@ -42,6 +44,35 @@ protected:
     }
     ts::HostSandbox box;
 };
+
+TEST_F(FileChooser, ListsAPlaceWithoutMovingTheProgram) {
+    fs::current_path(box.root / "hard/FONTS/OLD");
+    using Names = std::vector<std::string>;
+
+    PickListing fonts = list_place("C:\\FONTS", "*.FNT", drive_mask());
+    EXPECT_EQ(fonts.scan, 0);
+    EXPECT_EQ(fonts.header, "C:\\FONTS\\*.FNT (2 files)");
+    EXPECT_EQ(fonts.items.drives, std::vector<char>{'A'});
+    EXPECT_EQ(fonts.items.directories, (Names{"..", "OLD"}));
+    EXPECT_EQ(fonts.items.files, (Names{"A.FNT", "B.FNT"}));
+
+    PickListing floppy = list_place("a:\\", "*.FNT", drive_mask());
+    EXPECT_EQ(floppy.header, "A:\\*.FNT (1 file)");
+    EXPECT_EQ(floppy.items.drives, std::vector<char>{'C'});
+    EXPECT_EQ(floppy.items.directories, Names{"SUB"});   // a root has no parent entry
+
+    PickListing here = list_place("", "*.FNT", drive_mask());
+    EXPECT_EQ(here.header, "C:\\FONTS\\OLD\\*.FNT (1 file)");
+
+    EXPECT_EQ(list_place("C:\\NOWHERE", "*.FNT", drive_mask()).scan, host::ERR_PATH_NOT_FOUND);
+    EXPECT_EQ(list_place("A:\\NOWHERE", "*.FNT", drive_mask()).scan, host::ERR_PATH_NOT_FOUND);
+
+    // Only one drive: no drive items.
+    box.map_drives("C=" + (box.root / "hard").string());
+    EXPECT_TRUE(list_place("C:\\FONTS", "*.FNT", drive_mask()).items.drives.empty());
+
+    EXPECT_EQ(fs::current_path(), box.root / "hard/FONTS/OLD");
+}
 
 TEST_F(FileChooser, StartsOnTheFirstFile) {
     std::string path;
