@@ -39,6 +39,18 @@ int take(int& counter) {
     return n;
 }
 
+// Functions 5 and 6: the count since the last call (which restarts it) and where the
+// last such change happened.
+int report(int button, bool presses, int& x, int& y, int& buttons) {
+    buttons = drv.buttons;
+    if (!valid(button)) return 0;
+    ButtonLog& b = drv.log[button];
+    const Point& at = presses ? b.last_press : b.last_release;
+    x = at.x;
+    y = at.y;
+    return take(presses ? b.presses : b.releases);
+}
+
 }  // namespace
 
 void set_space(int width, int height) {
@@ -63,21 +75,11 @@ void get_position(int& buttons, int& x, int& y) {
 }
 
 int get_press(int button, int& x, int& y, int& buttons) {
-    buttons = drv.buttons;
-    if (!valid(button)) return 0;
-    ButtonLog& b = drv.log[button];
-    x = b.last_press.x;
-    y = b.last_press.y;
-    return take(b.presses);
+    return report(button, true, x, y, buttons);
 }
 
 int get_release(int button, int& x, int& y, int& buttons) {
-    buttons = drv.buttons;
-    if (!valid(button)) return 0;
-    ButtonLog& b = drv.log[button];
-    x = b.last_release.x;
-    y = b.last_release.y;
-    return take(b.releases);
+    return report(button, false, x, y, buttons);
 }
 
 void set_position(int x, int y) { drv.pos = clamped(x, y); }

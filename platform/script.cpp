@@ -121,11 +121,20 @@ public:
         if (same_word(cmd, "drag")) return read_drag(why);
         if (same_word(cmd, "idle")) return read_idle(why);
         if (same_word(cmd, "shot")) return read_shot(why);
-        why = "unknown command \"" + std::string(cmd) + "\"";
-        return false;
+        return reject(why, "unknown command \"" + std::string(cmd) + "\"");
     }
 
 private:
+    static bool reject(std::string& why, std::string message) {
+        why = std::move(message);
+        return false;
+    }
+
+    bool add(const Step& s) {
+        steps_.push_back(s);
+        return true;
+    }
+
     Step make(Op op) const {
         Step s;
         s.op = op;
@@ -149,26 +158,19 @@ private:
         if (number_from_word(args_[at], 0, gk::SCREEN_W - 1, x) &&
             number_from_word(args_[at + 1], 0, gk::SCREEN_H - 1, y))
             return true;
-        why = "bad coordinates \"" + std::string(args_[at]) + " " + std::string(args_[at + 1]) +
-              "\" (x 0..639, y 0..479)";
-        return false;
+        return reject(why, "bad coordinates \"" + std::string(args_[at]) + " " + std::string(args_[at + 1]) +
+                               "\" (x 0..639, y 0..479)");
     }
 
     bool read_type(std::string_view text, std::string& why) {
         std::size_t start = text.find_first_not_of(" \t");
         std::string_view rest = text.substr(start + 4);
         if (!rest.empty()) rest.remove_prefix(1);   // the one separator after `type`
-        if (rest.empty()) {
-            why = "type needs text";
-            return false;
-        }
+        if (rest.empty()) return reject(why, "type needs text");
         for (char c : rest) {
             Step s = make(Op::Key);
             s.key = bios::key_word_for_char(c);
-            if (s.key == 0) {
-                why = "type: character cannot be typed";
-                return false;
-            }
+            if (s.key == 0) return reject(why, "type: character cannot be typed");
             steps_.push_back(s);
         }
         return true;
@@ -177,33 +179,23 @@ private:
     bool read_key(std::string& why) {
         if (!arity(1, 0, why)) return false;
         Step s = make(Op::Key);
-        if (!key_from_word(args_[0], s.key)) {
-            why = "unknown key \"" + std::string(args_[0]) + "\"";
-            return false;
-        }
-        steps_.push_back(s);
-        return true;
+        if (!key_from_word(args_[0], s.key)) return reject(why, "unknown key \"" + std::string(args_[0]) + "\"");
+        return add(s);
     }
 
     bool read_move(std::string& why) {
         Step s = make(Op::Move);
-        if (!arity(2, 0, why) || !point(0, s.x, s.y, why)) return false;
-        steps_.push_back(s);
-        return true;
+        return arity(2, 0, why) && point(0, s.x, s.y, why) && add(s);
     }
 
     bool read_button_word(std::string& why, int& button) {
         if (button_from_word(args_[0], button)) return true;
-        why = "unknown button \"" + std::string(args_[0]) + "\" (left or right)";
-        return false;
+        return reject(why, "unknown button \"" + std::string(args_[0]) + "\" (left or right)");
     }
 
     bool read_button(Op op, std::string& why) {
         Step s = make(op);
-        if (!arity(3, 0, why) || !read_button_word(why, s.button) || !point(1, s.x, s.y, why))
-            return false;
-        steps_.push_back(s);
-        return true;
+        return arity(3, 0, why) && read_button_word(why, s.button) && point(1, s.x, s.y, why) && add(s);
     }
 
     bool read_drag(std::string& why) {
@@ -212,10 +204,8 @@ private:
         if (!arity(5, 1, why) || !read_button_word(why, from.button) ||
             !point(1, from.x, from.y, why) || !point(3, to.x, to.y, why))
             return false;
-        if (args_.size() == 6 && !number_from_word(args_[5], 1, DRAG_STEPS_MAX, n)) {
-            why = "bad step count \"" + std::string(args_[5]) + "\" (1..10000)";
-            return false;
-        }
+        if (args_.size() == 6 && !number_from_word(args_[5], 1, DRAG_STEPS_MAX, n))
+            return reject(why, "bad step count \"" + std::string(args_[5]) + "\" (1..10000)");
         to.button = from.button;
         steps_.push_back(from);
         for (int i = 1; i <= n; ++i) {
@@ -231,20 +221,16 @@ private:
     bool read_idle(std::string& why) {
         Step s = make(Op::Idle);
         if (!arity(1, 0, why)) return false;
-        if (!number_from_word(args_[0], 0, 1000000000, s.count)) {
-            why = "bad poll count \"" + std::string(args_[0]) + "\"";
-            return false;
-        }
-        steps_.push_back(s);
-        return true;
+        if (!number_from_word(args_[0], 0, IDLE_MAX, s.count))
+            return reject(why, "bad poll count \"" + std::string(args_[0]) + "\"");
+        return add(s);
     }
 
     bool read_shot(std::string& why) {
         Step s = make(Op::Shot);
         if (!arity(1, 0, why)) return false;
         s.file = std::string(args_[0]);
-        steps_.push_back(s);
-        return true;
+        return add(s);
     }
 
     int line_;

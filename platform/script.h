@@ -33,6 +33,7 @@ struct Error {
 
 constexpr int DRAG_STEPS_DEFAULT = 8;
 constexpr int DRAG_STEPS_MAX = 10000;
+constexpr int IDLE_MAX = 1000000000;
 
 bool parse(std::string_view text, std::vector<Step>& steps, Error& error);
 bool load(const std::string& path, std::vector<Step>& steps, Error& error);
