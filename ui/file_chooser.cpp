@@ -55,8 +55,6 @@ wk::Window* open_list_window(const PickListing& listing, const PickLayout& layou
     return w;
 }
 
-bool ends_with(const std::string& text, char c) { return !text.empty() && text.back() == c; }
-
 }  // namespace
 
 PickResult file_pick_dialog(const std::string& directory, const char* pattern, const char* title) {
@@ -81,7 +79,9 @@ PickResult file_pick_dialog(const std::string& directory, const char* pattern, c
     wk::get_position(w, remembered_row, remembered_col);
     wk::close(w);
     if (picked <= 0 || picked > total) return {PICK_CANCELLED, {}};
-    return {PICK_ITEM, item_result(listing.items.at(item_of_field(layout, picked - 1)))};
+    const PickItem item = listing.items.at(item_of_field(layout, picked - 1));
+    constexpr int outcome_of[] = {PICK_DRIVE, PICK_DIRECTORY, PICK_FILE};   // by item kind
+    return {outcome_of[item.kind], item_result(item)};
 }
 
 int choose_file(int keep_directory, const char* pattern, std::string& out_path, const char* title) {
@@ -96,13 +96,13 @@ int choose_file(int keep_directory, const char* pattern, std::string& out_path, 
             // The starting place itself gone: nothing left to show.
             if (directory == start) return 1;
             directory = start;
-        } else if (ends_with(pick.text, '\\')) {
+        } else if (pick.outcome == PICK_DIRECTORY) {
             // The host resolves "..", so the new place is read back from it.
             if (go_to(directory) == host::ERR_NONE)
                 host::change_directory(join_path(directory, pick.text.substr(0, pick.text.size() - 1)));
             directory = host::current_directory();
             return_to(start_drive, start);
-        } else if (ends_with(pick.text, ':')) {
+        } else if (pick.outcome == PICK_DRIVE) {
             if (drive_number(pick.text) != drive_number(directory) &&
                 host::set_current_drive(drive_number(pick.text)) == host::ERR_NONE)
                 directory = host::current_directory();

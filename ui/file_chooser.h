@@ -8,12 +8,16 @@
 // show or the window failed, 2 when the user cancelled.
 int choose_file(int keep_directory, const char* pattern, std::string& out_path, const char* title);
 
-// What file_pick_dialog gives back: a picked item's text ("A:" for a drive, "NAME\"
-// for a directory, the file name for a file), or one of the other outcomes.
-constexpr int PICK_ITEM = 0;
-constexpr int PICK_CANCELLED = 1;   // Escape: the empty text
-constexpr int PICK_NOTHING = 2;     // nothing to show, or the window failed
-constexpr int PICK_RESET = 3;       // the directory to be listed does not exist
+// What file_pick_dialog gives back: a picked item with its text ("A:" for a drive,
+// "NAME\" for a directory, the file name for a file), or one of the other outcomes.
+// The kind of item is told apart by the outcome, not by the text, since host names
+// may end in ':' or '\'.
+constexpr int PICK_FILE = 0;
+constexpr int PICK_DIRECTORY = 1;
+constexpr int PICK_DRIVE = 2;
+constexpr int PICK_CANCELLED = 3;   // Escape: the empty text
+constexpr int PICK_NOTHING = 4;     // nothing to show, or the window failed
+constexpr int PICK_RESET = 5;       // the directory to be listed does not exist
 struct PickResult {
     int outcome = PICK_NOTHING;
     std::string text;
