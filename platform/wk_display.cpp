@@ -39,7 +39,8 @@ std::uint16_t default_read(MouseRecord*) { return bios::key_read(); }
 CheckHook check_hook = default_check;
 ReadHook read_hook = default_read;
 
-// Cells of the display area that a run of cells covers: [first, last).
+// Cuts a run of cells to the display area: col and count become the part inside it,
+// skip the number of cells cut off at the left.
 bool clip_run(int row, int& col, int& count, int& skip) {
     skip = 0;
     if (row < 0 || row >= display_rows()) return false;

@@ -180,9 +180,8 @@ private:
 
     bool field() {
         Field f;
-        Arg variable = NoVariable{};
         if (arg_ == end_) return false;
-        variable = *arg_++;
+        const Arg variable = *arg_++;
         if (!take(f.type)) return false;
         int shown = 0;
         if (expect('w') && (!number(shown, MAX_PLACES) || shown == 0)) return false;
