@@ -73,7 +73,7 @@ Form* form_open();                           // null on failure
 // attribute of the text that follows, @f[##] two-digit integer, @f[%s] pick item,
 // @f[@[n,#]] text field of n places, @fwW[@[n,#]] the same shown W places wide,
 // @f[ %s ] choice (a pick item); "@]" is a literal "]" and "@@" a literal "@"; a line
-// break starts the next row at column 0. Conversions %d %c %s (with an optional "-"
+// break outside a field, written or converted, starts the next row at column 0. Conversions %d %c %s (with an optional "-"
 // and width) insert their argument literally, so a "@" or "]" in a file name stays
 // text. Arguments are taken in order; at "@f" the field's variable (int* for ##,
 // std::string* for text fields, NoVariable for pick items) and its FieldType come
@@ -86,6 +86,7 @@ void form_destroy(Form* form);
 // --- windows ----------------------------------------------------------------------------
 struct Window;
 // The special-key routine sees every key first; non-zero means it handled the key.
+// It may end the window with end_window, whatever it answers.
 using SpecialKey = int (*)(Window* window, std::uint16_t key);
 // Null on failure; the window owns the form. Its size starts as the form's extent.
 Window* window_open(Form* form, SpecialKey special);
@@ -107,11 +108,15 @@ void set_dialog_mouse(Window* w);
 int field_count(const Window* w);
 void goto_field(Window* w, int field);
 void end_window(Window* w, int result);                // from a special-key routine
-// Paints the window; the first show keeps what it covers for close to put back.
+// Paints the window; the first show, and a show after moving or resizing, keeps what
+// it covers for close to put back.
 void show(Window* w);
 // Runs until the window ends: 0 after Escape; a pick gives the field number + 1;
-// leaving a data form with Enter gives the current field number + 1; a result set by
-// end_window wins.
+// Enter on a data field moves to the next one, and on the last gives its number + 1;
+// a result set by end_window wins. Data fields write their variables back unless the
+// window was left with Escape. Keys: arrows, Tab and Shift+Tab move between fields
+// (Left and Right move inside a data field), Home and End, Backspace, Delete, Insert
+// toggling the keyboard flag byte's Insert bit, which decides insert or overwrite.
 int run(Window* w);
 void close(Window* w);                                 // erases it and frees it
 
