@@ -104,7 +104,9 @@ TEST(HostPaths, CurrentDirectoryIsShownWithItsDrive) {
 TEST(HostPaths, ConsoleAndProgramPath) {
     EXPECT_TRUE(fs::exists(host::executable_path()));
     EXPECT_EQ(host::get_env("KORVA_SURELY_UNSET_VARIABLE"), nullptr);
-    if (!isatty(STDIN_FILENO)) EXPECT_EQ(host::console_read_key(), 0);   // returns at once
+    if (!isatty(STDIN_FILENO)) {
+        EXPECT_EQ(host::console_read_key(), 0);   // returns at once
+    }
 }
 
 }  // namespace
