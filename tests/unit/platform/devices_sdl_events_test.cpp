@@ -1,0 +1,116 @@
+// The SDL backend's handling of host events, on SDL's off-screen video driver: window
+// close and signals as Escape, keys, pointer positions through the scaled view.
+#include "platform/backend/sdl/sdl_window.h"
+#include "platform/devices.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace {
+
+struct HostEvents : ::testing::Test {
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        unsetenv("KORVA_SCRIPT");
+        bios::reset_for_tests();
+        mouse::reset_for_tests();
+        if (!sdl_window::open()) GTEST_SKIP() << "no off-screen SDL video: " << SDL_GetError();
+        opened = true;
+    }
+    void TearDown() override {
+        if (opened) sdl_window::close();
+        bios::reset_for_tests();
+        mouse::reset_for_tests();
+    }
+
+    static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+
+    static void push_key(SDL_Scancode code, std::uint16_t mod) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.scancode = code;
+        e.key.keysym.mod = mod;
+        push(e);
+    }
+
+    static void push_motion(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        push(e);
+    }
+
+    static void push_button(Uint8 button, bool down, int x, int y) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = button;
+        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+        push(e);
+    }
+
+    static SDL_Window* window() { return SDL_GetWindowFromID(1); }
+
+    bool opened = false;
+};
+
+TEST_F(HostEvents, CloseAndSignalsEachDeliverOneEscape) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    sdl_window::poll();
+    EXPECT_EQ(bios::keys_waiting(), 1u);
+    std::raise(SIGTERM);
+    std::raise(SIGINT);
+    sdl_window::poll();
+    ASSERT_EQ(bios::keys_waiting(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(bios::key_read(), bios::KEY_ESC);
+}
+
+TEST_F(HostEvents, KeysArriveAsKeyWordsAndAltEnterIsTheWindowsOwn) {
+    push_key(SDL_SCANCODE_K, KMOD_LSHIFT);
+    push_key(SDL_SCANCODE_INSERT, KMOD_NONE);
+    push_key(SDL_SCANCODE_RETURN, KMOD_LALT);
+    push_key(SDL_SCANCODE_LALT, KMOD_LALT);
+    sdl_window::poll();
+    ASSERT_EQ(bios::keys_waiting(), 2u);
+    EXPECT_EQ(bios::key_read(), 0x254B);
+    EXPECT_EQ(bios::key_read(), 0x52E0);
+    EXPECT_EQ(bios::keyboard_flags(), bios::FLAG_INSERT);
+}
+
+TEST_F(HostEvents, PointerPositionsAreScaledToTheDriverSpace) {
+    ASSERT_NE(window(), nullptr);
+    SDL_SetWindowSize(window(), 1280, 960);
+    mouse::set_space(640, 200);
+    push_button(SDL_BUTTON_LEFT, true, 200, 480);   // screen pixel (100, 240)
+    push_button(SDL_BUTTON_LEFT, false, 202, 482);
+    push_motion(1279, 959);
+    sdl_window::poll();
+    int buttons = -1, x = -1, y = -1;
+    EXPECT_EQ(mouse::get_press(mouse::LEFT, x, y, buttons), 1);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 100);
+    EXPECT_EQ(mouse::get_release(mouse::LEFT, x, y, buttons), 1);
+    EXPECT_EQ(x, 101);
+    EXPECT_EQ(y, 100);
+    mouse::get_position(buttons, x, y);
+    EXPECT_EQ(buttons, 0);
+    EXPECT_EQ(x, 639);
+    EXPECT_EQ(y, 199);
+
+    push_button(SDL_BUTTON_MIDDLE, true, 10, 10);   // not a button of the driver
+    sdl_window::poll();
+    EXPECT_EQ(mouse::get_press(mouse::RIGHT, x, y, buttons), 0);
+    mouse::get_position(buttons, x, y);
+    EXPECT_EQ(buttons, 0);
+}
+
+}  // namespace
