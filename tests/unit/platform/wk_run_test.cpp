@@ -203,6 +203,16 @@ TEST(WkKeyboard, KeyCheckAndReadThroughTheDefaultHooks) {
     EXPECT_TRUE(wk::key_check());
     EXPECT_EQ(wk::key_read(), bios::KEY_SPACE);
     EXPECT_FALSE(wk::key_check());
+    // The kit's own check waits up to the given clock units (the clock moves per poll).
+    wk::CheckHook check = nullptr;
+    wk::ReadHook read = nullptr;
+    wk::get_input_hooks(check, read);
+    const unsigned start = wk::clock();
+    EXPECT_EQ(check(5), 0);
+    EXPECT_GE(wk::elapsed(start), 5u);
+    bios::key_push(bios::KEY_ESC);
+    EXPECT_NE(check(-1), 0);
+    EXPECT_EQ(read(nullptr), bios::KEY_ESC);
 }
 
 // The headless clock moves only when input is polled, so it stands still here.
