@@ -140,3 +140,26 @@ TEST(WindowText, SplashLikeWindowWritesTheTextScreenAndCloseRestoresIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WkStartUp, RequestedFailuresAndThePointerAroundDrawing) {
+    gk::reset_for_tests();
+    setenv("KORVA_FAIL", "windowing,mouse", 1);
+    EXPECT_FALSE(wk::start_graphics_display());
+    EXPECT_FALSE(wk::start_mouse());
+    EXPECT_FALSE(gk::pointer_visible());
+    unsetenv("KORVA_FAIL");
+    ASSERT_TRUE(wk::start_graphics_display());
+    ASSERT_TRUE(wk::start_mouse());
+    EXPECT_TRUE(gk::pointer_visible());
+    wk::display_control(wk::DC_BEGIN_DRAW);
+    EXPECT_FALSE(gk::pointer_visible());
+    wk::display_control(wk::DC_END_DRAW);
+    EXPECT_TRUE(gk::pointer_visible());
+    wk::stop_display();
+    EXPECT_FALSE(gk::pointer_visible());
+    gk::reset_for_tests();
+}
+
+}  // namespace
