@@ -14,15 +14,12 @@
 #include "platform/wk.h"
 #include "shell/lifecycle.h"
 #include "ui/input.h"
+#include "unit/ui/input_fixture.h"
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public InputTest {
 protected:
     void SetUp() override {
-        gk::reset_for_tests();
-        gk::set_origin_bottom_left();
-        bios::reset_for_tests();
-        mouse::reset_for_tests();
-        reset_input_for_tests();
+        InputTest::SetUp();
         ASSERT_TRUE(wk::start_graphics_display());
         wk::set_display_limits(546, 545);
         wk::set_input_hooks(nullptr, nullptr);
@@ -31,7 +28,7 @@ protected:
     void TearDown() override {
         text_font = nullptr;
         wk::stop_display();
-        reset_input_for_tests();
+        InputTest::TearDown();
         bios::reset_for_tests();
         gk::reset_for_tests();
     }
