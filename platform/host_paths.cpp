@@ -37,7 +37,18 @@ bool equal_ignoring_case(const std::string& a, const std::string& b) {
     return true;
 }
 
+std::string host_cwd() {
+    char* cwd = getcwd(nullptr, 0);
+    if (!cwd) return {};
+    std::string text = cwd;
+    std::free(cwd);
+    return text;
+}
+
+// Roots are kept absolute and free of links, as getcwd reports directories; a root
+// that does not exist yet keeps its name, made absolute.
 std::string canonical_root(std::string root) {
+    if (root[0] != '/') root = host_cwd() + "/" + root;
     while (root.size() > 1 && root.back() == '/') root.pop_back();
     if (char* real = realpath(root.c_str(), nullptr)) {
         root = real;
@@ -101,14 +112,6 @@ int drive_of(const std::string& host_path) {
         }
     }
     return best;
-}
-
-std::string host_cwd() {
-    char* cwd = getcwd(nullptr, 0);
-    if (!cwd) return {};
-    std::string text = cwd;
-    std::free(cwd);
-    return text;
 }
 
 // Keeps each drive's current directory as the last host directory seen under it.

@@ -76,8 +76,8 @@ TEST(HostPaths, CurrentDirectoryIsShownWithItsDrive) {
     ts::HostSandbox box;
     fs::path floppy = box.make_dir("floppy/Disk");
     box.make_dir("hard/Fonts/Old");
-    box.map_drives("A=" + (box.root / "floppy").string() + ";c=" + (box.root / "hard").string() +
-                   ";bogus;Q=");
+    // A relative root is taken from the directory current when the mapping is read.
+    box.map_drives("A=floppy;c=" + (box.root / "hard").string() + "/;bogus;Q=");
     EXPECT_EQ(host::drive_mask(), 0b101u);
 
     ASSERT_EQ(host::change_directory("C:\\FONTS\\OLD"), host::ERR_NONE);
