@@ -2,7 +2,7 @@
 // and the exclusive-or marks the tools rubber-band with.
 #include "editor/canvas.h"
 
-#include "editor/canvas_frame.h"
+#include "ui/drawing_frame.h"
 #include "editor/canvas_grid.h"
 #include "shell/colours.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "editor/canvas.h"
-#include "editor/canvas_frame.h"
+#include "ui/drawing_frame.h"
 #include "shell/colours.h"
 
 namespace {

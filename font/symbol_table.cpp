@@ -2,7 +2,7 @@
 // frames, and the font name centred below.
 #include <cstddef>
 
-#include "editor/canvas_frame.h"
+#include "ui/drawing_frame.h"
 #include "font/symbol_font.h"
 #include "font/symbol_table_layout.h"
 #include "shell/colours.h"

@@ -8,6 +8,7 @@
 #include "platform/wk.h"
 #include "shell/colours.h"
 #include "shell/menu_bar.h"
+#include "ui/drawing_frame.h"
 #include "ui/input.h"
 
 namespace {
@@ -62,25 +63,14 @@ int item_count(const MenuItem* items) {
 
 // Every drawing request runs inside one of these: the caller's drawing state is kept,
 // the pointer is off, and the bar draws with the built-in text font, unclipped.
-class BarDrawing {
+class BarDrawing : DrawingFrame {
 public:
     BarDrawing() {
-        gk::port_save(saved_);
-        wk::display_control(wk::DC_BEGIN_DRAW);
         gk::raster_op(gk::OP_REPLACE);
         gk::clip_rect(nullptr);
         gk::select_font(gk::text_font());
         gk::text_align(0, 0);
     }
-    ~BarDrawing() {
-        wk::display_control(wk::DC_END_DRAW);
-        gk::port_restore(saved_);
-    }
-    BarDrawing(const BarDrawing&) = delete;
-    BarDrawing& operator=(const BarDrawing&) = delete;
-
-private:
-    gk::Port saved_;
 };
 
 void fill(int x1, int y1, int x2, int y2, int pattern) {
