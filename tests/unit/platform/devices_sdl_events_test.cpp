@@ -1,4 +1,4 @@
-// The SDL backend's handling of host events, on SDL's off-screen video driver: window
+// The SDL backend's handling of host events, on SDL's dummy video driver: window
 // close and signals as Escape, keys, pointer positions through the scaled view.
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/devices.h"
@@ -13,12 +13,12 @@ namespace {
 
 struct HostEvents : ::testing::Test {
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
         unsetenv("KORVA_SCRIPT");
         bios::reset_for_tests();
         mouse::reset_for_tests();
-        if (!sdl_window::open()) GTEST_SKIP() << "no off-screen SDL video: " << SDL_GetError();
+        if (!sdl_window::open()) GTEST_SKIP() << "no dummy SDL video: " << SDL_GetError();
         opened = true;
     }
     void TearDown() override {

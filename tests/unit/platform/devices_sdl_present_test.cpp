@@ -1,4 +1,4 @@
-// Frames as the SDL backend presents them, on SDL's off-screen video driver with the
+// Frames as the SDL backend presents them, on SDL's dummy video driver with the
 // software renderer: letterboxing, nearest scaling, the text screen centred, and the
 // pointer drawn over the frame only while it is shown.
 #include "platform/backend/sdl/sdl_view.h"
@@ -15,9 +15,9 @@ namespace {
 
 struct Presented : ::testing::Test {
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_RENDER_DRIVER", "software", 1);
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no off-screen SDL video: " << SDL_GetError();
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no dummy SDL video: " << SDL_GetError();
         window = SDL_CreateWindow("test", 0, 0, 1000, 480, SDL_WINDOW_HIDDEN);
         ASSERT_NE(window, nullptr) << SDL_GetError();
         ASSERT_TRUE(sdl_window::view_open(view, window)) << SDL_GetError();
