@@ -1,0 +1,28 @@
+// libFuzzer target for the .FNT reader: any input either is refused with the previous
+// font intact or gives a font whose invariants hold, also after editing it.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "fuzz/font_reader_check.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / ("korva_fuzz_" + std::to_string(getpid()) + ".FNT")).string();
+    static const bool allocated = allocate_font_buffers();
+    if (!allocated) std::abort();
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    const std::string problem = fi::check_font_file(path);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "font invariant broken: %s\n", problem.c_str());
+        std::abort();
+    }
+    return 0;
+}
