@@ -1,8 +1,10 @@
 // Host services in place of DOS: files, directories, drives, environment, the
 // standard error stream and the console. Paths accept both separators; each component
 // is resolved case-insensitively against the host directory (exact match first, then
-// the first case-insensitive match in byte order). Drive letters are mapped by
-// KORVA_DRIVES ("A=/media/floppy;C=/"); unmapped letters do not exist.
+// the first case-insensitive match in byte order; a name with no match is used as
+// given). Drive letters are mapped by KORVA_DRIVES ("A=/media/floppy;C=/"); unmapped
+// letters do not exist, and ".." stops at a drive's root. A rooted path without a
+// letter is a host path. Names and paths are never cut.
 #pragma once
 
 #include <cstddef>
@@ -34,8 +36,11 @@ struct DirEntry {
 };
 
 // Finds the entries matching pattern (a path whose last component may hold * and ?,
-// matched case-insensitively). Directories are included only when ATTR_DIRECTORY is
-// in attributes. Returns ERR_NONE or ERR_PATH_NOT_FOUND when the directory is missing.
+// matched case-insensitively; a trailing ".*" also takes names without a dot), in
+// byte order, "." and ".." left out. Directories are included only when
+// ATTR_DIRECTORY is in attributes; entries other than regular files and directories
+// never are. Returns ERR_NONE (also for no match), ERR_PATH_NOT_FOUND when the
+// directory is missing, or ERR_ACCESS_DENIED.
 int find_files(const std::string& pattern, unsigned attributes, std::vector<DirEntry>& out);
 
 // Looks a file up by name: ERR_NONE and its size, or an error code.
@@ -45,9 +50,11 @@ int file_size(const std::string& path, std::uint64_t& size);
 int read_file(const std::string& path, std::span<std::uint8_t> out, std::size_t& bytes_read);
 
 // Replaces the file atomically: temporary file in the same directory, flushed,
-// renamed over the target keeping its permissions. On failure the old file is
-// untouched. Returns ERR_NONE, ERR_PATH_NOT_FOUND when the directory does not exist,
-// or another error code.
+// renamed over the target keeping its permissions (through a symbolic link, the file
+// it names). On failure the old file is untouched. Returns ERR_NONE,
+// ERR_PATH_NOT_FOUND when the directory does not exist, ERR_ACCESS_DENIED for a
+// read-only file, a directory in the way or an unwritable directory, or
+// ERR_WRITE_FAULT.
 int write_file(const std::string& path, std::span<const std::uint8_t> data);
 
 // Opens a text file for reading whole (the message file); false when it cannot.
@@ -56,6 +63,8 @@ bool read_text_file(const std::string& path, std::string& out, std::size_t max_b
 // Current drive and directory: "C:\FONTS" style when the host directory lies under a
 // mapped drive, else the host's absolute path.
 std::string current_directory();
+// A path on another drive makes that drive current too; each drive keeps the last
+// directory it was left in.
 int change_directory(const std::string& path);   // ERR_NONE or an error code
 int current_drive();                             // 1 = A:, 0 when no drive is current
 int set_current_drive(int drive);                // ERR_NONE or an error code
