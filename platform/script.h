@@ -71,4 +71,8 @@ Outcome poll_step(Stepper& s);
 constexpr int EXIT_SCRIPT_ERROR = 2;
 constexpr int EXIT_SCRIPT_ENDED = 3;
 
+// Ends the run from the middle of the program's loops: the output streams are flushed
+// and no static destructors run under frames that are still live.
+[[noreturn]] void end_run(int status);
+
 }  // namespace script

@@ -80,6 +80,11 @@ Outcome advance(Stepper& s) {
     return Outcome::Ended;
 }
 
+void end_run(int status) {
+    std::fflush(nullptr);
+    std::quick_exit(status);
+}
+
 bool load_from_environment(Stepper& s) {
     s = Stepper{};
     const char* path = std::getenv("KORVA_SCRIPT");
@@ -90,7 +95,7 @@ bool load_from_environment(Stepper& s) {
             std::fprintf(stderr, "script %s: %s\n", path, error.message.c_str());
         else
             std::fprintf(stderr, "script %s line %d: %s\n", path, error.line, error.message.c_str());
-        std::exit(EXIT_SCRIPT_ERROR);
+        end_run(EXIT_SCRIPT_ERROR);
     }
     return true;
 }
@@ -99,7 +104,7 @@ Outcome poll_step(Stepper& s) {
     Outcome o = advance(s);
     if (o == Outcome::Failed) {
         std::fprintf(stderr, "script %s\n", s.failure.c_str());
-        std::exit(EXIT_SCRIPT_ERROR);
+        end_run(EXIT_SCRIPT_ERROR);
     }
     return o;
 }

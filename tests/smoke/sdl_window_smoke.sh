@@ -16,6 +16,10 @@ if [ "${1:-}" != "--inside" ]; then
 fi
 
 korva=$(realpath "$2")
+# Leak-checked builds: the host libraries under SDL keep some blocks to the end.
+# Full stacks let the suppressions see through the libraries' frames.
+export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1

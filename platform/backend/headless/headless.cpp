@@ -4,7 +4,6 @@
 #include "platform/script.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace headless {
 namespace {
@@ -35,7 +34,7 @@ void poll() {
     script::Outcome o = st.open ? script::poll_step(st.stepper) : script::Outcome::Idle;
     if (o == script::Outcome::Ended) {
         std::fputs("script ended\n", stderr);
-        std::exit(script::EXIT_SCRIPT_ENDED);
+        script::end_run(script::EXIT_SCRIPT_ENDED);
     }
     // Time passes at every poll that brings nothing new, including polls that find
     // earlier input still waiting, so clock-based waits end even then.

@@ -56,6 +56,7 @@ void release_signals() {
     if (!win.catching) return;
     sigaction(SIGINT, &win.old_int, nullptr);
     sigaction(SIGTERM, &win.old_term, nullptr);
+    win.catching = false;
 }
 
 void deliver_signals() {
@@ -160,6 +161,8 @@ void initial_size(int& w, int& h) {
 }  // namespace
 
 bool open() {
+    // Before the window shows, so that no signal can end the run unasked.
+    catch_signals();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
@@ -178,7 +181,6 @@ bool open() {
     SDL_StopTextInput();
     win.scripted = script::load_from_environment(win.stepper);
     win.started = std::chrono::steady_clock::now();
-    catch_signals();
     return true;
 }
 
