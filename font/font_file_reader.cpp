@@ -24,7 +24,6 @@ constexpr int LINE_EXPANDED_TOO_LARGE = 324;
 
 constexpr std::uint16_t STROKE_FONT_FLAG = 0x02;
 constexpr std::uint8_t CURRENT_VERSION = 0x22;
-constexpr std::size_t EXPANDED_TABLES = 2 * TABLE_ROOM;   // offset and width table room
 constexpr std::size_t RESERVED_5C = 0x5C;
 constexpr std::size_t RESERVED_5E = 0x5E;
 

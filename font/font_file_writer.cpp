@@ -14,7 +14,6 @@ namespace {
 constexpr const char* TAG_WRITER = "a2519";
 constexpr int LINE_PATH_NOT_FOUND = 195;
 constexpr int LINE_WRITE_FAILED = 206;
-constexpr std::size_t EXPANDED_TABLES = 2 * TABLE_ROOM;
 constexpr int V_SPAN_EXTRA = 3;   // the file's spans exceed the resolutions
 constexpr int H_SPAN_EXTRA = 2;
 
@@ -42,8 +41,9 @@ TablePlaces expanded_places(const SymbolFont& f) {
     return {t + TABLE_ROOM, t + EXPANDED_TABLES};
 }
 
-// Moves the width entries and the area from one layout to the other; the area goes
-// first when it moves down, last when it moves up, so neither overwrites the other.
+// Moves the width entries and the area from one layout to the other. Compacting moves
+// both down, the widths first; expanding moves both up, the area first; so neither
+// overwrites the other before it has moved.
 void relayout(SymbolFont& f, TablePlaces from, TablePlaces to, int span_change) {
     const std::size_t width_bytes = 2 * static_cast<std::size_t>(std::max(symbol_count(f), 0));
     const std::size_t area_bytes = area_size(f);

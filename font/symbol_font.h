@@ -15,6 +15,8 @@ constexpr std::size_t FONT_BUFFER_SIZE = 32000;
 constexpr int MAX_SYMBOLS = 255;
 constexpr std::size_t HEADER_SIZE = 256;
 constexpr std::size_t TABLE_ROOM = 510;
+// In memory both tables keep their full room: data_start = offset_table_start + this.
+constexpr std::size_t EXPANDED_TABLES = 2 * TABLE_ROOM;
 
 // Point-list control words (byte 0 = 0xFF, byte 1 below).
 constexpr std::uint8_t CONTROL_BYTE = 0xFF;
