@@ -82,6 +82,10 @@ int get_release(int button, int& x, int& y, int& buttons);
 // Clamped to the space; not a host change, so nothing becomes pending.
 void set_position(int x, int y);
 
+// Between the 640 x 480 screen's pixels (row 0 at the top) and the driver's space.
+void from_screen(int col, int row, int& x, int& y);
+void to_screen(int x, int y, int& col, int& row);
+
 // Backend side: the host reports the pointer and button changes in driver coordinates.
 void host_move(int x, int y);
 void host_button(int button, bool down);     // a change counts a press or a release

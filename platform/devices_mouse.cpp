@@ -2,6 +2,8 @@
 // the press and release counters with the positions of the last press and release.
 #include "platform/devices.h"
 
+#include "platform/gk.h"
+
 #include <algorithm>
 #include <array>
 
@@ -83,6 +85,16 @@ int get_release(int button, int& x, int& y, int& buttons) {
 }
 
 void set_position(int x, int y) { drv.pos = clamped(x, y); }
+
+void from_screen(int col, int row, int& x, int& y) {
+    x = col * drv.width / gk::SCREEN_W;
+    y = row * drv.height / gk::SCREEN_H;
+}
+
+void to_screen(int x, int y, int& col, int& row) {
+    col = x * gk::SCREEN_W / drv.width;
+    row = y * gk::SCREEN_H / drv.height;
+}
 
 void host_move(int x, int y) {
     Point p = clamped(x, y);

@@ -46,8 +46,7 @@ bool input_pending() { return bios::keys_waiting() > 0 || mouse::changes_pending
 }  // namespace
 
 void to_driver(int x, int y, int& driver_x, int& driver_y) {
-    driver_x = x * mouse::space_width() / gk::SCREEN_W;
-    driver_y = (gk::SCREEN_H - 1 - y) * mouse::space_height() / gk::SCREEN_H;
+    mouse::from_screen(x, gk::SCREEN_H - 1 - y, driver_x, driver_y);
 }
 
 Outcome advance(Stepper& s) {

@@ -41,8 +41,7 @@ void pointer_cell(int& col, int& row) {
     // Reading the position through function 3 would mark the move as seen; the
     // pointer is drawn from the driver's state without touching the program's view.
     mouse::peek_position(buttons, x, y);
-    col = x * gk::SCREEN_W / mouse::space_width();
-    row = y * gk::SCREEN_H / mouse::space_height();
+    mouse::to_screen(x, y, col, row);
 }
 
 void stamp_arrow(std::vector<std::uint32_t>& argb, int col, int row) {

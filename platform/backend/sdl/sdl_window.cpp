@@ -64,12 +64,14 @@ void deliver_signals() {
 }
 
 void move_pointer(int window_x, int window_y) {
-    int ww = 1, wh = 1, ow = 1, oh = 1;
+    int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(win.window, &ww, &wh);
     SDL_GetRendererOutputSize(win.view.renderer, &ow, &oh);
-    int col = 0, row = 0;
+    if (ww <= 0 || wh <= 0 || ow <= 0 || oh <= 0) return;   // minimised
+    int col = 0, row = 0, x = 0, y = 0;
     screen_pixel(layout_for(ow, oh), window_x * double(ow) / ww, window_y * double(oh) / wh, col, row);
-    mouse::host_move(col * mouse::space_width() / gk::SCREEN_W, row * mouse::space_height() / gk::SCREEN_H);
+    mouse::from_screen(col, row, x, y);
+    mouse::host_move(x, y);
 }
 
 int button_of(Uint8 sdl_button) {

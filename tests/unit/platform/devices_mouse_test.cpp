@@ -114,6 +114,14 @@ TEST_F(MouseDriver, SpaceOf640x200CentresAndClampsThePointer) {
     EXPECT_EQ(y, 0);
     EXPECT_EQ(mouse::space_width(), 640);
     EXPECT_EQ(mouse::space_height(), 200);
+
+    int col = 0, row = 0;
+    mouse::to_screen(639, 199, col, row);
+    EXPECT_EQ(col, 639);
+    EXPECT_EQ(row, 477);
+    mouse::from_screen(639, 479, x, y);
+    EXPECT_EQ(x, 639);
+    EXPECT_EQ(y, 199);
 }
 
 }  // namespace
