@@ -24,13 +24,20 @@ struct Stepping : ::testing::Test {
     script::Stepper stepper;
 };
 
+// What the program's mouse poll reads: function 3, then 5 and 6 for the button.
 struct Mouse {
     int buttons = 0, x = 0, y = 0;
     int presses = 0, press_x = 0, press_y = 0;
     int releases = 0, release_x = 0, release_y = 0;
+    bool operator==(const Mouse&) const = default;
 };
 
-// What the program's mouse poll reads: function 3, then 5 and 6 for the button.
+void PrintTo(const Mouse& m, std::ostream* os) {
+    *os << "buttons " << m.buttons << " at " << m.x << "," << m.y << "; " << m.presses << " presses, last "
+        << m.press_x << "," << m.press_y << "; " << m.releases << " releases, last " << m.release_x << ","
+        << m.release_y;
+}
+
 Mouse read_mouse(int button = mouse::LEFT) {
     Mouse m;
     int b = 0;
@@ -62,13 +69,8 @@ TEST_F(Stepping, AClickIsAPressAndAReleaseBetweenTwoPolls) {
     mouse::set_space(640, 200);
     load("click left 100 340\nkey a\n");
     EXPECT_EQ(script::advance(stepper), script::Outcome::Input);
-    Mouse m = read_mouse();
-    EXPECT_EQ(m.buttons, 0);
-    EXPECT_EQ(m.presses, 1);
-    EXPECT_EQ(m.releases, 1);
-    EXPECT_EQ(m.press_x, 100);
-    EXPECT_EQ(m.press_y, (479 - 340) * 200 / 480);
-    EXPECT_EQ(m.release_y, m.press_y);
+    const int y = (479 - 340) * 200 / 480;
+    EXPECT_EQ(read_mouse(), (Mouse{0, 100, y, 1, 100, y, 1, 100, y}));
     EXPECT_EQ(script::advance(stepper), script::Outcome::Input);
     EXPECT_EQ(bios::keys_waiting(), 1u);
 }
@@ -78,39 +80,22 @@ TEST_F(Stepping, NothingMoreUntilTheMouseIsRead) {
     EXPECT_EQ(script::advance(stepper), script::Outcome::Input);
     EXPECT_EQ(script::advance(stepper), script::Outcome::Waiting);
     EXPECT_EQ(script::advance(stepper), script::Outcome::Waiting);
-    Mouse m = read_mouse(mouse::RIGHT);
-    EXPECT_EQ(m.buttons, 2);
-    EXPECT_EQ(m.presses, 1);
+    EXPECT_EQ(read_mouse(mouse::RIGHT), (Mouse{2, 10, 469, 1, 10, 469, 0, 0, 0}));
     EXPECT_EQ(script::advance(stepper), script::Outcome::Input);
-    m = read_mouse(mouse::RIGHT);
-    EXPECT_EQ(m.buttons, 0);
-    EXPECT_EQ(m.releases, 1);
-    EXPECT_EQ(m.release_x, 20);
-    EXPECT_EQ(m.release_y, 459);
+    EXPECT_EQ(read_mouse(mouse::RIGHT), (Mouse{0, 20, 459, 0, 10, 469, 1, 20, 459}));
     EXPECT_EQ(script::advance(stepper), script::Outcome::Ended);
 }
 
 TEST_F(Stepping, ADragGivesHeldPositionsOnePerPoll) {
     load("drag left 0 479 40 439 4\n");
     EXPECT_EQ(script::advance(stepper), script::Outcome::Input);
-    Mouse m = read_mouse();
-    EXPECT_EQ(m.presses, 1);
-    EXPECT_EQ(m.press_x, 0);
-    EXPECT_EQ(m.press_y, 0);
+    EXPECT_EQ(read_mouse(), (Mouse{1, 0, 0, 1, 0, 0, 0, 0, 0}));
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(script::advance(stepper), script::Outcome::Input);
-        m = read_mouse();
-        EXPECT_EQ(m.buttons, 1) << i;
-        EXPECT_EQ(m.presses + m.releases, 0) << i;
-        EXPECT_EQ(m.x, 10 * i);
-        EXPECT_EQ(m.y, 10 * i);
+        EXPECT_EQ(read_mouse(), (Mouse{1, 10 * i, 10 * i, 0, 0, 0, 0, 0, 0})) << i;
     }
     EXPECT_EQ(script::advance(stepper), script::Outcome::Input);
-    m = read_mouse();
-    EXPECT_EQ(m.buttons, 0);
-    EXPECT_EQ(m.releases, 1);
-    EXPECT_EQ(m.release_x, 40);
-    EXPECT_EQ(m.release_y, 40);
+    EXPECT_EQ(read_mouse(), (Mouse{0, 40, 40, 0, 0, 0, 1, 40, 40}));
 }
 
 TEST_F(Stepping, AKeyWaitsUntilItIsRead) {
