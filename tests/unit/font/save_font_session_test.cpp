@@ -44,11 +44,12 @@ TEST_F(SaveFontSession, SavesUnderTheTypedNameAndClearsTheModifiedFlag) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&saved[hdr::NAME])), "B.FNT");
 }
 
-TEST_F(SaveFontSession, ForcesTheExtensionFnt) {
-    const std::string script = std::string(END_SPLASH) + "key s\ntype font.txt\nkey Enter\nkey x\n";
-    const auto r = ts::run_korva(dir, script);
+TEST_F(SaveFontSession, ForcesTheExtensionFntKeepingTheDrive) {
+    std::filesystem::create_directory(dir.file("floppy"));
+    const std::string script = std::string(END_SPLASH) + "key s\ntype a:font.txt\nkey Enter\nkey x\n";
+    const auto r = ts::run_korva(dir, script, {}, {"KORVA_DRIVES=A=" + dir.file("floppy").string()});
     EXPECT_EQ(r.exit_status, 0) << r.stderr_text;
-    EXPECT_EQ(ts::read_bytes(dir.file("FONT.FNT")).size(), 256u);
+    EXPECT_EQ(ts::read_bytes(dir.file("floppy/FONT.FNT")).size(), 256u);
 }
 
 struct RefusedName {
