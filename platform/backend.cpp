@@ -47,6 +47,8 @@ bool fail_requested(FailStep step) {
     while (!list.empty()) {
         std::size_t comma = list.find(',');
         std::string_view item = list.substr(0, comma);
+        while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+        while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
         list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
         for (const FailName& f : FAIL_NAMES)
             if (f.step == step && f.name == item) return true;

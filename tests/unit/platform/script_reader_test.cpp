@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
 namespace {
 
 using script::Op;
@@ -186,6 +189,45 @@ TEST(ScriptReader, LoadReadsAFileAndReportsAMissingOne) {
     EXPECT_EQ(error.line, 0);
     EXPECT_FALSE(script::load(dir.path.string(), steps, error));   // a directory
     EXPECT_EQ(error.line, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Arbitrary bytes, and lines glued from the language's own words, never crash the
+// reader, and whatever it accepts is within the screen and has a key word.
+TEST(ScriptReader, AnyTextIsReadSafely) {
+    const char* words[] = {"key", "type", "move", "press", "release", "click", "drag", "idle",
+                           "shot", "left", "right", "Grey", "GreyUp", "F10", "0", "639", "479",
+                           "-1", "99999999999", "#", "\t", " ", "\r\n", "\n", "a", "\xFF"};
+    std::mt19937 rng(12345);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        int n = static_cast<int>(rng() % 24);
+        for (int i = 0; i < n; ++i) {
+            if (round % 2) text += static_cast<char>(rng() % 256);
+            else text += std::string(words[rng() % std::size(words)]) + (rng() % 3 ? " " : "");
+        }
+        std::vector<Step> steps;
+        script::Error error;
+        if (!script::parse(text, steps, error)) {
+            EXPECT_GE(error.line, 1);
+            continue;
+        }
+        for (const Step& s : steps) {
+            EXPECT_GE(s.x, 0);
+            EXPECT_LT(s.x, 640);
+            EXPECT_GE(s.y, 0);
+            EXPECT_LT(s.y, 480);
+            if (s.op == Op::Key) {
+                EXPECT_NE(s.key, 0);
+            }
+            if (s.op == Op::Idle) {
+                EXPECT_GE(s.count, 0);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -189,6 +189,7 @@ TEST(FailSteps, KorvaFailNamesOneOrSeveralSteps) {
         {"windowing,graphics", true, true, false, false},
         {"graphic", false, false, false, false},
         {"graphicsx,,mouse", false, false, true, false},
+        {" memory , windowing", false, true, false, true},
     };
     for (const Case& c : cases) {
         setenv("KORVA_FAIL", c.value, 1);
