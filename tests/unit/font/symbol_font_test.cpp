@@ -129,6 +129,27 @@ TEST_F(SymbolFontTest, InsertsAListHeldInTheScratchArea) {
     expect_sound();
 }
 
+TEST_F(SymbolFontTest, AcceptedEditReplacesTheSymbolFromTheScratchCopy) {
+    const Words old_version{P(1, 1), P(2, 2)};
+    add({P(9, 9), P(8, 8)});
+    add(old_version);
+    add({P(7, 7), P(6, 6), P(5, 5)});
+    // The editor's copy lies at used_size and may grow up to the buffer's end.
+    Words edited;
+    const std::size_t scratch = used_size(font());
+    const std::size_t room_words = (FONT_BUFFER_SIZE - scratch) / 2 - 1;
+    for (std::size_t i = 0; i < room_words; ++i) edited.push_back(P(static_cast<int>(i % 16), 3));
+    const auto copy = ft::bytes_of(edited);
+    std::copy(copy.begin(), copy.end(), font().bytes.begin() + scratch);
+    delete_symbol(1);
+    ASSERT_EQ(insert_symbol(font().bytes.data() + scratch, copy.size(), 1), 0);
+    EXPECT_EQ(ft::symbol_words(font(), 1), edited);
+    EXPECT_EQ(ft::symbol_words(font(), 2), (Words{P(7, 7), P(6, 6), P(5, 5)}));
+    ASSERT_EQ(font_state.paste_length, 6);
+    EXPECT_EQ(std::memcmp(font_state.paste.get(), ft::bytes_of(old_version).data(), 6), 0);
+    expect_sound();
+}
+
 // Five symbols inserted in the given order of indices, so that the area order differs
 // from the index order; one of them deleted.
 struct DeleteCase {
