@@ -10,6 +10,11 @@
 
 #include "fuzz/font_reader_check.h"
 
+// Refusals are reported; without a terminal on standard input a report never waits.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    return std::freopen("/dev/null", "r", stdin) ? 0 : 1;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string path =
         (std::filesystem::temp_directory_path() / ("korva_fuzz_" + std::to_string(getpid()) + ".FNT")).string();

@@ -4,11 +4,13 @@
 #include <filesystem>
 
 #include "fuzz/font_reader_check.h"
+#include "tests/unit/font/font_fixture.h"
 
 namespace {
 
 TEST(FontReaderFuzzRegression, EveryKeptInputKeepsTheInvariants) {
     const std::filesystem::path corpus = std::filesystem::path(KORVA_SOURCE_DIR) / "fuzz/corpus/font_reader";
+    ft::detach_console();
     ASSERT_TRUE(allocate_font_buffers());
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
