@@ -26,7 +26,8 @@ void save_font_command() {
     std::string extension = "FNT";
     path_parts(PATH_MERGE, path, nullptr, nullptr, nullptr, &extension);
     path = upper_case(path);
-    if (entry.empty() || valid_base_name(base) != 0) {
+    // An entry naming only a directory would write a file called ".FNT".
+    if (base.empty() || valid_base_name(base) != 0) {
         report_error(TAG_SAVE_COMMAND, LINE_BAD_NAME);
         return;
     }

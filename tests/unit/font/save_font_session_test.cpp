@@ -22,9 +22,9 @@ protected:
     int font_files() const {
         int n = 0;
         for (const auto& e : std::filesystem::directory_iterator(dir.path)) {
-            std::string ext = e.path().extension().string();
-            for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            n += ext == ".FNT";
+            std::string name = e.path().filename().string();
+            for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            n += name.size() >= 4 && name.compare(name.size() - 4, 4, ".FNT") == 0;
         }
         return n;
     }
@@ -68,6 +68,7 @@ TEST_P(RefusedNameSession, WritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, RefusedNameSession,
-                         ::testing::Values(RefusedName{"MY FONT"}, RefusedName{"FONT*"}, RefusedName{"A.B.C"}));
+                         ::testing::Values(RefusedName{"MY FONT"}, RefusedName{"FONT*"}, RefusedName{"A.B.C"},
+                                           RefusedName{"./"}));
 
 }  // namespace
