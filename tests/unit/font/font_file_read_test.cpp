@@ -13,6 +13,13 @@ using ft::P;
 using ft::Words;
 
 enum class Mode { Rebuild, Expand };
+const auto BOTH_MODES = ::testing::Values(Mode::Rebuild, Mode::Expand);
+
+// Test names from a case's name and the mode.
+template <class Param>
+std::string case_and_mode(const ::testing::TestParamInfo<Param>& p) {
+    return std::string(std::get<0>(p.param).name) + (std::get<1>(p.param) == Mode::Rebuild ? "Rebuild" : "Expand");
+}
 
 class ReadTest : public ft::FontTest {
 protected:
@@ -135,11 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ReadGoodTest,
     ::testing::Combine(::testing::Values(wide_font(), out_of_order(), gap(), old_version(), empty_font(),
                                          odd_codes(), full_font()),
-                       ::testing::Values(Mode::Rebuild, Mode::Expand)),
-    [](const auto& p) {
-        return std::string(std::get<0>(p.param).name) +
-               (std::get<1>(p.param) == Mode::Rebuild ? "Rebuild" : "Expand");
-    });
+                       BOTH_MODES),
+    case_and_mode<ReadGoodTest::ParamType>);
 
 TEST_F(ReadTest, FullFontIsExactlyTheLargestFile) {
     EXPECT_EQ(ft::build_file(full_font().spec).size(), 31998u);
@@ -243,13 +247,8 @@ TEST_P(ReadBadTest, RefusesAndKeepsThePreviousFont) {
     EXPECT_EQ(font_state.current_font_path, "OLD.FNT");
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, ReadBadTest,
-                         ::testing::Combine(::testing::ValuesIn(BAD_CASES),
-                                            ::testing::Values(Mode::Rebuild, Mode::Expand)),
-                         [](const auto& p) {
-                             return std::string(std::get<0>(p.param).name) +
-                                    (std::get<1>(p.param) == Mode::Rebuild ? "Rebuild" : "Expand");
-                         });
+INSTANTIATE_TEST_SUITE_P(Files, ReadBadTest, ::testing::Combine(::testing::ValuesIn(BAD_CASES), BOTH_MODES),
+                         case_and_mode<ReadBadTest::ParamType>);
 
 TEST_F(ReadTest, MissingFileIsNotFound) {
     previous_font();
