@@ -16,8 +16,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("korva_fuzz_" + std::to_string(getpid()) + ".FNT")).string();
+    // The reader takes a path, so each input goes through one file, removed at exit.
+    static const struct InputFile {
+        std::string path =
+            (std::filesystem::temp_directory_path() / ("korva_fuzz_" + std::to_string(getpid()) + ".FNT")).string();
+        ~InputFile() { std::remove(path.c_str()); }
+    } input;
+    const std::string& path = input.path;
     static const bool allocated = allocate_font_buffers();
     if (!allocated) std::abort();
     {
