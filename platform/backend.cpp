@@ -3,6 +3,7 @@
 
 #include "platform/backend/headless/headless.h"
 #include "platform/backend/sdl/sdl_window.h"
+#include "platform/devices.h"
 #include "platform/screen_image.h"
 
 #include <array>
@@ -40,6 +41,17 @@ bool headless() { return kind() == Kind::Headless; }
 Kind kind() {
     if (opened) return opened_kind;
     return env("KORVA_BACKEND") == "headless" ? Kind::Headless : Kind::Sdl;
+}
+
+namespace {
+bool (*program_pending)() = nullptr;
+}  // namespace
+
+void set_program_pending(bool (*probe)()) { program_pending = probe; }
+
+bool input_pending() {
+    return bios::keys_waiting() > 0 || mouse::changes_pending() ||
+           (program_pending != nullptr && program_pending());
 }
 
 bool fail_requested(FailStep step) {

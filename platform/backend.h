@@ -28,6 +28,12 @@ Kind kind();
 // run, so device-level tests can poll without a display or a script.
 void poll();
 
+// Input is pending while keys wait, mouse changes are unread, or the program holds
+// input it has taken in but not yet acted on (its queue of button changes). A script
+// step waits for all of it, and a scripted run never ends under it.
+bool input_pending();
+void set_program_pending(bool (*probe)());
+
 // Presents the current screen now (graphics page or text screen).
 void present();
 

@@ -41,8 +41,6 @@ void apply_input(const Step& s) {
     }
 }
 
-bool input_pending() { return bios::keys_waiting() > 0 || mouse::changes_pending(); }
-
 }  // namespace
 
 void to_driver(int x, int y, int& driver_x, int& driver_y) {
@@ -50,7 +48,7 @@ void to_driver(int x, int y, int& driver_x, int& driver_y) {
 }
 
 Outcome advance(Stepper& s) {
-    if (input_pending()) return Outcome::Waiting;
+    if (backend::input_pending()) return Outcome::Waiting;
     while (s.next < s.steps.size()) {
         const Step& step = s.steps[s.next];
         if (step.op == Op::Shot) {

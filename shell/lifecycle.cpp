@@ -84,6 +84,7 @@ int start_up(int argc, char** argv) {
     wk::configure_graphics();
     wk::set_display_limits(MENU_BAR_LEFT, MENU_BAR_LEFT - 1);
     install_input_adapter(next_raw_event);
+    backend::set_program_pending(input_queued);
 
     gk::Rect screen;
     gk::screen_rect(screen);

@@ -40,6 +40,8 @@ int event_queue(int op, int count, std::uint16_t* words) {
     return moved;
 }
 
+bool input_queued() { return ring.used > 0; }
+
 namespace input_detail {
 
 int event_queue_used() { return ring.used; }

@@ -33,5 +33,7 @@ std::uint16_t query_pointer_driver(int function, int* bx, int* cx, int* dx);
 
 using RawEventSource = std::uint16_t (*)(int mode);
 void install_input_adapter(RawEventSource source);
+// Button changes taken from the driver and not yet handed out.
+bool input_queued();
 
 void reset_input_for_tests();

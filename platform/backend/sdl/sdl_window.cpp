@@ -4,6 +4,7 @@
 
 #include "platform/backend/sdl/sdl_keys.h"
 #include "platform/backend/sdl/sdl_view.h"
+#include "platform/backend.h"
 #include "platform/devices.h"
 #include "platform/gk.h"
 #include "platform/script.h"
@@ -129,8 +130,6 @@ void take_host_events() {
     deliver_signals();
 }
 
-bool input_pending() { return bios::keys_waiting() > 0 || mouse::changes_pending(); }
-
 // A replayed script hands the window over to the user when it ends.
 bool script_step() {
     if (!win.scripted) return false;
@@ -197,7 +196,7 @@ void close() {
 
 void poll() {
     take_host_events();
-    if (script_step() || input_pending()) return;
+    if (script_step() || backend::input_pending()) return;
     present_if_changed();
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, WAIT_MS)) {
