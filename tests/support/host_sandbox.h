@@ -26,7 +26,7 @@ struct HostSandbox {
     HostSandbox(const HostSandbox&) = delete;
     HostSandbox& operator=(const HostSandbox&) = delete;
 
-    void map_drives(const std::string& spec) const { setenv("KORVA_DRIVES", spec.c_str(), 1); }
+    void map_drives(const std::string& mapping) const { setenv("KORVA_DRIVES", mapping.c_str(), 1); }
     std::filesystem::path make_dir(const std::string& relative) const {
         std::filesystem::create_directories(root / relative);
         return root / relative;

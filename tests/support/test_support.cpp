@@ -16,6 +16,10 @@ namespace ts {
 
 namespace {
 
+// Without the graphics screen a report made in-process waits for a key on the console
+// when standard input is a terminal; no test may wait for one.
+const bool console_detached = std::freopen("/dev/null", "r", stdin) != nullptr;
+
 constexpr std::array<std::uint32_t, 16> kPalette = {
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,

@@ -36,18 +36,10 @@ inline Words symbol_words(const SymbolFont& f, int i) {
     return out;
 }
 
-// Without the graphics screen a report waits for a key on the console when standard
-// input is a terminal; the tests run their refusals without one.
-inline void detach_console() {
-    static const bool detached = std::freopen("/dev/null", "r", stdin) != nullptr;
-    (void)detached;
-}
-
 // A fresh empty current font in buffers owned by the fixture.
 class FontTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        detach_console();
         ASSERT_TRUE(allocate_font_buffers());
         new_font();
         font_state.font_modified = false;

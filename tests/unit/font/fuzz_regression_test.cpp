@@ -10,7 +10,6 @@ namespace {
 
 TEST(FontReaderFuzzRegression, EveryKeptInputKeepsTheInvariants) {
     const std::filesystem::path corpus = std::filesystem::path(KORVA_SOURCE_DIR) / "fuzz/corpus/font_reader";
-    ft::detach_console();
     ASSERT_TRUE(allocate_font_buffers());
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
