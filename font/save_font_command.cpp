@@ -1,20 +1,15 @@
 // The Save font command: asks for the file name, forces the FNT extension and writes.
-#include <cctype>
-
 #include "font/font_file.h"
 #include "ui/dialogs.h"
 #include "ui/path_parts.h"
 #include "ui/report.h"
+#include "ui/text_case.h"
 
 namespace {
 constexpr const char* TAG_SAVE_COMMAND = "a2514";
 constexpr int LINE_BAD_NAME = 149;
 constexpr int PATH_FIELD_LENGTH = 260;
 
-std::string upper_case(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 }  // namespace
 
 void save_font_command() {
@@ -25,7 +20,7 @@ void save_font_command() {
     std::string path = entry;
     std::string extension = "FNT";
     path_parts(PATH_MERGE, path, nullptr, nullptr, nullptr, &extension);
-    path = upper_case(path);
+    path = ascii_upper(path);
     // An entry naming only a directory would write a file called ".FNT".
     if (base.empty() || valid_base_name(base) != 0) {
         report_error(TAG_SAVE_COMMAND, LINE_BAD_NAME);

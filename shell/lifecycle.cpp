@@ -11,6 +11,7 @@
 #include "ui/input.h"
 #include "ui/path_parts.h"
 #include "ui/report.h"
+#include "ui/text_case.h"
 
 std::string program_path;
 double PI = 0.0;
@@ -25,18 +26,12 @@ constexpr int MENU_BAR_LEFT = 546;
 
 gk::FontRef builtin_text_font;
 
-void upper_case(std::string& text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-}
-
 // The command-line argument always names a .FNT file, stored upper-cased.
 std::string font_path_from_argument(const char* argument) {
     std::string path = argument;
     std::string extension = "FNT";
     path_parts(PATH_MERGE, path, nullptr, nullptr, nullptr, &extension);
-    upper_case(path);
-    return path;
+    return ascii_upper(path);
 }
 
 void report_startup_failure(const char* text, bool wait_for_key) {

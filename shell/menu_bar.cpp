@@ -10,6 +10,7 @@
 #include "shell/menu_bar.h"
 #include "ui/drawing_frame.h"
 #include "ui/input.h"
+#include "ui/text_case.h"
 
 namespace {
 
@@ -47,7 +48,6 @@ std::uint16_t item_code(int i) { return static_cast<std::uint16_t>(item(i).code 
 
 bool same_code(int i, int arg) { return item_code(i) == (arg & CODE_MASK); }
 
-char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 int hot_key_index(const char* label) {
     for (int i = 0; label[i] != '\0'; ++i)
@@ -80,8 +80,7 @@ void fill(int x1, int y1, int x2, int y2, int pattern) {
 }
 
 void draw_upper(int x, int y, const char* text, std::size_t length) {
-    std::string upper(text, length);
-    for (char& c : upper) c = ascii_upper(c);
+    const std::string upper = ascii_upper(std::string(text, length));
     gk::move_to(x, y);
     gk::draw_text(upper.data(), upper.size());
 }

@@ -4,13 +4,13 @@
 
 #include "platform/host.h"
 #include "ui/path_parts.h"
+#include "ui/text_case.h"
 
 namespace {
 
 constexpr int ITEM_PITCH = ITEM_COLUMNS + 1;
 constexpr char CUT_MARK = '~';
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Control bytes in a host name would draw as odd glyphs; show them as '?'.
 std::string printable(std::string text) {
@@ -62,7 +62,7 @@ std::vector<char> drive_letters(std::uint32_t mask, int listed_drive) {
 
 std::string pick_header(const std::string& directory, const char* pattern, int files) {
     std::string header = join_path(directory, pattern);
-    std::transform(header.begin(), header.end(), header.begin(), upper);
+    header = ascii_upper(header);
     header += " (" + std::to_string(files) + " file" + (files == 1 ? ")" : "s)");
     return printable(header);
 }
