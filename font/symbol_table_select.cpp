@@ -110,5 +110,6 @@ int select_symbol(const char* prompt) {
 
     cursor_frame(kept_cursor, CELL_CURSOR_OFF);
     show_prompt(nullptr);
+    gk::pointer_show();   // the caller's next wait needs the pointer, whoever hid it
     return result == SELECT_CANCEL ? NO_SELECTION : kept_cursor;
 }

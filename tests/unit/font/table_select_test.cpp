@@ -172,6 +172,16 @@ TEST_F(FiveSymbolTable, SelectionLeavesNoFrameAndNoPromptBehind) {
     EXPECT_EQ(screen(), before);
 }
 
+TEST_F(FiveSymbolTable, SelectionEndsWithThePointerShown) {
+    gk::pointer_show();   // as start-up leaves it
+    for (std::uint16_t last_key : {ENTER, ESC}) {
+        gk::pointer_hide();
+        push_keys({last_key});
+        select_symbol("Select Source Symbol");
+        EXPECT_TRUE(gk::pointer_visible()) << std::hex << last_key;
+    }
+}
+
 class EmptyTable : public DrawingTest {};
 
 TEST_F(EmptyTable, SelectionAnswersNegativeAndStartsOnTheFirstSymbolLater) {
