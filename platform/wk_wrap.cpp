@@ -8,6 +8,7 @@ namespace {
 // Splits one paragraph (no line breaks) into lines of at most width characters,
 // breaking after the last blank that fits and cutting words longer than a line.
 void wrap_paragraph(std::string_view text, std::size_t width, std::vector<std::string>& lines) {
+    const std::size_t first = lines.size();
     while (text.size() > width) {
         std::size_t cut = text.rfind(' ', width);
         std::size_t next = cut;
@@ -21,7 +22,8 @@ void wrap_paragraph(std::string_view text, std::size_t width, std::vector<std::s
         text.remove_prefix(next);
         while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     }
-    lines.emplace_back(text);
+    // Blanks eaten by the last break leave nothing to show; an empty paragraph is a line.
+    if (!text.empty() || lines.size() == first) lines.emplace_back(text);
 }
 
 }  // namespace

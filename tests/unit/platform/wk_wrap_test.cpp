@@ -24,6 +24,8 @@ TEST(WordWrap, Cases) {
         {"a\n\nb", 5, {"a", "", "b"}},
         {" Error - a1:1\n ", 48, {" Error - a1:1", " "}},
         {" padded text ", 48, {" padded text "}},
+        {"one two ", 7, {"one two"}},       // the break eats the blank: no empty line after it
+        {"one two   \nx", 7, {"one two", "x"}},
     };
     for (const WrapCase& c : cases) {
         std::vector<std::string> lines{"stale"};

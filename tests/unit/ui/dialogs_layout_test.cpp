@@ -16,6 +16,7 @@ struct BoxCase {
 
 TEST_F(DialogTest, MessageBoxSizesAndCentring) {
     const std::string hundred(100, 'w');
+    const std::string just_over = " " + std::string(47, 'w') + " ";   // a reported text of 47
     const std::string sentence =
         "This text of about a hundred characters is long enough that it needs three lines to show.";
     const BoxCase cases[] = {
@@ -23,6 +24,7 @@ TEST_F(DialogTest, MessageBoxSizesAndCentring) {
         {"notice wider than the press-key line", "a notice that is longer than twenty-nine", nullptr, 42, 5},
         {"no text", nullptr, nullptr, 31, 4},
         {"hundred characters wrap in a 50-wide box", hundred.c_str(), nullptr, 50, 7},
+        {"a break at the closing blank adds no row", just_over.c_str(), nullptr, 50, 5},
         {"short question", nullptr, "Quit?", 11, 5},
         {"text and question", "Font modified.", "Exit anyway?", 16, 7},
         {"two-line text and question", sentence.c_str(), "Continue?", 50, 8},
