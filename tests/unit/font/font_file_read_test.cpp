@@ -8,7 +8,7 @@
 
 namespace {
 
-using ft::FileSpec;
+using ft::FileLayout;
 using ft::P;
 using ft::Words;
 
@@ -40,26 +40,26 @@ protected:
         add({P(3, 3), PEN_UP, P(4, 4), P(5, 5)});
         font_state.current_font_path = "OLD.FNT";
     }
-    void expect_loaded(Mode m, const FileSpec& spec, const std::string& path) {
+    void expect_loaded(Mode m, const FileLayout& layout, const std::string& path) {
         const SymbolFont& f = target(m);
         EXPECT_EQ(fi::font_problem(f), "");
-        ASSERT_EQ(symbol_count(f), static_cast<int>(spec.lists.size()));
-        for (int i = 0; i < symbol_count(f); ++i) EXPECT_EQ(ft::symbol_words(f, i), spec.lists[i]) << i;
-        EXPECT_EQ(get_u8(f, hdr::FIRST_CODE), spec.first_code);
-        EXPECT_EQ(h_resolution(f), spec.h_resolution);
-        EXPECT_EQ(v_resolution(f), spec.v_resolution);
-        EXPECT_EQ(get_u16(f, hdr::H_SPAN), spec.h_resolution);
-        EXPECT_EQ(get_u16(f, hdr::V_SPAN), spec.v_resolution);
-        EXPECT_EQ(get_u16(f, hdr::CENTRE_X), spec.h_resolution / 2);
-        EXPECT_EQ(get_u16(f, hdr::CENTRE_Y), spec.v_resolution / 2);
+        ASSERT_EQ(symbol_count(f), static_cast<int>(layout.lists.size()));
+        for (int i = 0; i < symbol_count(f); ++i) EXPECT_EQ(ft::symbol_words(f, i), layout.lists[i]) << i;
+        EXPECT_EQ(get_u8(f, hdr::FIRST_CODE), layout.first_code);
+        EXPECT_EQ(h_resolution(f), layout.h_resolution);
+        EXPECT_EQ(v_resolution(f), layout.v_resolution);
+        EXPECT_EQ(get_u16(f, hdr::H_SPAN), layout.h_resolution);
+        EXPECT_EQ(get_u16(f, hdr::V_SPAN), layout.v_resolution);
+        EXPECT_EQ(get_u16(f, hdr::CENTRE_X), layout.h_resolution / 2);
+        EXPECT_EQ(get_u16(f, hdr::CENTRE_Y), layout.v_resolution / 2);
         EXPECT_EQ(get_u16(f, 0x5C), 0);
         EXPECT_EQ(get_u16(f, 0x5E), 0);
-        const std::size_t t = HEADER_SIZE + spec.gap;
+        const std::size_t t = HEADER_SIZE + layout.gap;
         EXPECT_EQ(offset_table_start(f), t);
         EXPECT_EQ(width_table_start(f), t + TABLE_ROOM);
         EXPECT_EQ(data_start(f), t + 2 * TABLE_ROOM);
-        for (std::size_t i = 0; i < spec.lists.size(); ++i)
-            EXPECT_EQ(get_u16(f, width_table_start(f) + 2 * i), spec.h_resolution) << i;
+        for (std::size_t i = 0; i < layout.lists.size(); ++i)
+            EXPECT_EQ(get_u16(f, width_table_start(f) + 2 * i), layout.h_resolution) << i;
         for (std::size_t i = HEADER_SIZE; i < t; ++i) EXPECT_EQ(f.bytes[i], static_cast<std::uint8_t>(i));
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(&f.bytes[hdr::WRITER_ID])), "Test writer");
         EXPECT_EQ(font_state.current_font_path, path);
@@ -68,7 +68,7 @@ protected:
 
 struct GoodCase {
     const char* name;
-    FileSpec spec;
+    FileLayout layout;
 };
 
 class ReadGoodTest : public ReadTest,
@@ -77,9 +77,9 @@ class ReadGoodTest : public ReadTest,
 TEST_P(ReadGoodTest, ReadsTheFontAndFixesTheHeader) {
     const auto& [c, mode] = GetParam();
     previous_font();
-    const std::string path = write(ft::build_file(c.spec), "Sym.fnt");
+    const std::string path = write(ft::build_file(c.layout), "Sym.fnt");
     ASSERT_EQ(load(mode, path), LOAD_OK);
-    expect_loaded(mode, c.spec, path);
+    expect_loaded(mode, c.layout, path);
     const SymbolFont& f = target(mode);
     EXPECT_EQ(font_name(f), "Sym.fnt");
     EXPECT_EQ(get_u8(f, hdr::NAME_LENGTH), 7);
@@ -90,13 +90,13 @@ TEST_P(ReadGoodTest, ReadsTheFontAndFixesTheHeader) {
         std::size_t next = 0;
         for (int i = 0; i < symbol_count(f); ++i) {
             EXPECT_EQ(offset_entry(f, i), next) << i;
-            next += 2 * (c.spec.lists[i].size() + 1);
+            next += 2 * (c.layout.lists[i].size() + 1);
         }
     }
 }
 
-FileSpec with_lists(std::vector<Words> lists) {
-    FileSpec s;
+FileLayout with_lists(std::vector<Words> lists) {
+    FileLayout s;
     s.lists = std::move(lists);
     return s;
 }
@@ -106,29 +106,29 @@ const Words BLOCK{BLOCK_MARK, P(2, 12), P(10, 4)};
 
 GoodCase wide_font() {
     GoodCase c{"ThirtyTwoWide", with_lists({STROKE, BLOCK, {}})};
-    c.spec.h_resolution = 32;
+    c.layout.h_resolution = 32;
     return c;
 }
 GoodCase out_of_order() {
     GoodCase c{"AreaOutOfIndexOrder", with_lists(ft::numbered_lists({3, 1, 4, 0, 5}))};
-    c.spec.area_order = {3, 0, 4, 2, 1};
+    c.layout.area_order = {3, 0, 4, 2, 1};
     return c;
 }
 GoodCase gap() {
     GoodCase c{"GapBeforeOffsetTable", with_lists({STROKE, BLOCK})};
-    c.spec.gap = 44;
+    c.layout.gap = 44;
     return c;
 }
 GoodCase old_version() {
     GoodCase c{"OldVersion", with_lists({STROKE})};
-    c.spec.version = 0x10;
+    c.layout.version = 0x10;
     return c;
 }
 GoodCase empty_font() { return {"NoSymbols", with_lists({})}; }
 GoodCase odd_codes() {
     GoodCase c{"FirstCode65", with_lists({BLOCK, STROKE})};
-    c.spec.first_code = 65;
-    c.spec.v_resolution = 9;
+    c.layout.first_code = 65;
+    c.layout.v_resolution = 9;
     return c;
 }
 GoodCase full_font() {
@@ -146,13 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
     case_and_mode<ReadGoodTest::ParamType>);
 
 TEST_F(ReadTest, FullFontIsExactlyTheLargestFile) {
-    EXPECT_EQ(ft::build_file(full_font().spec).size(), 31998u);
+    EXPECT_EQ(ft::build_file(full_font().layout).size(), 31998u);
 }
 
 TEST_F(ReadTest, HigherVersionKeepsItsSignatureBytes) {
-    FileSpec spec = with_lists({STROKE});
-    spec.version = 0x23;
-    auto file = ft::build_file(spec);
+    FileLayout layout = with_lists({STROKE});
+    layout.version = 0x23;
+    auto file = ft::build_file(layout);
     std::copy_n("NOTAFONT", 8, file.begin() + hdr::SIGNATURE);
     ASSERT_EQ(load(Mode::Rebuild, write(file)), LOAD_OK);
     EXPECT_EQ(get_u8(font(), hdr::VERSION), 0x23);
@@ -206,7 +206,7 @@ std::vector<std::uint8_t> too_large() {
 }
 std::vector<std::uint8_t> expanded_too_large() {
     // Fits as a file, but not once its tables take their full room.
-    FileSpec s = with_lists(ft::numbered_lists({(31000 - 256 - 4) / 2 - 1}));
+    FileLayout s = with_lists(ft::numbered_lists({(31000 - 256 - 4) / 2 - 1}));
     return ft::build_file(s);
 }
 std::vector<std::uint8_t> offset_outside_area() { return patched<256 + 2, 500, 2>(); }
@@ -269,7 +269,7 @@ TEST_F(ReadTest, ExpandRefusesAnAreaItsListsDoNotCoverOnce) {
 
 TEST_F(ReadTest, RefusedInsertionWhileRebuildingKeepsWhatWasInserted) {
     // 255 entries on one large list: the copies outgrow the buffer.
-    FileSpec s = with_lists(ft::numbered_lists({400}));
+    FileLayout s = with_lists(ft::numbered_lists({400}));
     auto file = ft::build_file(s);
     std::vector<std::uint8_t> big(HEADER_SIZE, 0);
     std::copy_n(file.begin(), HEADER_SIZE, big.begin());

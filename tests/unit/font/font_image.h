@@ -11,7 +11,7 @@
 
 namespace ft {
 
-struct FileSpec {
+struct FileLayout {
     std::vector<Words> lists;        // in index order
     std::vector<int> area_order;     // indices in the order their lists lie; empty: index order
     std::size_t gap = 0;             // bytes between the header and the offset table
@@ -31,7 +31,7 @@ inline void put32(std::vector<std::uint8_t>& b, std::size_t pos, std::size_t v) 
     put16(b, pos + 2, static_cast<unsigned>(v >> 16));
 }
 
-inline std::vector<std::uint8_t> build_file(const FileSpec& s) {
+inline std::vector<std::uint8_t> build_file(const FileLayout& s) {
     const std::size_t n = s.lists.size();
     const std::size_t t = HEADER_SIZE + s.gap;
     std::vector<std::uint8_t> file(t + 4 * n, 0);

@@ -10,8 +10,8 @@ using ft::P;
 
 constexpr const char* END_SPLASH = "idle 200\n";
 
-ft::FileSpec three_symbols() {
-    ft::FileSpec s;
+ft::FileLayout three_symbols() {
+    ft::FileLayout s;
     s.lists = {{P(0, 0), P(16, 16)}, {P(1, 1), P(2, 2), PEN_UP, P(5, 5), P(6, 6)}, {}};
     return s;
 }
