@@ -233,12 +233,27 @@ const BadCase BAD_CASES[] = {
 
 class ReadBadTest : public ReadTest, public ::testing::WithParamInterface<std::tuple<BadCase, Mode>> {};
 
+// The key each refusal reports. Without the screen the report is written to the
+// standard error stream, key included.
+std::string report_key(int result) {
+    switch (result) {
+    case LOAD_TOO_LARGE: return "a2530:219";
+    case LOAD_NOT_STROKE_FONT: return "a2530:304";
+    case LOAD_EXPANDED_TOO_LARGE: return "a2530:324";
+    default: return "a2530:281";
+    }
+}
+
 TEST_P(ReadBadTest, RefusesAndKeepsThePreviousFont) {
     const auto& [c, mode] = GetParam();
     previous_font();
     const SymbolFont before = target(mode);
     const std::string path = write(c.make());
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(load(mode, path), c.result);
+    const std::string reported = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(reported.find(report_key(c.result)), std::string::npos) << reported;
+    EXPECT_EQ(reported.find("a2530:", reported.find("a2530:") + 1), std::string::npos) << "reported once";
     if (mode == Mode::Rebuild || c.result == LOAD_TOO_LARGE) {   // too large: nothing was read
         EXPECT_EQ(target(mode).bytes, before.bytes);
     } else {
