@@ -25,6 +25,8 @@ constexpr std::array<std::uint32_t, 16> kPalette = {
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
+constexpr unsigned RUN_SECONDS_MAX = 60;
+
 std::string read_all(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;
@@ -89,6 +91,7 @@ RunResult run_korva(const TempDir& dir, const std::string& script,
         std::vector<std::string> copies(args);
         for (auto& a : copies) argv.push_back(a.data());
         argv.push_back(nullptr);
+        alarm(RUN_SECONDS_MAX);   // a hung program is killed, never the test run
         execv(binary.c_str(), argv.data());
         _exit(127);
     }

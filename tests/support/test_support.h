@@ -31,7 +31,8 @@ struct RunResult {
 
 // Runs build/korva headless with the script text (written to a file in dir), the
 // given arguments and extra environment assignments ("NAME=value"), in dir as the
-// working directory.
+// working directory. A run still going after a minute is killed with SIGALRM (exit
+// status 128 + 14).
 RunResult run_korva(const TempDir& dir, const std::string& script,
                     const std::vector<std::string>& args = {},
                     const std::vector<std::string>& env = {});
