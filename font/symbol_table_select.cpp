@@ -3,6 +3,7 @@
 
 #include "editor/canvas.h"
 #include "font/symbol_table_layout.h"
+#include "platform/devices.h"
 #include "shell/colours.h"
 #include "ui/input.h"
 
@@ -15,15 +16,16 @@ constexpr int HIT_LEFT = 51;
 constexpr int HIT_BOTTOM = 50;
 constexpr int NO_SELECTION = -2;
 
-constexpr int KEY_ENTER = 0x1C0D;
-constexpr int KEY_HOME = 0x4700;
-constexpr int KEY_END = 0x4F00;
-constexpr int KEY_UP = 0x4800;
-constexpr int KEY_DOWN = 0x5000;
-constexpr int KEY_LEFT = 0x4B00;
-constexpr int KEY_RIGHT = 0x4D00;
-constexpr int KEY_PGUP = 0x4900;
-constexpr int KEY_PGDN = 0x5100;
+// The keypad forms; the grey keys arrive in these forms too.
+using bios::keypad_key;
+constexpr int KEY_HOME = keypad_key(bios::SCAN_HOME);
+constexpr int KEY_END = keypad_key(bios::SCAN_END);
+constexpr int KEY_UP = keypad_key(bios::SCAN_UP);
+constexpr int KEY_DOWN = keypad_key(bios::SCAN_DOWN);
+constexpr int KEY_LEFT = keypad_key(bios::SCAN_LEFT);
+constexpr int KEY_RIGHT = keypad_key(bios::SCAN_RIGHT);
+constexpr int KEY_PGUP = keypad_key(bios::SCAN_PGUP);
+constexpr int KEY_PGDN = keypad_key(bios::SCAN_PGDN);
 
 int kept_cursor = 0;
 
@@ -86,7 +88,7 @@ int table_event(const MenuResult& event, int& cursor) {
     cursor_frame(cursor, CELL_CURSOR_OFF);
     const int key = (event.word[1] & 0xFF) * 256 + (event.word[0] & 0xFF);
     int result = SELECT_CONTINUE;
-    if (key == KEY_ENTER)
+    if (key == bios::KEY_ENTER)
         result = SELECT_CHOSEN;
     else if (g.columns > 0)
         cursor = moved_cursor(key, cursor, g.columns);
