@@ -2,9 +2,9 @@
 // and the exclusive-or marks the tools rubber-band with.
 #include "editor/canvas.h"
 
-#include "ui/drawing_frame.h"
 #include "editor/canvas_grid.h"
-#include "shell/colours.h"
+#include "ui/colours.h"
+#include "ui/drawing_frame.h"
 
 namespace {
 

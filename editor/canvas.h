@@ -2,6 +2,7 @@
 #pragma once
 
 #include "font/symbol_font.h"
+#include "ui/prompt_line.h"
 
 struct CanvasGeometry {
     int origin_x = 0;
@@ -19,4 +20,3 @@ constexpr int SNAP_BETWEEN = 2;
 void draw_canvas(int mode, int symbol_index);
 int snap_to_grid(int sx, int sy, GridPoint& node);
 void xor_rubber_lines(int n, const GridPoint* points);
-void show_prompt(const char* text);   // null erases the text shown last

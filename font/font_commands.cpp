@@ -7,7 +7,7 @@
 
 #include "font/symbol_font.h"
 #include "font/symbol_table.h"
-#include "shell/colours.h"
+#include "ui/colours.h"
 
 namespace {
 

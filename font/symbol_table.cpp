@@ -2,10 +2,10 @@
 // frames, and the font name centred below.
 #include <cstddef>
 
-#include "ui/drawing_frame.h"
 #include "font/symbol_font.h"
 #include "font/symbol_table_layout.h"
-#include "shell/colours.h"
+#include "ui/colours.h"
+#include "ui/drawing_frame.h"
 
 namespace {
 

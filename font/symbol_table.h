@@ -1,7 +1,7 @@
 // The square table of the current font's symbols and the selection on it.
 #pragma once
 
-#include "shell/menu_bar.h"
+#include "ui/menu_bar.h"
 
 constexpr int TABLE_CLEAR = -1;
 constexpr int TABLE_FULL = 0;

@@ -1,11 +1,11 @@
 // Choosing a symbol on the table: a white cursor frame moved by keys, or a click.
 #include <cstdint>
 
-#include "editor/canvas.h"
 #include "font/symbol_table_layout.h"
 #include "platform/devices.h"
-#include "shell/colours.h"
+#include "ui/colours.h"
 #include "ui/input.h"
+#include "ui/prompt_line.h"
 
 namespace {
 

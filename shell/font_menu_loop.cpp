@@ -5,8 +5,8 @@
 #include "font/font_file.h"
 #include "font/symbol_font.h"
 #include "font/symbol_table.h"
-#include "shell/menu_bar.h"
 #include "ui/dialogs.h"
+#include "ui/menu_bar.h"
 
 namespace {
 

@@ -13,10 +13,6 @@
 #include "ui/report.h"
 #include "ui/text_case.h"
 
-std::string program_path;
-double PI = 0.0;
-const gk::FontRef* text_font = nullptr;
-
 namespace {
 
 constexpr const char* TAG_LIFECYCLE = "a2501";

@@ -1,9 +1,7 @@
 // Program entry, start-up with the splash, and shutdown undoing what start-up did.
 #pragma once
 
-#include <string>
-
-#include "platform/gk.h"
+#include "ui/program_state.h"
 
 enum StartupResult : int {
     START_OK = 0,
@@ -13,12 +11,6 @@ enum StartupResult : int {
     START_NO_GRAPHICS = 5,
     START_USAGE = 6,
 };
-
-extern std::string program_path;
-extern double PI;
-// Non-null once the graphics kit is up: the graphics screen and the windowing kit
-// can then be used for dialogs.
-extern const gk::FontRef* text_font;
 
 int start_up(int argc, char** argv);
 void shut_down(int code);

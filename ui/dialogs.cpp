@@ -7,10 +7,10 @@
 #include <new>
 
 #include "platform/host.h"
-#include "shell/colours.h"
-#include "shell/lifecycle.h"
+#include "ui/colours.h"
 #include "ui/dialogs_internal.h"
 #include "ui/input.h"
+#include "ui/program_state.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cctype>
 
 #include "platform/host.h"
-#include "shell/lifecycle.h"
 #include "ui/dialogs.h"
 #include "ui/path_parts.h"
+#include "ui/program_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "shell/font_menu_loop.h"
-#include "shell/menu_bar.h"
+#include "ui/menu_bar.h"
 #include "unit/editor/drawing_fixture.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "platform/devices.h"
 #include "platform/gk.h"
 #include "platform/wk.h"
-#include "shell/lifecycle.h"
 #include "ui/input.h"
+#include "ui/program_state.h"
 #include "unit/ui/input_fixture.h"
 
 class DialogTest : public InputTest {

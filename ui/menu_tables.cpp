@@ -1,6 +1,6 @@
 // The item lists and the mode table of the menu bar. The label's first upper-case
 // letter is its hot key; bit 15 marks the last item of a list.
-#include "shell/menu_bar.h"
+#include "ui/menu_bar.h"
 
 namespace {
 

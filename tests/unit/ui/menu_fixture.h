@@ -2,7 +2,7 @@
 // program's screen coordinates (y upward).
 #pragma once
 
-#include "shell/menu_bar.h"
+#include "ui/menu_bar.h"
 #include "unit/ui/input_fixture.h"
 
 struct Words {

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstring>
 
-#include "editor/canvas.h"
+#include "ui/colours.h"
 #include "ui/drawing_frame.h"
-#include "shell/colours.h"
+#include "ui/prompt_line.h"
 
 namespace {
 constexpr int PROMPT_X = 238;

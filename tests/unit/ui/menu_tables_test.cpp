@@ -2,7 +2,7 @@
 #include <set>
 #include <string>
 
-#include "shell/menu_bar.h"
+#include "ui/menu_bar.h"
 #include <gtest/gtest.h>
 
 namespace {

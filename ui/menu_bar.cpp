@@ -6,10 +6,10 @@
 
 #include "platform/gk.h"
 #include "platform/wk.h"
-#include "shell/colours.h"
-#include "shell/menu_bar.h"
+#include "ui/colours.h"
 #include "ui/drawing_frame.h"
 #include "ui/input.h"
+#include "ui/menu_bar.h"
 #include "ui/text_case.h"
 
 namespace {

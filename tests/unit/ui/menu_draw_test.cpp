@@ -1,8 +1,8 @@
 // Pixels of one drawn mode: MAIN with an enabled, a disabled and a selected item.
 #include <set>
 
-#include "shell/colours.h"
 #include "menu_fixture.h"
+#include "ui/colours.h"
 
 namespace {
 
