@@ -46,6 +46,8 @@ for target in "$here"/build-fuzz/fuzz/*_fuzz; do
   corpus="$here/fuzz/corpus/${name%_fuzz}"
   work=$(mktemp -d)
   [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
+  regressions="$here/fuzz/regressions/${name%_fuzz}"
+  [ -d "$regressions" ] && cp -r "$regressions"/. "$work"/
   if "$target" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$work" >"$work.log" 2>&1; then
     echo "$name: clean"
     passed=$((passed + 1))

@@ -1,17 +1,17 @@
 // One reader run on a file in both modes, with the model's invariants checked after
 // every accepted input and after a few operations on it. Shared by the fuzz target
-// and the unit test that replays the inputs kept under fuzz/corpus/.
+// and the unit test that replays the inputs kept under fuzz/corpus/ and fuzz/regressions/.
 #pragma once
 
 #include <string>
 
 #include "font/font_file.h"
-#include "fuzz/font_invariants.h"
+#include "font/font_invariants.h"
 
 namespace fi {
 
 inline std::string check_after(const char* step, const SymbolFont& f) {
-    const std::string problem = font_problem(f);
+    const std::string problem = first_broken_invariant(f);
     return problem.empty() ? problem : std::string(step) + ": " + problem;
 }
 

@@ -42,7 +42,7 @@ protected:
     }
     void expect_loaded(Mode m, const FileLayout& layout, const std::string& path) {
         const SymbolFont& f = target(m);
-        EXPECT_EQ(fi::font_problem(f), "");
+        EXPECT_EQ(first_broken_invariant(f), "");
         ASSERT_EQ(symbol_count(f), static_cast<int>(layout.lists.size()));
         for (int i = 0; i < symbol_count(f); ++i) EXPECT_EQ(ft::symbol_words(f, i), layout.lists[i]) << i;
         EXPECT_EQ(get_u8(f, hdr::FIRST_CODE), layout.first_code);
@@ -279,7 +279,7 @@ TEST_F(ReadTest, ExpandRefusesAnAreaItsListsDoNotCoverOnce) {
     // Rebuilding copies each list, so the shared one is read.
     ASSERT_EQ(load(Mode::Rebuild, write(shared)), LOAD_OK);
     EXPECT_EQ(ft::symbol_words(font(), 1), STROKE);
-    EXPECT_EQ(fi::font_problem(font()), "");
+    EXPECT_EQ(first_broken_invariant(font()), "");
 }
 
 TEST_F(ReadTest, RefusedInsertionWhileRebuildingKeepsWhatWasInserted) {
@@ -297,7 +297,7 @@ TEST_F(ReadTest, RefusedInsertionWhileRebuildingKeepsWhatWasInserted) {
     const int kept = symbol_count(font());
     EXPECT_GT(kept, 0);
     EXPECT_LT(kept, 255);
-    EXPECT_EQ(fi::font_problem(font()), "");
+    EXPECT_EQ(first_broken_invariant(font()), "");
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_P(RoundTripTest, ReadingBackGivesTheSameFont) {
     SymbolFont& target = rebuild ? *font_state.current : *font_state.second;
     new_font();
     ASSERT_EQ(load_font(path("TRIP.FNT").c_str(), &target, rebuild ? font_state.second : nullptr), LOAD_OK);
-    EXPECT_EQ(fi::font_problem(target), "");
+    EXPECT_EQ(first_broken_invariant(target), "");
     EXPECT_EQ(h_resolution(target), 32);
     EXPECT_EQ(v_resolution(target), 24);
     EXPECT_EQ(get_u16(target, hdr::H_SPAN), 32);

@@ -10,7 +10,7 @@
 
 #include "font/point_list.h"
 #include "font/symbol_font.h"
-#include "fuzz/font_invariants.h"
+#include "font/font_invariants.h"
 
 namespace ft {
 
@@ -53,7 +53,7 @@ protected:
         const auto b = bytes_of(words);
         return insert_symbol(b.data(), b.size(), index == -2 ? symbol_count(font()) : index);
     }
-    void expect_sound() { EXPECT_EQ(fi::font_problem(font()), ""); }
+    void expect_sound() { EXPECT_EQ(first_broken_invariant(font()), ""); }
 };
 
 }  // namespace ft

@@ -1,4 +1,4 @@
-// Replays the reader's fuzz seeds and every input the fuzz target ever failed on.
+// Replays the reader's kept fuzz corpus and every input the fuzz target ever failed on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,15 +9,17 @@
 namespace {
 
 TEST(FontReaderFuzzRegression, EveryKeptInputKeepsTheInvariants) {
-    const std::filesystem::path corpus = std::filesystem::path(KORVA_SOURCE_DIR) / "fuzz/corpus/font_reader";
+    const std::filesystem::path fuzz = std::filesystem::path(KORVA_SOURCE_DIR) / "fuzz";
     ASSERT_TRUE(allocate_font_buffers());
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-        EXPECT_EQ(fi::check_font_file(entry.path().string()), "") << entry.path();
-        ++files;
+    for (const char* kept : {"corpus/font_reader", "regressions/font_reader"}) {
+        int files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(fuzz / kept)) {
+            EXPECT_EQ(fi::check_font_file(entry.path().string()), "") << entry.path();
+            ++files;
+        }
+        EXPECT_GT(files, 0) << kept;
     }
     free_font_buffers();
-    EXPECT_GT(files, 0);
 }
 
 }  // namespace

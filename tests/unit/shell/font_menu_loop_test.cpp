@@ -1,9 +1,11 @@
 // The MAIN availability rules and the loop's handling of keys and eXit.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <set>
 
+#include "font/font_invariants.h"
 #include "shell/font_menu_loop.h"
 #include "ui/menu_bar.h"
 #include "unit/editor/drawing_fixture.h"
@@ -77,6 +79,33 @@ TEST_F(MainMenu, ACancelledCommandReturnsToTheMenu) {
     font_menu_loop();
     EXPECT_EQ(bios::keys_waiting(), 0u);
     EXPECT_FALSE(font_state.font_modified);
+}
+
+// A font damaged behind the commands' back: a cancelled sWap leaves it as it is.
+class SelfCheck : public MainMenu {
+protected:
+    void damage_and_queue_a_cancelled_swap() {
+        add_symbols(3);
+        put_u32(current_font(), hdr::USED_SIZE, static_cast<std::uint32_t>(used_size(current_font()) + 2));
+        push_keys({0x1177 /* w */, 0x011B /* Esc at the source prompt */, 0x2D78 /* x */});
+    }
+};
+
+TEST_F(SelfCheck, ABrokenInvariantEndsTheRunNamingTheCommand) {
+    damage_and_queue_a_cancelled_swap();
+    EXPECT_EXIT(
+        {
+            setenv("KORVA_CHECK", "1", 1);
+            font_menu_loop();
+        },
+        ::testing::ExitedWithCode(EXIT_SELF_CHECK), "self-check failed after sWap: used_size does not match the lists");
+}
+
+TEST_F(SelfCheck, IsOffWithoutTheVariable) {
+    damage_and_queue_a_cancelled_swap();
+    unsetenv("KORVA_CHECK");
+    font_menu_loop();
+    EXPECT_EQ(bios::keys_waiting(), 0u);
 }
 
 }  // namespace

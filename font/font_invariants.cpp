@@ -1,22 +1,19 @@
-// The structural invariants of an in-memory SymbolFont, checked by the reader's fuzz
-// target after every accepted input and by the unit tests after every operation.
-#pragma once
+// The font's invariants, and the self-check that ends a scripted run when one breaks.
+#include "font/font_invariants.h"
 
 #include <algorithm>
-#include <string>
+#include <cstring>
 #include <utility>
 #include <vector>
 
-#include "font/symbol_font.h"
+#include "platform/host.h"
+#include "platform/script.h"
 
-namespace fi {
-
-// Empty when the font is sound, else what is wrong.
-inline std::string font_problem(const SymbolFont& f) {
+std::string first_broken_invariant(const SymbolFont& f) {
     const int n = symbol_count(f);
     if (n < 0 || n > MAX_SYMBOLS) return "symbol count out of range";
     const std::size_t t = offset_table_start(f);
-    if (width_table_start(f) != t + TABLE_ROOM || data_start(f) != t + 2 * TABLE_ROOM)
+    if (width_table_start(f) != t + TABLE_ROOM || data_start(f) != t + EXPANDED_TABLES)
         return "tables not at full room";
     const std::size_t data = data_start(f);
     const std::size_t used = used_size(f);
@@ -39,4 +36,11 @@ inline std::string font_problem(const SymbolFont& f) {
     return {};
 }
 
-}  // namespace fi
+void self_check_after(const char* command) {
+    const char* enabled = host::get_env("KORVA_CHECK");
+    if (!enabled || std::strcmp(enabled, "1") != 0 || !font_state.current) return;
+    const std::string problem = first_broken_invariant(*font_state.current);
+    if (problem.empty()) return;
+    host::write_stderr("self-check failed after " + std::string(command) + ": " + problem + "\n");
+    script::end_run(EXIT_SELF_CHECK);
+}
