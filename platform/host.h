@@ -57,6 +57,22 @@ int read_file(const std::string& path, std::span<std::uint8_t> out, std::size_t&
 // ERR_WRITE_FAULT.
 int write_file(const std::string& path, std::span<const std::uint8_t> data);
 
+// The steps of write_file, each of which can fail on a real host.
+enum class SaveStep {
+    NONE,
+    CREATE_TEMPORARY,
+    SHORT_WRITE,        // part of the data is stored, then the write makes no progress
+    WRITE_ERROR,        // the first write fails with an I/O error
+    NO_SPACE,           // part of the data is stored, then the disk is full
+    KEEP_PERMISSIONS,
+    FLUSH,
+    CLOSE,
+    RENAME,
+};
+// For tests: every later write_file fails at that step as the host would fail it,
+// until called with SaveStep::NONE.
+void fail_save_step_for_tests(SaveStep step);
+
 // Opens a text file for reading whole (the message file); false when it cannot.
 bool read_text_file(const std::string& path, std::string& out, std::size_t max_bytes);
 

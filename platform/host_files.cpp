@@ -86,10 +86,27 @@ bool read_fully(int fd, char* out, std::size_t count, std::size_t& got) {
     return true;
 }
 
+SaveStep failing_step = SaveStep::NONE;
+
+bool failing(SaveStep step) { return failing_step == step; }
+
+int fail_with(int error) {
+    errno = error;
+    return -1;
+}
+
+// One write of a file replace, or the fault a test asked for in its place.
+ssize_t write_step(int fd, const std::uint8_t* from, std::size_t left, bool started) {
+    const bool partial = failing(SaveStep::SHORT_WRITE) || failing(SaveStep::NO_SPACE);
+    if (failing(SaveStep::WRITE_ERROR)) return fail_with(EIO);
+    if (partial && started) return failing(SaveStep::NO_SPACE) ? fail_with(ENOSPC) : 0;
+    return write(fd, from, partial ? left / 2 : left);
+}
+
 bool write_fully(int fd, const std::uint8_t* data, std::size_t count) {
     std::size_t done = 0;
     while (done < count) {
-        ssize_t n = write(fd, data + done, count - done);
+        ssize_t n = write_step(fd, data + done, count - done, done > 0);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
@@ -110,13 +127,15 @@ int write_temporary(const std::string& directory, std::span<const std::uint8_t> 
     std::string name = join_host(directory, ".korva-XXXXXX");
     std::vector<char> pattern(name.begin(), name.end());
     pattern.push_back('\0');
-    int fd = mkstemp(pattern.data());
+    int fd = failing(SaveStep::CREATE_TEMPORARY) ? fail_with(EACCES) : mkstemp(pattern.data());
     if (fd < 0) return error_from_errno(errno, name, ERR_WRITE_FAULT);
     tmp_path = pattern.data();
-    bool ok = write_fully(fd, data.data(), data.size()) && fchmod(fd, mode) == 0;
+    bool ok = write_fully(fd, data.data(), data.size()) &&
+              (failing(SaveStep::KEEP_PERMISSIONS) ? fail_with(EPERM) : fchmod(fd, mode)) == 0;
     if (ok && owner && geteuid() == 0) (void)!fchown(fd, owner->st_uid, owner->st_gid);
-    ok = ok && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
+    ok = ok && (failing(SaveStep::FLUSH) ? fail_with(EIO) : fsync(fd)) == 0;
+    const int closed = close(fd);
+    ok = (failing(SaveStep::CLOSE) ? fail_with(EIO) : closed) == 0 && ok;
     if (ok) return ERR_NONE;
     unlink(tmp_path.c_str());
     return ERR_WRITE_FAULT;
@@ -130,6 +149,8 @@ void sync_directory(const std::string& directory) {
 }
 
 }  // namespace
+
+void fail_save_step_for_tests(SaveStep step) { failing_step = step; }
 
 int find_files(const std::string& pattern, unsigned attributes, std::vector<DirEntry>& out) {
     out.clear();
@@ -216,7 +237,7 @@ int write_file(const std::string& path, std::span<const std::uint8_t> data) {
     std::string temporary;
     if (int error = write_temporary(directory, data, mode, exists ? &info : nullptr, temporary))
         return error == ERR_FILE_NOT_FOUND ? ERR_PATH_NOT_FOUND : error;
-    if (rename(temporary.c_str(), target.c_str()) != 0) {
+    if ((failing(SaveStep::RENAME) ? fail_with(EIO) : rename(temporary.c_str(), target.c_str())) != 0) {
         int error = error_from_errno(errno, target, ERR_WRITE_FAULT);
         unlink(temporary.c_str());
         return error == ERR_FILE_NOT_FOUND ? ERR_WRITE_FAULT : error;

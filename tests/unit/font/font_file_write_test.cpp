@@ -19,19 +19,6 @@ std::uint32_t u32_at(const std::vector<std::uint8_t>& b, std::size_t pos) {
 }
 unsigned u16_at(const std::vector<std::uint8_t>& b, std::size_t pos) { return b[pos] | b[pos + 1] << 8; }
 
-// The bytes of a font that carry meaning: header, the entries in use, the area.
-std::vector<std::uint8_t> meaningful(const SymbolFont& f) {
-    const auto n = static_cast<std::size_t>(symbol_count(f));
-    std::vector<std::uint8_t> out(f.bytes.begin(), f.bytes.begin() + HEADER_SIZE);
-    const auto take = [&](std::size_t from, std::size_t length) {
-        out.insert(out.end(), f.bytes.begin() + from, f.bytes.begin() + from + length);
-    };
-    take(offset_table_start(f), 2 * n);
-    take(width_table_start(f), 2 * n);
-    take(data_start(f), used_size(f) - data_start(f));
-    return out;
-}
-
 class WriteTest : public ft::FontTest {
 protected:
     ts::TempDir dir;
@@ -77,7 +64,7 @@ TEST_F(WriteTest, OneEmptySymbolAddsSixBytes) {
 
 TEST_F(WriteTest, FileIsTheCompactedFontAndMemoryIsRestored) {
     some_symbols();
-    const auto before = meaningful(font());
+    const auto before = ft::meaningful(font());
     ASSERT_EQ(save_font(path("SOME.FNT"), font()), 1);
     const auto file = ts::read_bytes(dir.file("SOME.FNT"));
     const std::size_t n = 4, area = used_size(font()) - data_start(font());
@@ -88,7 +75,7 @@ TEST_F(WriteTest, FileIsTheCompactedFontAndMemoryIsRestored) {
         EXPECT_EQ(u16_at(file, 256 + 2 * n + 2 * i), 16u);
     }
     EXPECT_TRUE(std::equal(file.begin() + 256 + 4 * n, file.end(), font().bytes.begin() + data_start(font())));
-    auto after = meaningful(font());
+    auto after = ft::meaningful(font());
     std::fill_n(after.begin() + hdr::NAME_LENGTH, hdr::NAME_SIZE + 1, 0);   // only the name changed
     EXPECT_EQ(after, before);
 }
@@ -127,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, RoundTripTest, ::testing::Bool(),
 TEST_F(WriteTest, MissingDirectoryFailsAndKeepsTheFont) {
     some_symbols();
     set_font_name(font(), "OLD.FNT");
-    const auto before = meaningful(font());
+    const auto before = ft::meaningful(font());
     EXPECT_EQ(save_font(path("NODIR/NEW.FNT"), font()), -3);
-    EXPECT_EQ(meaningful(font()), before);
+    EXPECT_EQ(ft::meaningful(font()), before);
     EXPECT_FALSE(std::filesystem::exists(dir.file("NODIR")));
 }
 
@@ -160,7 +147,7 @@ TEST_F(WriteTest, FailedWriteLeavesTheOldFileAndTheFont) {
     set_font_name(font(), "OLD.FNT");
     const std::vector<std::uint8_t> old_file(100, 0xAB);
     ts::write_bytes(dir.file("KEEP.FNT"), old_file);
-    const auto before = meaningful(font());
+    const auto before = ft::meaningful(font());
     int result = 0;
     {
         FileSizeLimit limit(300);
@@ -169,7 +156,7 @@ TEST_F(WriteTest, FailedWriteLeavesTheOldFileAndTheFont) {
     EXPECT_LT(result, 0);
     EXPECT_NE(result, -3);
     EXPECT_EQ(ts::read_bytes(dir.file("KEEP.FNT")), old_file);
-    EXPECT_EQ(meaningful(font()), before);
+    EXPECT_EQ(ft::meaningful(font()), before);
     // Nothing of the failed attempt is left beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1);
 }

@@ -36,6 +36,19 @@ inline Words symbol_words(const SymbolFont& f, int i) {
     return out;
 }
 
+// The bytes of a font that carry meaning: header, the entries in use, the area.
+inline std::vector<std::uint8_t> meaningful(const SymbolFont& f) {
+    const auto n = static_cast<std::size_t>(symbol_count(f));
+    std::vector<std::uint8_t> out(f.bytes.begin(), f.bytes.begin() + HEADER_SIZE);
+    const auto take = [&](std::size_t from, std::size_t length) {
+        out.insert(out.end(), f.bytes.begin() + from, f.bytes.begin() + from + length);
+    };
+    take(offset_table_start(f), 2 * n);
+    take(width_table_start(f), 2 * n);
+    take(data_start(f), used_size(f) - data_start(f));
+    return out;
+}
+
 // A fresh empty current font in buffers owned by the fixture.
 class FontTest : public ::testing::Test {
 protected:
