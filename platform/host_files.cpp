@@ -1,6 +1,7 @@
 // Directory search, file lookup, whole-file reads and the atomic file replace.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,16 +121,41 @@ mode_t default_file_mode() {
     return 0666 & ~mask;
 }
 
+constexpr char TEMPORARY_PREFIX[] = ".korva-";
+constexpr char TEMPORARY_PATTERN[] = ".korva-XXXXXX";
+
+// A save killed part way leaves its temporary file behind. Each save holds a lock on
+// its own until it ends, and the host drops the lock with the process, so a temporary
+// file nobody holds is a leftover and goes.
+void remove_leftover_temporaries(const std::string& directory) {
+    DIR* dir = opendir(directory.c_str());
+    if (!dir) return;
+    while (dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() != sizeof TEMPORARY_PATTERN - 1 || name.rfind(TEMPORARY_PREFIX, 0) != 0) continue;
+        const std::string path = join_host(directory, name);
+        const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat info;
+        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+            unlink(path.c_str());
+        close(fd);
+    }
+    closedir(dir);
+}
+
 // Writes data to a fresh temporary file in directory, flushed to disk, with the
 // given mode; tmp_path gets its name. The file is removed again on failure.
 int write_temporary(const std::string& directory, std::span<const std::uint8_t> data,
                     mode_t mode, const struct stat* owner, std::string& tmp_path) {
-    std::string name = join_host(directory, ".korva-XXXXXX");
+    std::string name = join_host(directory, TEMPORARY_PATTERN);
     std::vector<char> pattern(name.begin(), name.end());
     pattern.push_back('\0');
     int fd = failing(SaveStep::CREATE_TEMPORARY) ? fail_with(EACCES) : mkstemp(pattern.data());
     if (fd < 0) return error_from_errno(errno, name, ERR_WRITE_FAULT);
     tmp_path = pattern.data();
+    // Held until the file is closed: marks it as a save in progress.
+    flock(fd, LOCK_EX);
     bool ok = write_fully(fd, data.data(), data.size()) &&
               (failing(SaveStep::KEEP_PERMISSIONS) ? fail_with(EPERM) : fchmod(fd, mode)) == 0;
     if (ok && owner && geteuid() == 0) (void)!fchown(fd, owner->st_uid, owner->st_gid);
@@ -234,6 +260,7 @@ int write_file(const std::string& path, std::span<const std::uint8_t> data) {
     if (exists && (!S_ISREG(info.st_mode) || access(target.c_str(), W_OK) != 0))
         return ERR_ACCESS_DENIED;
     mode_t mode = exists ? (info.st_mode & 07777) : default_file_mode();
+    remove_leftover_temporaries(directory);
     std::string temporary;
     if (int error = write_temporary(directory, data, mode, exists ? &info : nullptr, temporary))
         return error == ERR_FILE_NOT_FOUND ? ERR_PATH_NOT_FOUND : error;
