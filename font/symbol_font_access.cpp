@@ -64,9 +64,17 @@ std::span<const std::uint8_t> list_at(const SymbolFont& f, std::size_t pos) {
     return std::span<const std::uint8_t>(f.bytes).subspan(pos);
 }
 
+// Jumps from control byte to control byte: readers and the model's checks call this for
+// every list of a font, and most bytes are coordinates.
 std::size_t point_list_bytes(std::span<const std::uint8_t> points) {
-    for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
-        if (points[i] == CONTROL_BYTE && points[i + 1] == END_MARK_BYTE) return i + 2;
+    if (points.size() < 2) return 0;
+    const std::size_t last = points.size() - 1;   // an END_MARK needs a byte after its first
+    for (std::size_t from = 0; from < last;) {
+        const void* hit = std::memchr(points.data() + from, CONTROL_BYTE, last - from);
+        if (!hit) return 0;
+        const auto i = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - points.data());
+        if (i % 2 == 0 && points[i + 1] == END_MARK_BYTE) return i + 2;
+        from = i + 1;
     }
     return 0;
 }

@@ -64,7 +64,7 @@ for i in "${!targets[@]}"; do
   done
   echo "$name: $workers worker(s) for ${seconds}s"
 done
-for pid in "${pids[@]}"; do wait "$pid"; done
+for pid in "${pids[@]}"; do wait "$pid" || true; done   # a stopped worker is no failure
 
 printf '%-16s %14s %8s %8s %8s %8s\n' target executions cov ft corpus findings
 for name in "${targets[@]}"; do

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "tests/unit/font/font_fixture.h"
 
@@ -272,6 +273,28 @@ TEST_F(SymbolFontTest, FieldAccessIsBoundedByTheBuffer) {
     EXPECT_EQ(point_list_bytes(no_end), 0u);
     const std::uint8_t ends[] = {1, 2, 0xFF, 0xFF, 7, 7};
     EXPECT_EQ(point_list_bytes(ends), 4u);
+}
+
+struct ListBytesCase {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    std::size_t expected;
+};
+
+TEST(PointListBytes, FindsTheFirstEndMarkOnAWordBoundary) {
+    const ListBytesCase cases[] = {
+        {"empty", {}, 0},
+        {"one byte", {0xFF}, 0},
+        {"end mark alone", {0xFF, 0xFF}, 2},
+        {"after a point", {3, 4, 0xFF, 0xFF}, 4},
+        {"across a word boundary is no end", {3, 0xFF, 0xFF, 4, 0xFF, 0xFF}, 6},
+        {"pen up and block mark are no end", {0xFF, 0xFE, 0xFF, 0xFD, 0xFF, 0xFF}, 6},
+        {"coordinate 255 before the end", {0xFF, 0xFE, 9, 0xFF, 0xFF, 0xFF}, 6},
+        {"odd length, end in the last pair", {1, 1, 0xFF, 0xFF, 0xFF}, 4},
+        {"odd length cuts the last word", {1, 1, 0xFF}, 0},
+        {"only coordinates", {1, 2, 3, 4, 5, 6}, 0},
+    };
+    for (const ListBytesCase& c : cases) EXPECT_EQ(point_list_bytes(c.bytes), c.expected) << c.what;
 }
 
 TEST_F(SymbolFontTest, NameFieldKeepsFifteenCharactersAndItsNul) {
