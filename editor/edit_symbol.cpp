@@ -4,6 +4,7 @@
 #include "editor/line_tool.h"
 #include "editor/tool_step.h"
 #include "editor/undo_snapshot.h"
+#include "font/font_invariants.h"
 #include "font/point_list.h"
 #include "transform/tidy.h"
 #include "ui/dialogs.h"
@@ -85,6 +86,7 @@ void run_tool_mode(EditRun& run, const ToolMode& tool) {
         do {
             r = tool.step(run.list, run.count);
             after_step(run, tool.redraw, r);
+            self_check_after(menu_modes[tool.mode].title, run.list, run.count);
         } while (r != CMD_QUIT);
     }
     undo_snapshot(UNDO_DISCARD, run.list, run.count);
@@ -151,6 +153,7 @@ int edit_symbol(std::span<std::uint8_t> list, std::size_t& length, int symbol_in
         } else if (code == CMD_QUIT) {
             leave = quit_symbol(run);
         }
+        self_check_after(menu_item_label(MODE_EDIT, code), run.list, run.count);
     }
 
     clear_editing_area();

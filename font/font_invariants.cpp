@@ -36,11 +36,34 @@ std::string first_broken_invariant(const SymbolFont& f) {
     return {};
 }
 
-void self_check_after(const char* command) {
+std::string first_broken_list_invariant(std::span<const std::uint8_t> list, int count) {
+    if (count < 0 || (static_cast<std::size_t>(count) + 1) * 2 > list.size()) return "working list count out of range";
+    if (point_list_bytes(list) != (static_cast<std::size_t>(count) + 1) * 2)
+        return "working list does not end at its count";
+    return {};
+}
+
+namespace {
+
+bool self_check_on() {
     const char* enabled = host::get_env("KORVA_CHECK");
-    if (!enabled || std::strcmp(enabled, "1") != 0 || !font_state.current) return;
-    const std::string problem = first_broken_invariant(*font_state.current);
-    if (problem.empty()) return;
+    return enabled && std::strcmp(enabled, "1") == 0;
+}
+
+[[noreturn]] void end_on(const char* command, const std::string& problem) {
     host::write_stderr("self-check failed after " + std::string(command) + ": " + problem + "\n");
     script::end_run(EXIT_SELF_CHECK);
+}
+
+}  // namespace
+
+void self_check_after(const char* command) {
+    if (!self_check_on() || !font_state.current) return;
+    if (std::string problem = first_broken_invariant(*font_state.current); !problem.empty()) end_on(command, problem);
+}
+
+void self_check_after(const char* command, std::span<const std::uint8_t> list, int count) {
+    self_check_after(command);
+    if (!self_check_on()) return;
+    if (std::string problem = first_broken_list_invariant(list, count); !problem.empty()) end_on(command, problem);
 }

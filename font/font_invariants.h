@@ -2,6 +2,8 @@
 // runs that verifies them after every command.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "font/symbol_font.h"
@@ -12,9 +14,15 @@
 // used_size at the end of the last one.
 std::string first_broken_invariant(const SymbolFont& f);
 
+// Empty when the editor's working list is sound: count words, then END_MARK, inside
+// the span, and no END_MARK earlier.
+std::string first_broken_list_invariant(std::span<const std::uint8_t> list, int count);
+
 // With KORVA_CHECK=1 in the environment: verifies the current font after a command and
 // ends the run with EXIT_SELF_CHECK and a line naming the command and the invariant
 // when one is broken. Without it, does nothing.
 void self_check_after(const char* command);
+// The same inside the editor, with its working list checked too.
+void self_check_after(const char* command, std::span<const std::uint8_t> list, int count);
 
 constexpr int EXIT_SELF_CHECK = 4;

@@ -111,14 +111,6 @@ bool run_command(int code) {
     return false;   // codes that do not occur in MAIN
 }
 
-// The MAIN item's label, which names the command in a self-check report.
-const char* main_label(int code) {
-    for (const MenuItem* item = menu_modes[MODE_MAIN].items;; ++item) {
-        if ((item->code & ~LAST_ITEM_BIT) == code) return item->label;
-        if (item->code & LAST_ITEM_BIT) return "?";
-    }
-}
-
 }  // namespace
 
 void font_menu_loop() {
@@ -134,7 +126,7 @@ void font_menu_loop() {
         menu_bar(MENU_WAIT_COMMAND, 0, &result);
         if (result.word[0] != MENU_COMMAND) continue;
         leave = run_command(result.word[1]);
-        self_check_after(main_label(result.word[1]));
+        self_check_after(menu_item_label(MODE_MAIN, result.word[1]));
         if (!leave) menu_bar(MENU_RESTORE, 1, &main_menu);
     }
 }

@@ -73,6 +73,8 @@ constexpr int MENU_SAVE = 22;
 constexpr int MENU_RESTORE = 23;
 
 extern const MenuMode menu_modes[];
+// The label of the item with that code in a mode's list, "?" when it has none.
+const char* menu_item_label(int mode, int code);
 
 void menu_bar(int request, int arg, MenuResult* result);
 // Requests 22 and 23 take a MenuState buffer instead of a MenuResult.

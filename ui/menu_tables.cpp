@@ -109,3 +109,11 @@ constexpr MenuMode menu_modes[] = {
     {nullptr, nullptr},
 };
 static_assert(sizeof(menu_modes) / sizeof(menu_modes[0]) == MENU_MODE_COUNT + 1);
+
+const char* menu_item_label(int mode, int code) {
+    if (mode < 0 || mode >= MENU_MODE_COUNT) return "?";
+    for (const MenuItem* item = menu_modes[mode].items;; ++item) {
+        if ((item->code & ~LAST_ITEM_BIT) == code) return item->label;
+        if (item->code & LAST_ITEM_BIT) return "?";
+    }
+}

@@ -1,6 +1,7 @@
 // The invariant checker: a sound font passes, and each kind of damage is named.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/unit/font/font_fixture.h"
 
@@ -51,6 +52,26 @@ TEST_F(FontInvariants, NamesTheFirstBrokenOne) {
         d.apply(font());
         EXPECT_EQ(first_broken_invariant(font()), d.found);
     }
+}
+
+struct ListCase {
+    const char* what;
+    std::vector<std::uint8_t> list;
+    int count;
+    const char* found;
+};
+
+TEST(WorkingListInvariants, CountAndEndMarkAgree) {
+    const ListCase cases[] = {
+        {"empty symbol", {0xFF, 0xFF, 9, 9}, 0, ""},
+        {"two words", {1, 1, 0xFF, 0xFE, 0xFF, 0xFF}, 2, ""},
+        {"negative count", {0xFF, 0xFF}, -1, "working list count out of range"},
+        {"count past the span", {1, 1, 0xFF, 0xFF}, 2, "working list count out of range"},
+        {"end mark later than the count", {1, 1, 2, 2, 0xFF, 0xFF}, 1, "working list does not end at its count"},
+        {"end mark before the count", {0xFF, 0xFF, 2, 2, 0xFF, 0xFF}, 2, "working list does not end at its count"},
+        {"no end mark", {1, 1, 2, 2}, 1, "working list does not end at its count"},
+    };
+    for (const ListCase& c : cases) EXPECT_EQ(first_broken_list_invariant(c.list, c.count), c.found) << c.what;
 }
 
 }  // namespace
