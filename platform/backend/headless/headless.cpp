@@ -26,6 +26,10 @@ bool open() {
 }
 
 void close() {
+    // A run that leaves before its script is used up says where it stopped, so a test
+    // can tell an early exit from a script played to its end.
+    if (st.open && st.stepper.next < st.stepper.steps.size())
+        std::fprintf(stderr, "script left at line %d\n", st.stepper.steps[st.stepper.next].line);
     st.open = false;
     st.stepper = script::Stepper{};
 }
