@@ -1,7 +1,10 @@
 #include "editor/edit_symbol.h"
 
 #include "editor/canvas.h"
+#include "editor/delete_point_tool.h"
+#include "editor/extras_menu.h"
 #include "editor/line_tool.h"
+#include "editor/move_point_tool.h"
 #include "editor/tool_step.h"
 #include "editor/undo_snapshot.h"
 #include "font/point_list.h"
@@ -32,6 +35,8 @@ struct ToolMode {
 
 constexpr ToolMode TOOL_MODES[] = {
     {CMD_LINE, MODE_LINE, line_tool, REDRAW_PARTIAL_AFTER_CHANGE},
+    {CMD_DELETE, MODE_DELETE, delete_point_tool, REDRAW_FULL_AFTER_CHANGE},
+    {CMD_MOVE, MODE_MOVE, move_point_tool, REDRAW_FULL_AFTER_CHANGE},
 };
 
 // Items that need at least one word in the list.
@@ -145,6 +150,9 @@ int edit_symbol(std::span<std::uint8_t> list, std::size_t& length, int symbol_in
             run_tool_mode(run, *tool);
         } else if (code == CMD_CLEAR) {
             clear_symbol(run);
+        } else if (code == CMD_EXTRAS) {
+            MenuKept edit_menu;
+            if (extras_menu(symbol_index, run.list, run.count)) run.modified = true;
         } else if (code == CMD_ACCEPT) {
             result = 0;
             leave = true;

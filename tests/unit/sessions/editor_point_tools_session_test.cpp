@@ -1,0 +1,212 @@
+// Whole editing sessions with the point tools and the EXTRAS menu: points deleted and
+// moved with the mouse, flips and mirrors about axes picked on the grid, slides,
+// quarter turns and their undo, the speed rating; the saved file compared with what
+// the rules give.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+#include "unit/sessions/font_session_files.h"
+
+namespace {
+
+using fs_font::List;
+
+constexpr const char* END_SPLASH = "idle 200\n";
+constexpr const char* ACCEPT_SAVE_AND_EXIT = "key a\nkey s\nkey Enter\nkey x\n";
+
+// Screen position of a node of the 16 x 16 canvas: cells of 21 pixels, origin (70, 72).
+std::string at(int x, int y) { return std::to_string(70 + 21 * x) + " " + std::to_string(72 + 21 * y); }
+std::string click(int x, int y) { return "click left " + at(x, y) + "\n"; }
+std::string drag(int x1, int y1, int x2, int y2) { return "drag left " + at(x1, y1) + " " + at(x2, y2) + "\n"; }
+constexpr const char* OUTSIDE = "500 114";
+
+List ended(List words) {
+    words.insert(words.end(), {0xFF, 0xFF});
+    return words;
+}
+
+struct Session {
+    ts::TempDir dir;
+    explicit Session(const std::vector<std::uint8_t>& file) { ts::write_bytes(dir.file("F.FNT"), file); }
+    ts::RunResult run(const std::string& script) {
+        return ts::run_korva(dir, std::string(END_SPLASH) + script, {"F.FNT"});
+    }
+    std::vector<List> saved() const { return fs_font::file_lists(ts::read_bytes(dir.file("F.FNT"))); }
+    std::string shot(const std::string& name) const { return "shot " + dir.file(name).string() + "\n"; }
+};
+
+// A polyline (2, 2) (8, 2) (8, 8) and a block with corners (10, 14) (14, 10).
+const List HOOK_AND_BLOCK = ended({2, 2, 8, 2, 8, 8, 0xFF, 0xFE, 0xFF, 0xFD, 10, 14, 14, 10});
+
+struct ToolCase {
+    const char* name;
+    std::string steps;   // from EDIT on symbol 0, ending back in EDIT
+    List expected;
+};
+
+void expect_saved(const List& symbol, const ToolCase& c) {
+    SCOPED_TRACE(c.name);
+    Session s(fs_font::font_file({symbol}));
+    const auto r = s.run("key e\nkey Enter\n" + c.steps + ACCEPT_SAVE_AND_EXIT);
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    EXPECT_EQ(s.saved(), (std::vector<List>{c.expected}));
+}
+
+TEST(EditorPointToolsSession, DeletePointRemovesEveryOccurrenceAndTidiesUp) {
+    const ToolCase cases[] = {
+        {"the middle of a polyline takes the whole polyline", "key d\n" + click(8, 2) + "key q\n",
+         ended({0xFF, 0xFD, 10, 14, 14, 10})},
+        {"an end point shortens it", "key d\n" + click(8, 8) + "key q\n",
+         ended({2, 2, 8, 2, 0xFF, 0xFE, 0xFF, 0xFD, 10, 14, 14, 10})},
+        {"an unstored block corner takes the block", "key d\n" + click(10, 10) + "key q\n",
+         ended({2, 2, 8, 2, 8, 8})},
+        {"a node where nothing lies changes nothing", "key d\n" + click(5, 5) + "key q\n", HOOK_AND_BLOCK},
+        {"a release outside the grid deletes nothing",
+         "key d\npress left " + at(8, 2) + "\nrelease left " + OUTSIDE + "\nkey q\n", HOOK_AND_BLOCK},
+        {"the node under the release is the one deleted", "key d\n" + drag(8, 2, 8, 8) + "key q\n",
+         ended({2, 2, 8, 2, 0xFF, 0xFE, 0xFF, 0xFD, 10, 14, 14, 10})},
+        {"a first press of the right button ignores left releases",
+         "key d\npress right " + at(2, 2) + "\nrelease left " + at(8, 2) + "\nrelease right " + at(8, 8) +
+             "\nkey q\n",
+         ended({2, 2, 8, 2, 0xFF, 0xFE, 0xFF, 0xFD, 10, 14, 14, 10})},
+        {"undo takes back the last deletion only", "key d\n" + click(10, 10) + click(8, 8) + "key u\nkey q\n",
+         ended({2, 2, 8, 2, 8, 8})},
+        {"quit while a node is marked deletes nothing",
+         "key d\npress left " + at(8, 2) + "\nkey q\nrelease left " + at(8, 2) + "\n", HOOK_AND_BLOCK},
+    };
+    for (const ToolCase& c : cases) expect_saved(HOOK_AND_BLOCK, c);
+}
+
+TEST(EditorPointToolsSession, MovePointDragsEveryOccurrenceAndRestoresBlockOrder) {
+    const ToolCase cases[] = {
+        {"an inner point", "key m\n" + drag(8, 2, 8, 0) + "key q\n",
+         ended({2, 2, 8, 0, 8, 8, 0xFF, 0xFE, 0xFF, 0xFD, 10, 14, 14, 10})},
+        {"a stored block corner past its opposite", "key m\n" + drag(14, 10, 6, 15) + "key q\n",
+         ended({2, 2, 8, 2, 8, 8, 0xFF, 0xFE, 0xFF, 0xFD, 6, 15, 10, 14})},
+        {"an unstored block corner", "key m\n" + drag(10, 10, 12, 6) + "key q\n",
+         ended({2, 2, 8, 2, 8, 8, 0xFF, 0xFE, 0xFF, 0xFD, 12, 14, 14, 6})},
+        {"a release outside moves nothing but keeps the diagonal swap",
+         "key m\npress left " + at(10, 10) + "\nmove " + at(12, 12) + "\nrelease left " + OUTSIDE + "\nkey q\n",
+         ended({2, 2, 8, 2, 8, 8, 0xFF, 0xFE, 0xFF, 0xFD, 10, 10, 14, 14})},
+        {"a press where nothing lies, and its release, move nothing", "key m\n" + drag(5, 5, 8, 8) + "key q\n",
+         HOOK_AND_BLOCK},
+        {"a release whose press came before the step moves nothing",
+         "key m\nrelease left " + at(8, 8) + "\n" + drag(2, 2, 1, 1) + "key q\n",
+         ended({1, 1, 8, 2, 8, 8, 0xFF, 0xFE, 0xFF, 0xFD, 10, 14, 14, 10})},
+        {"undo takes back the last move", "key m\n" + drag(2, 2, 1, 1) + drag(8, 8, 9, 9) + "key u\nkey q\n",
+         ended({1, 1, 8, 2, 8, 8, 0xFF, 0xFE, 0xFF, 0xFD, 10, 14, 14, 10})},
+    };
+    for (const ToolCase& c : cases) expect_saved(HOOK_AND_BLOCK, c);
+}
+
+const List DASH = ended({3, 5, 7, 5});
+
+TEST(EditorPointToolsSession, FlipAndMirrorAboutAnAxisPickedOnTheGrid) {
+    const ToolCase cases[] = {
+        {"flip about column 8", "key x\nkey f\nkey h\n" + click(8, 12) + "key q\nkey q\nkey q\n",
+         ended({13, 5, 9, 5})},
+        {"flip about row 7", "key x\nkey f\nkey v\n" + click(2, 7) + "key q\nkey q\nkey q\n", ended({3, 9, 7, 9})},
+        {"flip beyond the edge clamps", "key x\nkey f\nkey h\n" + click(12, 0) + "key q\nkey q\nkey q\n",
+         ended({16, 5, 16, 5})},
+        {"flip and undo", "key x\nkey f\nkey h\n" + click(8, 12) + "key u\nkey q\nkey q\nkey q\n", DASH},
+        {"the axis follows the drag to the release", "key x\nkey f\nkey h\n" + drag(1, 1, 8, 1) +
+                                                         "key q\nkey q\nkey q\n",
+         ended({13, 5, 9, 5})},
+        {"mirror about column 5 continues the stroke",
+         "key x\nkey m\nkey h\n" + click(5, 3) + "key q\nkey q\nkey q\n", ended({3, 5, 7, 5, 3, 5})},
+        {"mirror about column 7 adds a separate stroke",
+         "key x\nkey m\nkey h\n" + click(7, 3) + "key q\nkey q\nkey q\n",
+         ended({3, 5, 7, 5, 0xFF, 0xFE, 11, 5, 7, 5})},
+        {"two mirrors, the second undone",
+         "key x\nkey m\nkey v\n" + click(0, 8) + click(0, 1) + "key u\nkey q\nkey q\nkey q\n",
+         ended({3, 5, 7, 5, 0xFF, 0xFE, 3, 11, 7, 11})},
+        {"undo does not cross axis modes",
+         "key x\nkey f\nkey h\n" + click(8, 0) + "key q\nkey v\nkey u\nkey q\nkey q\nkey q\n",
+         ended({13, 5, 9, 5})},
+    };
+    for (const ToolCase& c : cases) expect_saved(DASH, c);
+}
+
+TEST(EditorPointToolsSession, SlideAndRotateOneStepAtATime) {
+    const ToolCase cases[] = {
+        {"two steps right, one undone", "key x\nkey s\nkey r\nkey r\nkey u\nkey q\nkey q\n", ended({4, 5, 8, 5})},
+        {"up and down", "key x\nkey s\nkey p\nkey p\nkey d\nkey q\nkey q\n", ended({3, 6, 7, 6})},
+        {"left against the edge squeezes",
+         "key x\nkey s\nkey l\nkey l\nkey l\nkey l\nkey q\nkey q\n", ended({0, 5, 3, 5})},
+        {"clockwise", "key x\nkey r\nkey c\nkey q\nkey q\n", ended({5, 13, 5, 9})},
+        {"anti-clockwise", "key x\nkey r\nkey a\nkey q\nkey q\n", ended({11, 3, 11, 7})},
+        {"four quarter turns", "key x\nkey r\nkey c\nkey c\nkey c\nkey c\nkey q\nkey q\n", DASH},
+        {"undo does not cross menus", "key x\nkey r\nkey c\nkey q\nkey s\nkey u\nkey q\nkey q\n",
+         ended({5, 13, 5, 9})},
+    };
+    for (const ToolCase& c : cases) expect_saved(DASH, c);
+}
+
+// Pixels of a colour inside menu item i's box (items 37 pixels apart from y 424 down).
+int item_pixels(const ts::Image& image, int i, int colour) {
+    int n = 0;
+    for (int y = 424 - 37 * i; y < 424 - 37 * i + 34; ++y)
+        for (int x = 548; x <= 637; ++x) n += image.at(x, y) == colour;
+    return n;
+}
+constexpr int DISABLED_LABEL = 4;
+constexpr int ITEM_ROTATE = 3;
+
+TEST(EditorPointToolsSession, RotateIsOfferedOnlyOnASquareGrid) {
+    auto wide = fs_font::font_file({DASH});
+    fs_font::put16(wide, 0x56, 20);
+    fs_font::put16(wide, 0x58, 10);
+    fs_font::put16(wide, 0x64, 10);
+    fs_font::put16(wide, 0x66, 5);
+    struct GridCase {
+        const char* name;
+        std::vector<std::uint8_t> file;
+        bool offered;
+        const char* back_to_edit;
+    };
+    // "r" opens ROTATE only where it is offered; elsewhere it chooses nothing.
+    const GridCase cases[] = {{"16 x 16", fs_font::font_file({DASH}), true, "key r\nkey q\nkey q\n"},
+                              {"20 x 10", wide, false, "key r\nkey q\n"}};
+    for (const GridCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s(c.file);
+        const auto r = s.run("key e\nkey Enter\nkey x\n" + s.shot("extras.png") + c.back_to_edit +
+                             ACCEPT_SAVE_AND_EXIT);
+        ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+        ts::Image extras;
+        ASSERT_TRUE(ts::read_png(s.dir.file("extras.png"), extras));
+        EXPECT_EQ(item_pixels(extras, ITEM_ROTATE, DISABLED_LABEL) > 20, !c.offered);
+        EXPECT_EQ(s.saved(), (std::vector<List>{DASH}));
+    }
+}
+
+// Pixels of a colour in the screen row y, left of the menu bar.
+int row_pixels(const ts::Image& image, int y, int colour) {
+    int n = 0;
+    for (int x = 0; x < 546; ++x) n += image.at(x, y) == colour;
+    return n;
+}
+
+TEST(EditorPointToolsSession, InfoShowsTheRatingUntilAKeyOrAClick) {
+    for (const char* dismiss : {"key Space\n", "click left 300 300\n"}) {
+        SCOPED_TRACE(dismiss);
+        Session s(fs_font::font_file({DASH}));
+        const auto r = s.run("key e\nkey Enter\nkey x\n" + s.shot("before.png") + "key i\n" + s.shot("info.png") +
+                             dismiss + s.shot("after.png") + "key q\nkey q\nkey x\n");
+        ASSERT_EQ(r.exit_status, 0) << "Info changed nothing, so nothing asks: " << r.stderr_text;
+        ts::Image before, info, after;
+        ASSERT_TRUE(ts::read_png(s.dir.file("before.png"), before));
+        ASSERT_TRUE(ts::read_png(s.dir.file("info.png"), info));
+        ASSERT_TRUE(ts::read_png(s.dir.file("after.png"), after));
+        constexpr int TEXT = 7;
+        EXPECT_GT(row_pixels(info, 240, TEXT), 20) << "the rating line";
+        EXPECT_GT(row_pixels(info, 190, TEXT), 20) << "the hint line";
+        EXPECT_EQ(info.at(70, 72), 0) << "the canvas is covered";
+        EXPECT_EQ(after.index, before.index) << "the canvas and the EXTRAS items are back as they were";
+    }
+}
+
+}  // namespace
