@@ -4,6 +4,7 @@
 #include "editor/delete_point_tool.h"
 #include "editor/extras_menu.h"
 #include "editor/line_tool.h"
+#include "editor/menu_kept.h"
 #include "editor/move_point_tool.h"
 #include "editor/tool_step.h"
 #include "editor/undo_snapshot.h"
@@ -50,18 +51,6 @@ struct EditRun {
 
     void redraw(int mode) const { draw_canvas(mode, symbol_index); }
     void tidy() { tidy_point_list(list, count); }
-};
-
-// The menu bar as it is now, put back when the scope ends.
-class MenuKept {
-public:
-    MenuKept() { menu_bar(MENU_SAVE, 1, &state_); }
-    ~MenuKept() { menu_bar(MENU_RESTORE, 1, &state_); }
-    MenuKept(const MenuKept&) = delete;
-    MenuKept& operator=(const MenuKept&) = delete;
-
-private:
-    MenuState state_;
 };
 
 void after_step(EditRun& run, Redraw redraw, int r) {

@@ -1,9 +1,11 @@
-// One nested menu level: the bar's state is saved on entry and brought back, redrawn,
-// on exit, so "Quit" returns to the outer mode with its items as they were.
+// The editor's menu levels: commands waited for, and nested modes that bring the
+// outer one back as it was.
 #pragma once
 
 #include "ui/menu_bar.h"
 
+// The bar's state is saved on entry and restored, redrawn, when the scope ends, so
+// "Quit" returns to the outer mode with its items' states.
 class MenuKept {
 public:
     MenuKept() { menu_bar(MENU_SAVE, 1, &saved_); }

@@ -145,6 +145,30 @@ TEST(EditorPointToolsSession, SlideAndRotateOneStepAtATime) {
     for (const ToolCase& c : cases) expect_saved(DASH, c);
 }
 
+// Pixels of a colour in the screen row y, left of the menu bar.
+int row_pixels(const ts::Image& image, int y, int colour) {
+    int n = 0;
+    for (int x = 0; x < 546; ++x) n += image.at(x, y) == colour;
+    return n;
+}
+
+// A symbol of one long stroke (bytes with its end mark) leaves room for a flip but not
+// for its mirrored copy: the mirror is refused with a report (a key closes it) and the
+// list stays as it was.
+TEST(EditorPointToolsSession, AMirrorThatWouldLeaveTheFontBufferIsRefused) {
+    List big;
+    for (int i = 0; i < 5999; ++i) big.insert(big.end(), {static_cast<std::uint8_t>(i % 2 * 2), 0});
+    big = ended(big);
+    Session s(fs_font::font_file({big}));
+    const auto r = s.run("key e\nkey Enter\nkey x\nkey m\nkey h\n" + click(1, 5) + s.shot("box.png") +
+                         "key Enter\nkey q\nkey q\nkey q\n" + ACCEPT_SAVE_AND_EXIT);
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    EXPECT_EQ(s.saved(), (std::vector<List>{big}));
+    ts::Image box;
+    ASSERT_TRUE(ts::read_png(s.dir.file("box.png"), box));
+    EXPECT_GT(row_pixels(box, 240, 4), 100) << "the refusal shows in a red box";
+}
+
 // Pixels of a colour inside menu item i's box (items 37 pixels apart from y 424 down).
 int item_pixels(const ts::Image& image, int i, int colour) {
     int n = 0;
@@ -181,13 +205,6 @@ TEST(EditorPointToolsSession, RotateIsOfferedOnlyOnASquareGrid) {
         EXPECT_EQ(item_pixels(extras, ITEM_ROTATE, DISABLED_LABEL) > 20, !c.offered);
         EXPECT_EQ(s.saved(), (std::vector<List>{DASH}));
     }
-}
-
-// Pixels of a colour in the screen row y, left of the menu bar.
-int row_pixels(const ts::Image& image, int y, int colour) {
-    int n = 0;
-    for (int x = 0; x < 546; ++x) n += image.at(x, y) == colour;
-    return n;
 }
 
 TEST(EditorPointToolsSession, InfoShowsTheRatingUntilAKeyOrAClick) {

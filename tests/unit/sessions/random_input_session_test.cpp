@@ -15,14 +15,15 @@ namespace {
 
 constexpr int STEPS = 1500;
 
-// Keys a user presses here: hot keys, selection and field keys, letters and digits for
+// Keys a user presses here: hot keys (with the editor's Horizontal, Vertical and Undo, so
+// the random runs reach the axis modes), selection and field keys, letters and digits for
 // the prompt. No Escape, which would end most runs early by choosing eXit. Nothing that
 // can turn the offered file name into a path outside the test's drive: no separator or
 // dot, and no Backspace or Delete, which could take the drive off "C:\NAME.FNT".
-constexpr std::array<const char*, 26> KEYS = {
+constexpr std::array<const char*, 29> KEYS = {
     "w", "c", "d", "p", "m", "a", "i", "e", "l", "s", "r", "W", "q", "7",
     "Enter", "Enter", "Up", "Down", "Left", "Right", "Home", "End", "PgUp", "PgDn",
-    "Tab", "Insert",
+    "Tab", "Insert", "h", "v", "u",
 };
 
 std::string random_script(unsigned seed) {
