@@ -102,6 +102,35 @@ TEST(EditorPointToolsSession, MovePointDragsEveryOccurrenceAndRestoresBlockOrder
     for (const ToolCase& c : cases) expect_saved(HOOK_AND_BLOCK, c);
 }
 
+// Choosing "Quit" while a mark, band or axis is drawn erases it with the prompt: the
+// editing area is as it was before the tool started.
+TEST(EditorPointToolsSession, QuitWhileDraggingLeavesTheCanvasAsItWas) {
+    const struct {
+        const char* name;
+        std::string tool;     // from EDIT
+        std::string leave;    // back to EDIT
+    } cases[] = {
+        {"delete mark", "key d\n", "key q\n"},
+        {"move band with a block", "key m\n", "key q\n"},
+        {"flip axis", "key x\nkey f\nkey h\n", "key q\nkey q\nkey q\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s(fs_font::font_file({HOOK_AND_BLOCK}));
+        const auto r = s.run("key e\nkey Enter\n" + s.shot("before.png") + c.tool + "press left " + at(10, 10) +
+                             "\nmove " + at(7, 5) + "\nmove " + at(8, 8) + "\n" + c.leave + s.shot("after.png") +
+                             "release left " + at(8, 8) + "\nkey q\nkey x\n");
+        ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+        ts::Image before, after;
+        ASSERT_TRUE(ts::read_png(s.dir.file("before.png"), before));
+        ASSERT_TRUE(ts::read_png(s.dir.file("after.png"), after));
+        int changed = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 546; ++x) changed += before.at(x, y) != after.at(x, y);
+        EXPECT_EQ(changed, 0);
+    }
+}
+
 const List DASH = ended({3, 5, 7, 5});
 
 TEST(EditorPointToolsSession, FlipAndMirrorAboutAnAxisPickedOnTheGrid) {
