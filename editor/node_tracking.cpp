@@ -1,6 +1,5 @@
 #include "editor/node_tracking.h"
 
-#include <cstdint>
 #include <optional>
 
 #include "editor/canvas.h"
@@ -10,8 +9,8 @@
 
 namespace {
 
-// Event codes of one button relative to its press code.
-constexpr int PRESS = 0, RELEASE = 1, HELD = 2;
+// An event's code minus its button's press code.
+constexpr int RELEASE = 1, HELD = 2;
 
 class Tracker {
 public:
@@ -30,8 +29,7 @@ public:
             const int button = event >= EV_RIGHT_DOWN ? EV_RIGHT_DOWN : EV_LEFT_DOWN;
             const int action = event - button;
             GridPoint node;
-            const int snap = snap_to_grid(static_cast<std::int16_t>(r.word[0]),
-                                          static_cast<std::int16_t>(r.word[1]), node);
+            const int snap = snap_to_grid(r.word[0], r.word[1], node);
             if (!tracking_ && action != RELEASE) {
                 if (button == EV_RIGHT_DOWN) expected_ = EV_RIGHT_DOWN;
                 const int start = t_.first_node(snap, node);

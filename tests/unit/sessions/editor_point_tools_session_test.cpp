@@ -66,6 +66,10 @@ TEST(EditorPointToolsSession, DeletePointRemovesEveryOccurrenceAndTidiesUp) {
         {"a node where nothing lies changes nothing", "key d\n" + click(5, 5) + "key q\n", HOOK_AND_BLOCK},
         {"a release outside the grid deletes nothing",
          "key d\npress left " + at(8, 2) + "\nrelease left " + OUTSIDE + "\nkey q\n", HOOK_AND_BLOCK},
+        {"a press outside the grid, then a drag onto it, picks",
+         "key d\npress left " + std::string(OUTSIDE) + "\nmove " + at(8, 8) + "\nrelease left " + at(8, 8) +
+             "\nkey q\n",
+         ended({2, 2, 8, 2, 0xFF, 0xFE, 0xFF, 0xFD, 10, 14, 14, 10})},
         {"the node under the release is the one deleted", "key d\n" + drag(8, 2, 8, 8) + "key q\n",
          ended({2, 2, 8, 2, 0xFF, 0xFE, 0xFF, 0xFD, 10, 14, 14, 10})},
         {"a first press of the right button ignores left releases",
