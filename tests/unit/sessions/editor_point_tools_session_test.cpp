@@ -145,6 +145,9 @@ TEST(EditorPointToolsSession, FlipAndMirrorAboutAnAxisPickedOnTheGrid) {
         {"flip beyond the edge clamps", "key x\nkey f\nkey h\n" + click(12, 0) + "key q\nkey q\nkey q\n",
          ended({16, 5, 16, 5})},
         {"flip and undo", "key x\nkey f\nkey h\n" + click(8, 12) + "key u\nkey q\nkey q\nkey q\n", DASH},
+        // Quit in EDIT then asks, and No stays in the editor.
+        {"flip and undo still count as a change",
+         "key x\nkey f\nkey h\n" + click(8, 12) + "key u\nkey q\nkey q\nkey q\nkey q\nkey Enter\n", DASH},
         {"the axis follows the drag to the release", "key x\nkey f\nkey h\n" + drag(1, 1, 8, 1) +
                                                          "key q\nkey q\nkey q\n",
          ended({13, 5, 9, 5})},
