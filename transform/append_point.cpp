@@ -27,7 +27,7 @@ double bearing_degrees(int dx, int dy) {
     return angle * 180.0 / pi;
 }
 
-void append_point(Words& list, GridPoint p, int roll_back_to, std::vector<Segment>* erased) {
+void append_point(std::vector<GridPoint>& list, GridPoint p, int roll_back_to, std::vector<Segment>* erased) {
     if (list.size() < 2) {
         list.push_back(p);
         return;

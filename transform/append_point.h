@@ -6,8 +6,6 @@
 
 #include "font/symbol_font.h"
 
-using Words = std::vector<GridPoint>;
-
 struct Segment {
     GridPoint from;
     GridPoint to;
@@ -20,5 +18,5 @@ double bearing_degrees(int dx, int dy);
 // Appends p to list. With roll_back_to >= 0 the words from that index on (provisional
 // points) are taken back first and each segment that ended at one of them is added to
 // erased, last first, so that the caller can wipe it off the screen.
-void append_point(Words& list, GridPoint p, int roll_back_to = -1,
+void append_point(std::vector<GridPoint>& list, GridPoint p, int roll_back_to = -1,
                   std::vector<Segment>* erased = nullptr);

@@ -36,7 +36,7 @@ GridPoint reflected(GridPoint p1, GridPoint p2, int w, int h) {
 }  // namespace
 
 void append_quarter_ellipse(int quadrant, int cx, int cy, int rx, int ry, int w, int h,
-                            Words& list) {
+                            std::vector<GridPoint>& list) {
     const bool across = quadrant == 1 || quadrant == 3;
     const std::int32_t a = across ? ry : rx;
     const std::int32_t b = across ? rx : ry;
@@ -70,7 +70,8 @@ void append_quarter_ellipse(int quadrant, int cx, int cy, int rx, int ry, int w,
     }
 }
 
-void append_shape(int kind, GridPoint p1, GridPoint p2, int w, int h, Words& list) {
+std::vector<GridPoint> append_shape(std::vector<GridPoint> list, int kind, GridPoint p1,
+                                    GridPoint p2, int w, int h) {
     if (p1 == p2) {
         list.insert(list.end(), {PEN_UP, p1, p1});
     } else if (p1.x == p2.x || p1.y == p2.y) {
@@ -88,4 +89,5 @@ void append_shape(int kind, GridPoint p1, GridPoint p2, int w, int h, Words& lis
         for (int q = first; q <= last; ++q)
             append_quarter_ellipse(q, p1.x, p1.y, rx, ry, w, h, list);
     }
+    return list;
 }

@@ -13,9 +13,11 @@ constexpr int SHAPE_ARC = 3;
 // of the ellipse centred on (cx, cy) with radii rx, ry; points are limited to the grid
 // and go through append_point.
 void append_quarter_ellipse(int quadrant, int cx, int cy, int rx, int ry, int w, int h,
-                            Words& list);
+                            std::vector<GridPoint>& list);
 
-// The words of one shape of the given kind: p1 is the first corner (rectangle, block)
-// or the centre (oval, arc), p2 the opposite corner or the corner of the bounding
-// rectangle.
-void append_shape(int kind, GridPoint p1, GridPoint p2, int w, int h, Words& list);
+// The list with one shape of the kind appended: p1 is the first corner (rectangle,
+// block) or the centre (oval, arc), p2 the opposite corner or the corner of the
+// bounding rectangle. Ovals and arcs start with a pen-up even in an empty list; a
+// block follows the last word directly.
+std::vector<GridPoint> append_shape(std::vector<GridPoint> words, int kind, GridPoint p1,
+                                    GridPoint p2, int w, int h);

@@ -8,6 +8,7 @@
 namespace {
 
 using ft::P;
+using ft::Words;
 
 struct ShapeCase {
     const char* name;
@@ -17,9 +18,8 @@ struct ShapeCase {
     Words appended;  // the words the shape adds
 };
 
-Words appended_shape(const ShapeCase& c, int grid = 16) {
-    Words list = c.before;
-    append_shape(c.kind, c.p1, c.p2, grid, grid, list);
+Words appended_shape(const ShapeCase& c) {
+    const Words list = append_shape(c.before, c.kind, c.p1, c.p2, 16, 16);
     return Words(list.begin() + static_cast<std::ptrdiff_t>(c.before.size()), list.end());
 }
 
@@ -86,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info_case) { return std::string(info_case.param.name); });
 
 TEST(ShapeSizeTest, TheLargestOvalOnA64GridAdds91Words) {
-    Words list;
-    append_shape(SHAPE_OVAL, P(32, 32), P(64, 64), 64, 64, list);
+    const Words list = append_shape({}, SHAPE_OVAL, P(32, 32), P(64, 64), 64, 64);
     EXPECT_EQ(list.size(), 91u);
     EXPECT_EQ(list.front(), PEN_UP);
     EXPECT_EQ(list[1], P(32, 64));
