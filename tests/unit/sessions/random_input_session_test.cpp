@@ -19,8 +19,8 @@ constexpr int STEPS = 1500;
 // the prompt. No Escape, which would end most runs early by choosing eXit. Nothing that
 // can turn the offered file name into a path outside the test's drive: no separator or
 // dot, and no Backspace or Delete, which could take the drive off "C:\NAME.FNT".
-constexpr std::array<const char*, 26> KEYS = {
-    "w", "c", "d", "p", "m", "a", "i", "e", "l", "s", "r", "W", "q", "7",
+constexpr std::array<const char*, 30> KEYS = {
+    "w", "c", "d", "p", "m", "a", "i", "e", "l", "s", "r", "W", "q", "7", "o", "f", "b", "u",
     "Enter", "Enter", "Up", "Down", "Left", "Right", "Home", "End", "PgUp", "PgDn",
     "Tab", "Insert",
 };
