@@ -7,30 +7,18 @@
 
 #include "editor/canvas.h"
 #include "editor/rubber_shape.h"
+#include "editor/tool_buttons.h"
 #include "editor/tool_step.h"
 #include "editor/undo_snapshot.h"
 #include "font/point_list.h"
 #include "transform/append_point.h"
 #include "ui/colours.h"
-#include "ui/input.h"
 #include "ui/menu_bar.h"
 
 namespace {
 
 constexpr int TRAIL_COLOUR = colours.foreground_colour;
 constexpr int ERASE_COLOUR = colours.background_colour;
-
-struct Button {
-    int release;
-    int drag;
-};
-constexpr Button LEFT_BUTTON{EV_LEFT_UP, EV_LEFT_HELD};
-constexpr Button RIGHT_BUTTON{EV_RIGHT_UP, EV_RIGHT_HELD};
-
-bool press_or_drag(int kind) {
-    return kind == EV_LEFT_DOWN || kind == EV_RIGHT_DOWN || kind == EV_LEFT_HELD ||
-           kind == EV_RIGHT_HELD;
-}
 
 // The stroke being recorded: s[0] is PEN_UP, s[1] the first node; the words from
 // `committed` on are provisional.
@@ -99,7 +87,7 @@ int track_freehand(std::span<std::uint8_t> list, int& count) {
             break;
         }
         if (!recording && press_or_drag(kind)) {
-            if (kind == EV_RIGHT_DOWN || kind == EV_RIGHT_HELD) button = RIGHT_BUTTON;
+            if (right_button(kind)) button = RIGHT_BUTTON;
             int before = count;
             undo_snapshot(UNDO_SAVE, list, before);
             GridPoint p;

@@ -65,10 +65,7 @@ TEST(EditorFreehandSession, StrokesOnANewSymbolKeepExactNodesAndTakeBackNearOnes
     };
     for (const StrokeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        es::Session s(fs_font::font_file({BAR}));
-        const auto r = s.run("key a\nkey f\n" + c.strokes + "key q\nkey a\n" + es::SAVE_AND_EXIT);
-        ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
-        EXPECT_EQ(s.saved(), (std::vector<List>{BAR, c.expected}));
+        es::expect_saved({BAR}, "key a\nkey f\n" + c.strokes + "key q\nkey a\n" + es::SAVE_AND_EXIT, {BAR, c.expected});
     }
 }
 
@@ -88,10 +85,7 @@ TEST(EditorFreehandSession, UndoRestoresTheListAsItWasAtTheLastPress) {
     };
     for (const StrokeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        es::Session s(fs_font::font_file({BAR}));
-        const auto r = s.run("key e\nkey f\n" + c.strokes + "key q\nkey a\n" + es::SAVE_AND_EXIT);
-        ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
-        EXPECT_EQ(s.saved(), (std::vector<List>{c.expected}));
+        es::expect_saved({BAR}, "key e\nkey f\n" + c.strokes + "key q\nkey a\n" + es::SAVE_AND_EXIT, {c.expected});
     }
 }
 
@@ -116,21 +110,13 @@ TEST(EditorFreehandSession, TheTrailShowsWhileDrawingAndAStrayReleaseChangesNoth
 // Symbol 0 fills the buffer so that a new symbol has 8 bytes to grow by: a stroke of
 // two points fits, one of four does not.
 TEST(EditorFreehandSession, AStrokeThatWouldLeaveTheFontBufferIsRefusedWhole) {
-    constexpr std::size_t AREA_LEFT_FOR_LISTS = 32000 - 1276;
-    constexpr std::size_t free_after_add = 8;
-    List big;
-    for (std::size_t i = 0; i + 2 < AREA_LEFT_FOR_LISTS - 2 - free_after_add; i += 2)
-        big.insert(big.end(), {static_cast<std::uint8_t>(i % 4), 0});
-    big = ended(big);
+    const List big = es::long_stroke(es::AREA_LEFT_FOR_LISTS - 2 - 8);
     es::Session s(fs_font::font_file({big}));
     const auto r = s.run("key a\nkey f\n" + stroke({{1, 1}, {2, 2}, {3, 1}, {4, 2}}) + s.shot("box.png") +
                          "key Enter\n" + stroke({{1, 1}, {5, 1}}) + "key q\nkey a\n" + es::SAVE_AND_EXIT);
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
     EXPECT_EQ(s.saved(), (std::vector<List>{big, ended({1, 1, 5, 1})}));
-    const ts::Image box = s.image("box.png");
-    int red = 0;
-    for (int x = 0; x < 546; ++x) red += box.at(x, 240) == 4;
-    EXPECT_GT(red, 100) << "the refusal shows in a red box";
+    EXPECT_GT(es::red_box_pixels(s.image("box.png")), 100) << "the refusal shows in a red box";
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // draw there, and the font saved at the end.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -44,5 +47,31 @@ struct Session {
         return image;
     }
 };
+
+// Runs the script on a font of these lists; the font it saves holds the expected ones.
+inline void expect_saved(const std::vector<List>& font, const std::string& script,
+                         const std::vector<List>& expected) {
+    Session s(fs_font::font_file(font));
+    const auto r = s.run(script);
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    EXPECT_EQ(s.saved(), expected);
+}
+
+// Room for point lists in a font buffer after the header and both full tables.
+constexpr std::size_t AREA_LEFT_FOR_LISTS = 32000 - 1276;
+// One long stroke of the given bytes (END_MARK included): as symbol 0 of a font with
+// AREA_LEFT_FOR_LISTS - 2 - n bytes, it leaves a new symbol n bytes to grow by.
+inline List long_stroke(std::size_t bytes) {
+    List l;
+    for (std::size_t i = 0; i + 2 < bytes; i += 2) l.insert(l.end(), {static_cast<std::uint8_t>(i % 4), 0});
+    return ended(l);
+}
+
+// Pixels of the report box's red on the screen's middle row, left of the menu bar.
+inline int red_box_pixels(const ts::Image& image) {
+    int red = 0;
+    for (int x = 0; x < 546; ++x) red += image.at(x, 240) == 4;
+    return red;
+}
 
 }  // namespace es

@@ -67,10 +67,7 @@ TEST(EditorShapeSession, ShapesDrawnOnANewSymbolAreSavedAsTheirRulesGive) {
     };
     for (const ShapeSessionCase& c : cases) {
         SCOPED_TRACE(c.name);
-        es::Session s(fs_font::font_file({BAR}));
-        const auto r = s.run("key a\n" + c.keys_and_drags + "key q\nkey a\n" + es::SAVE_AND_EXIT);
-        ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
-        EXPECT_EQ(s.saved(), (std::vector<List>{BAR, c.expected}));
+        es::expect_saved({BAR}, "key a\n" + c.keys_and_drags + "key q\nkey a\n" + es::SAVE_AND_EXIT, {BAR, c.expected});
     }
 }
 
@@ -90,10 +87,7 @@ TEST(EditorShapeSession, UndoTakesBackTheLastShapeOfEachTool) {
     };
     for (const ShapeSessionCase& c : cases) {
         SCOPED_TRACE(c.name);
-        es::Session s(fs_font::font_file({BAR}));
-        const auto r = s.run("key e\n" + c.keys_and_drags + "key u\nkey q\nkey a\n" + es::SAVE_AND_EXIT);
-        ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
-        EXPECT_EQ(s.saved(), (std::vector<List>{c.expected}));
+        es::expect_saved({BAR}, "key e\n" + c.keys_and_drags + "key u\nkey q\nkey a\n" + es::SAVE_AND_EXIT, {c.expected});
     }
 }
 
@@ -144,26 +138,15 @@ TEST(EditorShapeSession, TheLargestOvalOnA64GridIsStoredWhole) {
     EXPECT_EQ(s.saved(), (std::vector<List>{BAR64, ended(expected)}));
 }
 
-// Symbol 0 fills the buffer so that a new symbol has `free_after_add` bytes to grow by.
-List long_stroke(std::size_t bytes) {
-    List l;
-    for (std::size_t i = 0; i + 2 < bytes; i += 2) l.insert(l.end(), {static_cast<std::uint8_t>(i % 4), 0});
-    return ended(l);
-}
-constexpr std::size_t AREA_LEFT_FOR_LISTS = 32000 - 1276;
-
 TEST(EditorShapeSession, AnOvalThatWouldLeaveTheFontBufferIsRefusedWhole) {
     const std::size_t free_after_add = 150;   // a rectangle fits, the 91 words of the oval do not
-    const List big = long_stroke(AREA_LEFT_FOR_LISTS - 2 - free_after_add);
+    const List big = es::long_stroke(es::AREA_LEFT_FOR_LISTS - 2 - free_after_add);
     es::Session s(font64({big}));
     const auto r = s.run("key a\nkey o\n" + drag64(32, 32, 64, 64) + s.shot("box.png") + "key Enter\n" +
                          "key q\nkey r\n" + drag64(2, 2, 10, 10) + "key q\nkey a\n" + es::SAVE_AND_EXIT);
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
     EXPECT_EQ(s.saved(), (std::vector<List>{big, ended({2, 2, 2, 10, 10, 10, 10, 2, 2, 2})}));
-    const ts::Image box = s.image("box.png");
-    int red = 0;
-    for (int x = 0; x < 546; ++x) red += box.at(x, 240) == 4;
-    EXPECT_GT(red, 100) << "the refusal shows in a red box";
+    EXPECT_GT(es::red_box_pixels(s.image("box.png")), 100) << "the refusal shows in a red box";
 }
 
 }  // namespace
