@@ -3,14 +3,11 @@
 #include <optional>
 
 #include "editor/canvas.h"
+#include "editor/tool_buttons.h"
 #include "editor/tool_step.h"
-#include "ui/input.h"
 #include "ui/menu_bar.h"
 
 namespace {
-
-// An event's code minus its button's press code.
-constexpr int RELEASE = 1, HELD = 2;
 
 class Tracker {
 public:
@@ -24,27 +21,21 @@ public:
                 erase();
                 return r.word[1];
             }
-            const int event = r.word[2];
-            if (event < EV_LEFT_DOWN || event > EV_RIGHT_HELD) continue;   // keys
-            const int button = event >= EV_RIGHT_DOWN ? EV_RIGHT_DOWN : EV_LEFT_DOWN;
-            const int action = event - button;
+            const int kind = r.word[2];
             GridPoint node;
-            const int snap = snap_to_grid(r.word[0], r.word[1], node);
-            if (!tracking_ && action != RELEASE) {
-                if (button == EV_RIGHT_DOWN) expected_ = EV_RIGHT_DOWN;
-                const int start = t_.first_node(snap, node);
+            if (!tracking_ && press_or_drag(kind)) {
+                if (right_button(kind)) button_ = RIGHT_BUTTON;
+                const int start = t_.first_node(snap_to_grid(r.word[0], r.word[1], node), node);
                 if (start == TRACK_WAIT) continue;
                 if (start != TRACK_START) return start;
                 tracking_ = true;
                 show(node);
-            } else if (button != expected_) {
-                continue;
-            } else if (action == HELD) {
-                follow(snap, node);
-            } else if (action == RELEASE) {
+            } else if (tracking_ && kind == button_.drag) {
+                follow(snap_to_grid(r.word[0], r.word[1], node), node);
+            } else if (kind == button_.release) {
                 if (!tracking_ && !t_.release_picks_before_start) return RESULT_NONE;
                 erase();
-                if (snap == SNAP_OUTSIDE) return RESULT_NONE;
+                if (snap_to_grid(r.word[0], r.word[1], node) == SNAP_OUTSIDE) return RESULT_NONE;
                 picked = node;
                 return RESULT_CHANGED;
             }
@@ -71,7 +62,7 @@ private:
 
     const NodeTracking& t_;
     bool tracking_ = false;
-    int expected_ = EV_LEFT_DOWN;
+    Button button_ = LEFT_BUTTON;
     std::optional<GridPoint> marked_;
 };
 

@@ -217,14 +217,6 @@ TEST(EditorLineSession, ASymbolWhoseCopyWouldNotFitIsNotOpened) {
 
 namespace {
 
-// Pixels of a colour inside menu item i's box (items 37 pixels apart from y 424 down).
-int item_pixels(const ts::Image& image, int i, int colour) {
-    int n = 0;
-    for (int y = 424 - 37 * i; y < 424 - 37 * i + 34; ++y)
-        for (int x = 548; x <= 637; ++x) n += image.at(x, y) == colour;
-    return n;
-}
-
 TEST(EditorLineSession, ItemsThatNeedPointsAreOfferedOnlyOnceTheSymbolHasSome) {
     Session s({BAR});
     const std::string empty = s.dir.file("empty.png").string(), drawn = s.dir.file("drawn.png").string();
@@ -238,10 +230,10 @@ TEST(EditorLineSession, ItemsThatNeedPointsAreOfferedOnlyOnceTheSymbolHasSome) {
     // EDIT items: Line, Del point, clEar, Move, Rectangle, ..., eXtras (9), Accept, Quit.
     for (int i : {1, 2, 3, 9}) {
         SCOPED_TRACE(i);
-        EXPECT_GT(item_pixels(before, i, DISABLED_LABEL), 20);
-        EXPECT_EQ(item_pixels(after, i, DISABLED_LABEL), 0);
+        EXPECT_GT(es::item_pixels(before, i, DISABLED_LABEL), 20);
+        EXPECT_EQ(es::item_pixels(after, i, DISABLED_LABEL), 0);
     }
-    for (int i : {0, 4, 10, 11}) EXPECT_EQ(item_pixels(before, i, DISABLED_LABEL), 0) << i;
+    for (int i : {0, 4, 10, 11}) EXPECT_EQ(es::item_pixels(before, i, DISABLED_LABEL), 0) << i;
 }
 
 }  // namespace

@@ -7,36 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "support/test_support.h"
-#include "unit/sessions/font_session_files.h"
+#include "unit/sessions/editor_session.h"
 
 namespace {
 
-using fs_font::List;
+using es::at;
+using es::drag;
+using es::ended;
+using es::List;
+using es::Session;
 
-constexpr const char* END_SPLASH = "idle 200\n";
-constexpr const char* ACCEPT_SAVE_AND_EXIT = "key a\nkey s\nkey Enter\nkey x\n";
-
-// Screen position of a node of the 16 x 16 canvas: cells of 21 pixels, origin (70, 72).
-std::string at(int x, int y) { return std::to_string(70 + 21 * x) + " " + std::to_string(72 + 21 * y); }
+const std::string ACCEPT_SAVE_AND_EXIT = std::string("key a\n") + es::SAVE_AND_EXIT;
 std::string click(int x, int y) { return "click left " + at(x, y) + "\n"; }
-std::string drag(int x1, int y1, int x2, int y2) { return "drag left " + at(x1, y1) + " " + at(x2, y2) + "\n"; }
 constexpr const char* OUTSIDE = "500 114";
-
-List ended(List words) {
-    words.insert(words.end(), {0xFF, 0xFF});
-    return words;
-}
-
-struct Session {
-    ts::TempDir dir;
-    explicit Session(const std::vector<std::uint8_t>& file) { ts::write_bytes(dir.file("F.FNT"), file); }
-    ts::RunResult run(const std::string& script) {
-        return ts::run_korva(dir, std::string(END_SPLASH) + script, {"F.FNT"});
-    }
-    std::vector<List> saved() const { return fs_font::file_lists(ts::read_bytes(dir.file("F.FNT"))); }
-    std::string shot(const std::string& name) const { return "shot " + dir.file(name).string() + "\n"; }
-};
 
 // A polyline (2, 2) (8, 2) (8, 8) and a block with corners (10, 14) (14, 10).
 const List HOOK_AND_BLOCK = ended({2, 2, 8, 2, 8, 8, 0xFF, 0xFE, 0xFF, 0xFD, 10, 14, 14, 10});
@@ -49,10 +32,7 @@ struct ToolCase {
 
 void expect_saved(const List& symbol, const ToolCase& c) {
     SCOPED_TRACE(c.name);
-    Session s(fs_font::font_file({symbol}));
-    const auto r = s.run("key e\nkey Enter\n" + c.steps + ACCEPT_SAVE_AND_EXIT);
-    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
-    EXPECT_EQ(s.saved(), (std::vector<List>{c.expected}));
+    es::expect_saved({symbol}, "key e\nkey Enter\n" + c.steps + ACCEPT_SAVE_AND_EXIT, {c.expected});
 }
 
 TEST(EditorPointToolsSession, DeletePointRemovesEveryOccurrenceAndTidiesUp) {
@@ -125,9 +105,7 @@ TEST(EditorPointToolsSession, QuitWhileDraggingLeavesTheCanvasAsItWas) {
                              "\nmove " + at(7, 5) + "\nmove " + at(8, 8) + "\n" + c.leave + s.shot("after.png") +
                              "release left " + at(8, 8) + "\nkey q\nkey x\n");
         ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
-        ts::Image before, after;
-        ASSERT_TRUE(ts::read_png(s.dir.file("before.png"), before));
-        ASSERT_TRUE(ts::read_png(s.dir.file("after.png"), after));
+        const ts::Image before = s.image("before.png"), after = s.image("after.png");
         int changed = 0;
         for (int y = 0; y < 480; ++y)
             for (int x = 0; x < 546; ++x) changed += before.at(x, y) != after.at(x, y);
@@ -181,13 +159,6 @@ TEST(EditorPointToolsSession, SlideAndRotateOneStepAtATime) {
     for (const ToolCase& c : cases) expect_saved(DASH, c);
 }
 
-// Pixels of a colour in the screen row y, left of the menu bar.
-int row_pixels(const ts::Image& image, int y, int colour) {
-    int n = 0;
-    for (int x = 0; x < 546; ++x) n += image.at(x, y) == colour;
-    return n;
-}
-
 // A symbol of one long stroke (bytes with its end mark) leaves room for a flip but not
 // for its mirrored copy: the mirror is refused with a report (a key closes it) and the
 // list stays as it was.
@@ -200,18 +171,9 @@ TEST(EditorPointToolsSession, AMirrorThatWouldLeaveTheFontBufferIsRefused) {
                          "key Enter\nkey q\nkey q\nkey q\n" + ACCEPT_SAVE_AND_EXIT);
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
     EXPECT_EQ(s.saved(), (std::vector<List>{big}));
-    ts::Image box;
-    ASSERT_TRUE(ts::read_png(s.dir.file("box.png"), box));
-    EXPECT_GT(row_pixels(box, 240, 4), 100) << "the refusal shows in a red box";
+    EXPECT_GT(es::red_box_pixels(s.image("box.png")), 100) << "the refusal shows in a red box";
 }
 
-// Pixels of a colour inside menu item i's box (items 37 pixels apart from y 424 down).
-int item_pixels(const ts::Image& image, int i, int colour) {
-    int n = 0;
-    for (int y = 424 - 37 * i; y < 424 - 37 * i + 34; ++y)
-        for (int x = 548; x <= 637; ++x) n += image.at(x, y) == colour;
-    return n;
-}
 constexpr int DISABLED_LABEL = 4;
 constexpr int ITEM_ROTATE = 3;
 
@@ -236,9 +198,7 @@ TEST(EditorPointToolsSession, RotateIsOfferedOnlyOnASquareGrid) {
         const auto r = s.run("key e\nkey Enter\nkey x\n" + s.shot("extras.png") + c.back_to_edit +
                              ACCEPT_SAVE_AND_EXIT);
         ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
-        ts::Image extras;
-        ASSERT_TRUE(ts::read_png(s.dir.file("extras.png"), extras));
-        EXPECT_EQ(item_pixels(extras, ITEM_ROTATE, DISABLED_LABEL) > 20, !c.offered);
+        EXPECT_EQ(es::item_pixels(s.image("extras.png"), ITEM_ROTATE, DISABLED_LABEL) > 20, !c.offered);
         EXPECT_EQ(s.saved(), (std::vector<List>{DASH}));
     }
 }
@@ -250,13 +210,10 @@ TEST(EditorPointToolsSession, InfoShowsTheRatingUntilAKeyOrAClick) {
         const auto r = s.run("key e\nkey Enter\nkey x\n" + s.shot("before.png") + "key i\n" + s.shot("info.png") +
                              dismiss + s.shot("after.png") + "key q\nkey q\nkey x\n");
         ASSERT_EQ(r.exit_status, 0) << "Info changed nothing, so nothing asks: " << r.stderr_text;
-        ts::Image before, info, after;
-        ASSERT_TRUE(ts::read_png(s.dir.file("before.png"), before));
-        ASSERT_TRUE(ts::read_png(s.dir.file("info.png"), info));
-        ASSERT_TRUE(ts::read_png(s.dir.file("after.png"), after));
+        const ts::Image before = s.image("before.png"), info = s.image("info.png"), after = s.image("after.png");
         constexpr int TEXT = 7;
-        EXPECT_GT(row_pixels(info, 240, TEXT), 20) << "the rating line";
-        EXPECT_GT(row_pixels(info, 190, TEXT), 20) << "the hint line";
+        EXPECT_GT(es::row_pixels(info, 240, TEXT), 20) << "the rating line";
+        EXPECT_GT(es::row_pixels(info, 190, TEXT), 20) << "the hint line";
         EXPECT_EQ(info.at(70, 72), 0) << "the canvas is covered";
         EXPECT_EQ(after.index, before.index) << "the canvas and the EXTRAS items are back as they were";
     }

@@ -67,11 +67,21 @@ inline List long_stroke(std::size_t bytes) {
     return ended(l);
 }
 
-// Pixels of the report box's red on the screen's middle row, left of the menu bar.
-inline int red_box_pixels(const ts::Image& image) {
-    int red = 0;
-    for (int x = 0; x < 546; ++x) red += image.at(x, 240) == 4;
-    return red;
+// Pixels of a colour on the screen row y, left of the menu bar.
+inline int row_pixels(const ts::Image& image, int y, int colour) {
+    int n = 0;
+    for (int x = 0; x < 546; ++x) n += image.at(x, y) == colour;
+    return n;
+}
+// Pixels of the report box's red on the screen's middle row.
+inline int red_box_pixels(const ts::Image& image) { return row_pixels(image, 240, 4); }
+
+// Pixels of a colour inside menu item i's box (items 37 pixels apart from y 424 down).
+inline int item_pixels(const ts::Image& image, int i, int colour) {
+    int n = 0;
+    for (int y = 424 - 37 * i; y < 424 - 37 * i + 34; ++y)
+        for (int x = 548; x <= 637; ++x) n += image.at(x, y) == colour;
+    return n;
 }
 
 }  // namespace es
