@@ -86,8 +86,16 @@ TEST(EditorPointToolsSession, MovePointDragsEveryOccurrenceAndRestoresBlockOrder
     for (const ToolCase& c : cases) expect_saved(HOOK_AND_BLOCK, c);
 }
 
-// Choosing "Quit" while a mark, band or axis is drawn erases it with the prompt: the
-// editing area is as it was before the tool started.
+// Pixels of the editing area that differ between two screens.
+int changed_pixels(const ts::Image& a, const ts::Image& b) {
+    int n = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 546; ++x) n += a.at(x, y) != b.at(x, y);
+    return n;
+}
+
+// A mark, band or axis follows the held button; choosing "Quit" meanwhile erases it
+// with the prompt: the editing area is as it was before the tool started.
 TEST(EditorPointToolsSession, QuitWhileDraggingLeavesTheCanvasAsItWas) {
     const struct {
         const char* name;
@@ -102,14 +110,12 @@ TEST(EditorPointToolsSession, QuitWhileDraggingLeavesTheCanvasAsItWas) {
         SCOPED_TRACE(c.name);
         Session s(fs_font::font_file({HOOK_AND_BLOCK}));
         const auto r = s.run("key e\nkey Enter\n" + s.shot("before.png") + c.tool + "press left " + at(10, 10) +
-                             "\nmove " + at(7, 5) + "\nmove " + at(8, 8) + "\n" + c.leave + s.shot("after.png") +
-                             "release left " + at(8, 8) + "\nkey q\nkey x\n");
+                             "\nmove " + at(7, 5) + "\nmove " + at(8, 8) + "\n" + s.shot("during.png") + c.leave +
+                             s.shot("after.png") + "release left " + at(8, 8) + "\nkey q\nkey x\n");
         ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
-        const ts::Image before = s.image("before.png"), after = s.image("after.png");
-        int changed = 0;
-        for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 546; ++x) changed += before.at(x, y) != after.at(x, y);
-        EXPECT_EQ(changed, 0);
+        const ts::Image before = s.image("before.png");
+        EXPECT_GT(changed_pixels(before, s.image("during.png")), 50);
+        EXPECT_EQ(changed_pixels(before, s.image("after.png")), 0);
     }
 }
 
