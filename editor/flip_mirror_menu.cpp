@@ -1,13 +1,12 @@
 #include "editor/flip_mirror_menu.h"
 
-#include "editor/canvas.h"
 #include "editor/canvas_grid.h"
 #include "editor/menu_kept.h"
 #include "editor/pick_grid_node.h"
 #include "editor/tool_step.h"
+#include "editor/transform_step.h"
 #include "editor/undo_snapshot.h"
 #include "transform/flip_mirror.h"
-#include "transform/tidy.h"
 
 namespace {
 
@@ -48,16 +47,11 @@ int reflect_about_axes(const AxisMode& axis, Reflect reflect, int symbol_index, 
         GridPoint a;
         const int picked = pick_grid_node(axis.picker, a);
         if (picked == CMD_QUIT) break;
-        if (picked == CMD_UNDO) {
-            take_undo(list, count);
-            draw_canvas(0, symbol_index);
-        } else if (picked == RESULT_CHANGED &&
-                   apply_change(list, count, reflect(read_words(list, count), axis.reflection, a,
-                                                     {grid.w, grid.h})) == RESULT_CHANGED) {
-            draw_canvas(0, symbol_index);
-            tidy_point_list(list, count);
+        if (picked == CMD_UNDO) undo_transform(symbol_index, list, count);
+        if (picked == RESULT_CHANGED &&
+            transform_symbol(symbol_index, list, count,
+                             reflect(read_words(list, count), axis.reflection, a, {grid.w, grid.h}), true))
             changed = 1;
-        }
     }
     undo_snapshot(UNDO_DISCARD, list, count);
     return changed;

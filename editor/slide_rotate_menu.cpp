@@ -1,12 +1,13 @@
 #include "editor/slide_rotate_menu.h"
 
-#include "editor/canvas.h"
+#include <span>
+
 #include "editor/canvas_grid.h"
 #include "editor/menu_kept.h"
 #include "editor/tool_step.h"
+#include "editor/transform_step.h"
 #include "editor/undo_snapshot.h"
 #include "transform/slide_rotate.h"
-#include "transform/tidy.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ struct StepItem {
 struct StepMenu {
     int mode;
     bool tidy;   // a slide can push points together; a quarter turn cannot
-    const StepItem* items;
-    int item_count;
+    std::span<const StepItem> items;
 };
 
 constexpr StepItem SLIDE_ITEMS[] = {
@@ -32,8 +32,8 @@ constexpr StepItem ROTATE_ITEMS[] = {
     {CMD_CLOCKWISE, [](const Words& l, GridSize g) { return rotate_points(l, TURN_CLOCKWISE, g); }},
     {CMD_ANTICLOCKWISE, [](const Words& l, GridSize g) { return rotate_points(l, TURN_ANTICLOCKWISE, g); }},
 };
-constexpr StepMenu SLIDE{MODE_SLIDE, true, SLIDE_ITEMS, 4};
-constexpr StepMenu ROTATE{MODE_ROTATE, false, ROTATE_ITEMS, 2};
+constexpr StepMenu SLIDE{MODE_SLIDE, true, SLIDE_ITEMS};
+constexpr StepMenu ROTATE{MODE_ROTATE, false, ROTATE_ITEMS};
 
 int step_menu(const StepMenu& menu, int symbol_index, std::span<std::uint8_t> list, int& count) {
     menu_bar(MENU_SHOW_MODE, menu.mode, nullptr);
@@ -43,19 +43,12 @@ int step_menu(const StepMenu& menu, int symbol_index, std::span<std::uint8_t> li
         offer_undo();
         const int code = wait_command();
         if (code == CMD_QUIT) break;
-        if (code == CMD_UNDO) {
-            take_undo(list, count);
-            draw_canvas(0, symbol_index);
-        }
-        for (int i = 0; i < menu.item_count; ++i) {
-            const StepItem& item = menu.items[i];
-            if (item.code != code ||
-                apply_change(list, count, item.change(read_words(list, count), {grid.w, grid.h})) != RESULT_CHANGED)
-                continue;
-            draw_canvas(0, symbol_index);
-            if (menu.tidy) tidy_point_list(list, count);
-            changed = 1;
-        }
+        if (code == CMD_UNDO) undo_transform(symbol_index, list, count);
+        for (const StepItem& item : menu.items)
+            if (item.code == code && transform_symbol(symbol_index, list, count,
+                                                      item.change(read_words(list, count), {grid.w, grid.h}),
+                                                      menu.tidy))
+                changed = 1;
     }
     undo_snapshot(UNDO_DISCARD, list, count);
     return changed;
