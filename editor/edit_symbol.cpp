@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int CANVAS_FULL = 0;
-constexpr int CANVAS_PARTIAL = 1;
 constexpr int ANSWER_YES = 1;
 constexpr int DEFAULT_NO = 0;
 

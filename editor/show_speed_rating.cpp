@@ -28,5 +28,5 @@ void show_speed_rating(int symbol_index, int count) {
     // Whatever ends the wait is taken: a click here starts nothing.
     MenuResult ended;
     menu_bar(MENU_WAIT_COMMAND | MENU_WAIT_EVENT, 0, &ended);
-    draw_canvas(0, symbol_index);
+    draw_canvas(CANVAS_FULL, symbol_index);
 }

@@ -4,10 +4,6 @@
 #include "editor/tool_step.h"
 #include "transform/tidy.h"
 
-namespace {
-constexpr int CANVAS_FULL = 0;
-}  // namespace
-
 bool transform_symbol(int symbol_index, std::span<std::uint8_t> list, int& count, const Words& result, bool tidy) {
     if (apply_change(list, count, result) != RESULT_CHANGED) return false;
     draw_canvas(CANVAS_FULL, symbol_index);
