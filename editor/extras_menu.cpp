@@ -5,6 +5,7 @@
 #include "editor/menu_kept.h"
 #include "editor/show_speed_rating.h"
 #include "editor/slide_rotate_menu.h"
+#include "font/font_invariants.h"
 
 namespace {
 
@@ -43,5 +44,6 @@ int extras_menu(int symbol_index, std::span<std::uint8_t> list, int& count) {
             MenuKept level;
             if (item.run(symbol_index, list, count)) changed = 1;
         }
+        self_check_after(menu_item_label(MODE_EXTRAS, code), list, count);
     }
 }

@@ -6,6 +6,7 @@
 #include "editor/tool_step.h"
 #include "editor/transform_step.h"
 #include "editor/undo_snapshot.h"
+#include "font/font_invariants.h"
 #include "transform/flip_mirror.h"
 
 namespace {
@@ -52,6 +53,7 @@ int reflect_about_axes(const AxisMode& axis, Reflect reflect, int symbol_index, 
             transform_symbol(symbol_index, list, count,
                              reflect(read_words(list, count), axis.reflection, a, {grid.w, grid.h}), true))
             changed = 1;
+        self_check_after(menu_modes[axis.mode].title, list, count);
     }
     undo_snapshot(UNDO_DISCARD, list, count);
     return changed;

@@ -7,6 +7,7 @@
 #include "editor/tool_step.h"
 #include "editor/transform_step.h"
 #include "editor/undo_snapshot.h"
+#include "font/font_invariants.h"
 #include "transform/slide_rotate.h"
 
 namespace {
@@ -49,6 +50,7 @@ int step_menu(const StepMenu& menu, int symbol_index, std::span<std::uint8_t> li
                                                       item.change(read_words(list, count), {grid.w, grid.h}),
                                                       menu.tidy))
                 changed = 1;
+        self_check_after(menu_item_label(menu.mode, code), list, count);
     }
     undo_snapshot(UNDO_DISCARD, list, count);
     return changed;

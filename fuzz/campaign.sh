@@ -77,10 +77,11 @@ for name in "${targets[@]}"; do
   done
   cov=$(cat "$dir"/log.* | sed -nE 's/.* cov: ([0-9]+) .*/\1/p' | sort -n | tail -n 1)
   ft=$(cat "$dir"/log.* | sed -nE 's/.* ft: ([0-9]+) .*/\1/p' | sort -n | tail -n 1)
-  # Minimise into a fresh directory, then keep that as the corpus.
+  # Minimise into a fresh directory, then keep that as the corpus; what another
+  # campaign on the same target kept meanwhile is merged in too.
   mkdir -p "$dir/min"
   TMPDIR="$dir/tmp" ZORDIR="$scratch/messages" \
-    "$dir/fuzz" -merge=1 "$dir/min" "$dir/corpus" >"$dir/merge.log" 2>&1 || true
+    "$dir/fuzz" -merge=1 "$dir/min" "$dir/corpus" "$here/fuzz/corpus/$name" >"$dir/merge.log" 2>&1 || true
   if [ -n "$(ls -A "$dir/min")" ]; then
     rm -rf "$here/fuzz/corpus/$name"
     cp -r "$dir/min" "$here/fuzz/corpus/$name"

@@ -160,12 +160,23 @@ private:
         key("q");
     }
 
+    // Flip or Mirror: an axis direction, then axes picked on the grid.
+    void reflect(const char* item) {
+        key(item);
+        for (int n = 1 + pick(2); n > 0; --n) {
+            key(chance(50) ? "h" : "v");
+            for (int k = 1 + pick(3); k > 0; --k) chance(85) ? line("click left " + node()) : key("u");
+            key("q");
+        }
+        key("q");
+    }
+
     void extras() {
         key("x");
         for (int n = 1 + pick(3); n > 0; --n) {
             switch (pick(5)) {
-            case 0: key("f"), key(chance(50) ? "h" : "v"), key("q"); break;   // Flip
-            case 1: key("m"), key(chance(50) ? "h" : "v"), key("q"); break;   // Mirror
+            case 0: reflect("f"); break;                                      // Flip
+            case 1: reflect("m"); break;                                      // Mirror
             case 2:                                                            // Slide
                 key("s");
                 for (int k = 1 + pick(4); k > 0; --k) key(any({"p", "d", "l", "r", "u"}));
