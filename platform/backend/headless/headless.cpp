@@ -26,10 +26,12 @@ bool open() {
 }
 
 void close() {
-    // A run that leaves before its script is used up says where it stopped, so a test
-    // can tell an early exit from a script played to its end.
-    if (st.open && st.stepper.next < st.stepper.steps.size())
-        std::fprintf(stderr, "script left at line %d\n", st.stepper.steps[st.stepper.next].line);
+    // A run that leaves part way through its script says where it stopped, so a test
+    // can tell an early exit from a script played to its end. (A start-up that fails
+    // before its first poll has read nothing and says nothing.)
+    const std::size_t next = st.stepper.next;
+    if (st.open && next > 0 && next < st.stepper.steps.size())
+        std::fprintf(stderr, "script left at line %d\n", st.stepper.steps[next].line);
     st.open = false;
     st.stepper = script::Stepper{};
 }
