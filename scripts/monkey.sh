@@ -4,12 +4,14 @@
 # build, spread over JOBS processes. Prints the events played, the time and the seeds
 # that failed.
 #
-#   scripts/monkey.sh SEEDS [EVENTS_PER_SEED] [JOBS]     e.g. scripts/monkey.sh 700 1500 4
+#   scripts/monkey.sh SEEDS [EVENTS_PER_SEED] [JOBS] [FIRST_SEED]    e.g. scripts/monkey.sh 700 1500 4
 set -eu
+main() {   # read whole before it runs, so an edit cannot change a running campaign
 here=$(cd "$(dirname "$0")/.." && pwd)
-seeds=${1:?usage: scripts/monkey.sh SEEDS [EVENTS_PER_SEED] [JOBS]}
+seeds=${1:?usage: scripts/monkey.sh SEEDS [EVENTS_PER_SEED] [JOBS] [FIRST_SEED]}
 events=${2:-1500}
 jobs=${3:-4}
+first=${4:-1}
 build="$here/build-asan"
 
 cmake -S "$here" -B "$build" -DKORVA_TESTS=ON -DKORVA_WERROR=ON -DKORVA_SANITIZE=ON >/dev/null
@@ -19,7 +21,7 @@ logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 start=$(date +%s)
 for shard in $(seq 0 $((jobs - 1))); do
-  KORVA_BACKEND=headless KORVA_RANDOM_SEEDS="$seeds" KORVA_RANDOM_STEPS="$events" \
+  KORVA_BACKEND=headless KORVA_RANDOM_SEEDS="$seeds" KORVA_RANDOM_FIRST_SEED="$first" KORVA_RANDOM_STEPS="$events" \
   GTEST_TOTAL_SHARDS="$jobs" GTEST_SHARD_INDEX="$shard" \
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     "$build/tests/korva_tests_sessions" --gtest_filter='Seeds/RandomInput.*' >"$logs/$shard.log" 2>&1 &
@@ -29,7 +31,7 @@ seconds=$(($(date +%s) - start))
 
 passed=$(cat "$logs"/*.log | grep -c '^\[       OK \] Seeds/RandomInput' || true)
 failed=$(cat "$logs"/*.log | grep '^\[  FAILED  \] Seeds/RandomInput' | grep -c 'GetParam' || true)
-echo "seeds: $seeds, events per seed: $events, events: $((seeds * events)), time: ${seconds}s, jobs: $jobs"
+echo "seeds: $first..$((first + seeds - 1)), events per seed: $events, events: $((seeds * events)), time: ${seconds}s, jobs: $jobs"
 echo "passed: $passed, failed: $failed"
 if [ "$failed" -gt 0 ] || [ $((passed + failed)) -ne "$seeds" ]; then
   [ $((passed + failed)) -eq "$seeds" ] || echo "incomplete: $((seeds - passed - failed)) seed(s) gave no result"
@@ -37,3 +39,5 @@ if [ "$failed" -gt 0 ] || [ $((passed + failed)) -ne "$seeds" ]; then
   cat "$logs"/*.log | grep -E 'ERROR: AddressSanitizer|runtime error|self-check failed|^status ' | sort | uniq -c | head -n 30
   exit 1
 fi
+}
+main "$@"

@@ -3,8 +3,8 @@
 // invariants, and any font it saved is one it reads again. The input is random within
 // moves a user makes, weighted so that every MAIN command, the editor and each of its
 // tool modes, the EXTRAS transforms, the dialogs and the chooser are entered often, not
-// only the first screen. KORVA_RANDOM_SEEDS and KORVA_RANDOM_STEPS make the run longer
-// (scripts/monkey.sh).
+// only the first screen. KORVA_RANDOM_SEEDS, KORVA_RANDOM_FIRST_SEED and
+// KORVA_RANDOM_STEPS make other and longer runs (scripts/monkey.sh).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +26,7 @@ unsigned from_environment(const char* name, unsigned fallback) {
 }
 
 const unsigned SEEDS = from_environment("KORVA_RANDOM_SEEDS", 24);
+const unsigned FIRST_SEED = from_environment("KORVA_RANDOM_FIRST_SEED", 1);
 const unsigned STEPS = from_environment("KORVA_RANDOM_STEPS", 1500);
 
 // The 16 x 16 canvas: node (x, y) lies at (70 + 21x, 72 + 21y).
@@ -241,6 +242,6 @@ TEST_P(RandomInput, NeitherCrashesNorHangsNorBreaksTheFont) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, ::testing::Range(1u, 1u + SEEDS));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, ::testing::Range(FIRST_SEED, FIRST_SEED + SEEDS));
 
 }  // namespace
