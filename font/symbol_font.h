@@ -109,7 +109,8 @@ void close_gap(SymbolFont& f, std::uint16_t entry, std::size_t end, std::size_t 
 void new_font();
 int insert_symbol(const std::uint8_t* points, std::size_t length, int index);  // 0 done, 1 refused
 void delete_symbol(int index);
-// Coordinates are rounded half up and kept below 0xFF, so no point becomes a control word.
+// Coordinates are rounded half up and kept inside the new grid (and below 0xFF, so no
+// point becomes a control word), whatever the list held before.
 void rescale_symbol(int index, int old_h, int old_v, int new_h, int new_v);
 
 // Program-wide state of the font subsystem.
