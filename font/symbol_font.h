@@ -99,8 +99,19 @@ void set_font_name(SymbolFont& f, const std::string& name);
 // holds no END_MARK.
 std::size_t point_list_bytes(std::span<const std::uint8_t> points);
 
+// Point list of symbol index: its start in the buffer and its length (0 when it does
+// not lie inside the point-list area).
+struct ListView {
+    const std::uint8_t* points = nullptr;
+    std::size_t length = 0;
+};
+ListView symbol_list(const SymbolFont& font, int index);
+
 // Writes "METAFONT" at the signature field.
 void write_signature(SymbolFont& f);
+// Sets the header fields that follow from the resolution: both spans equal to it in
+// memory, the reference point at the grid's centre.
+void derive_grid_fields(SymbolFont& f);
 // Closes a gap of removed bytes that ends at end inside the point-list area: moves the
 // area behind it down, lowers the offset entries above entry, lowers used_size.
 void close_gap(SymbolFont& f, std::uint16_t entry, std::size_t end, std::size_t removed);
@@ -127,6 +138,16 @@ struct FontState {
 extern FontState font_state;
 
 inline SymbolFont& current_font() { return *font_state.current; }
+
+// The operations work on the current font; another buffer takes its place for the
+// lifetime of this guard (a load rebuilding a font, the import showing its source).
+struct CurrentFontAs {
+    SymbolFont* saved;
+    explicit CurrentFontAs(SymbolFont& f) : saved(font_state.current) { font_state.current = &f; }
+    ~CurrentFontAs() { font_state.current = saved; }
+    CurrentFontAs(const CurrentFontAs&) = delete;
+    CurrentFontAs& operator=(const CurrentFontAs&) = delete;
+};
 
 // Allocates both buffers (false when either fails) and frees them with the paste buffer.
 bool allocate_font_buffers();

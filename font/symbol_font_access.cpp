@@ -71,6 +71,15 @@ std::size_t point_list_bytes(std::span<const std::uint8_t> points) {
     return 0;
 }
 
+ListView symbol_list(const SymbolFont& font, int index) {
+    const std::size_t start = symbol_position(font, index);
+    const std::size_t used = used_size(font);
+    if (start >= used) return {};
+    const auto tail = list_at(font, start);
+    const auto list = tail.first(std::min(tail.size(), used - start));
+    return {list.data(), point_list_bytes(list)};
+}
+
 void move_bytes(SymbolFont& f, std::size_t from, std::size_t to, std::size_t length) {
     const std::size_t size = f.bytes.size();
     if (from >= size || to >= size) return;
