@@ -3,6 +3,8 @@
 
 #include "font/font_commands.h"
 #include "font/font_file.h"
+#include "font/import_command.h"
+#include "font/resolution_command.h"
 #include "font/symbol_font.h"
 #include "font/symbol_table.h"
 #include "ui/dialogs.h"
@@ -66,6 +68,11 @@ bool save_sequence() {
     return false;
 }
 
+bool resolution_sequence() {
+    if (resolution_command() == 0) draw_symbol_table(TABLE_FULL);   // the dialog covered part of it
+    return false;
+}
+
 // Each action answers true when the user leaves.
 template <void (*command)()>
 bool keep_running() {
@@ -82,7 +89,7 @@ struct MainCommand {
 constexpr MainCommand MAIN_COMMANDS[] = {
     {CMD_SWAP,       true,  keep_running<swap_command>},
     {CMD_COPY,       true,  keep_running<copy_command>},
-    {CMD_IMPORT,     true,  nullptr},
+    {CMD_IMPORT,     true,  keep_running<import_command>},
     {CMD_DELETE,     true,  keep_running<delete_command>},
     {CMD_PASTE,      true,  keep_running<paste_command>},
     {CMD_ADD,        false, nullptr},
@@ -90,7 +97,7 @@ constexpr MainCommand MAIN_COMMANDS[] = {
     {CMD_EDIT,       true,  nullptr},
     {CMD_LOAD_FONT,  true,  keep_running<load_sequence>},
     {CMD_SAVE_FONT,  true,  save_sequence},
-    {CMD_RESOLUTION, true,  nullptr},
+    {CMD_RESOLUTION, true,  resolution_sequence},
     {CMD_QUIT,       true,  exit_sequence},
 };
 
