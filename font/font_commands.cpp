@@ -46,9 +46,8 @@ void copy_command() {
     if (s >= 0 && d >= 0 && d != s) {
         delete_symbol(d);
         if (d < s) --s;
-        const ListView source = symbol_list(current_font(), s);
-        if (source.length == 0 ||
-            insert_symbol(source.points, source.length, d) != 0) {
+        const auto source = symbol_list(current_font(), s);
+        if (source.empty() || insert_symbol(source.data(), source.size(), d) != 0) {
             // Put the overwritten destination back from the paste buffer.
             if (font_state.paste)
                 insert_symbol(font_state.paste.get(), font_state.paste_length, d);

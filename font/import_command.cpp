@@ -70,9 +70,9 @@ void append_marked(const SymbolFont& from, const ImportMarks& marks) {
     const int m = std::min(symbol_count(from), MAX_SYMBOLS);
     for (int i = 0; i < m; ++i) {
         if (!marks[static_cast<std::size_t>(i)]) continue;
-        const ListView list = symbol_list(from, i);
+        const auto list = symbol_list(from, i);
         const int n = symbol_count(to);
-        if (list.length == 0 || insert_symbol(list.points, list.length, n) != 0) break;
+        if (list.empty() || insert_symbol(list.data(), list.size(), n) != 0) break;
         rescale_symbol(n, h_resolution(from), v_resolution(from), h_resolution(to), v_resolution(to));
         font_state.font_modified = true;
         if (n + 1 >= MAX_SYMBOLS) {

@@ -71,15 +71,6 @@ std::size_t point_list_bytes(std::span<const std::uint8_t> points) {
     return 0;
 }
 
-ListView symbol_list(const SymbolFont& font, int index) {
-    const std::size_t start = symbol_position(font, index);
-    const std::size_t used = used_size(font);
-    if (start >= used) return {};
-    const auto tail = list_at(font, start);
-    const auto list = tail.first(std::min(tail.size(), used - start));
-    return {list.data(), point_list_bytes(list)};
-}
-
 void move_bytes(SymbolFont& f, std::size_t from, std::size_t to, std::size_t length) {
     const std::size_t size = f.bytes.size();
     if (from >= size || to >= size) return;
@@ -99,4 +90,13 @@ void set_font_name(SymbolFont& f, const std::string& name) {
     std::fill_n(f.bytes.begin() + hdr::NAME, hdr::NAME_SIZE, std::uint8_t{0});
     std::copy_n(name.begin(), length, f.bytes.begin() + hdr::NAME);
     put_u8(f, hdr::NAME_LENGTH, static_cast<std::uint8_t>(length));
+}
+
+std::span<const std::uint8_t> symbol_list(const SymbolFont& f, int index) {
+    const std::size_t start = symbol_position(f, index);
+    const std::size_t used = used_size(f);
+    if (start >= used) return {};
+    const auto tail = list_at(f, start);
+    const auto area = tail.first(std::min(tail.size(), used - start));
+    return area.first(point_list_bytes(area));
 }

@@ -1,6 +1,7 @@
 // The top level: the MAIN bar trimmed to what the font allows, one command per pass.
 #include "shell/font_menu_loop.h"
 
+#include "editor/edit_commands.h"
 #include "font/font_commands.h"
 #include "font/font_file.h"
 #include "font/import_command.h"
@@ -80,10 +81,15 @@ bool keep_running() {
     return false;
 }
 
+template <int insert>
+void new_symbol() {
+    new_symbol_command(insert);
+}
+
 struct MainCommand {
     int code;
     bool others_disabled_first;   // Add leaves the other items lit
-    bool (*action)();             // null: not connected yet
+    bool (*action)();
 };
 
 constexpr MainCommand MAIN_COMMANDS[] = {
@@ -92,9 +98,9 @@ constexpr MainCommand MAIN_COMMANDS[] = {
     {CMD_IMPORT,     true,  keep_running<import_command>},
     {CMD_DELETE,     true,  keep_running<delete_command>},
     {CMD_PASTE,      true,  keep_running<paste_command>},
-    {CMD_ADD,        false, nullptr},
-    {CMD_INSERT,     true,  nullptr},
-    {CMD_EDIT,       true,  nullptr},
+    {CMD_ADD,        false, keep_running<new_symbol<0>>},
+    {CMD_INSERT,     true,  keep_running<new_symbol<1>>},
+    {CMD_EDIT,       true,  keep_running<edit_command>},
     {CMD_LOAD_FONT,  true,  keep_running<load_sequence>},
     {CMD_SAVE_FONT,  true,  save_sequence},
     {CMD_RESOLUTION, true,  resolution_sequence},
@@ -106,7 +112,7 @@ bool run_command(int code) {
         if (command.code != code) continue;
         if (command.others_disabled_first)
             menu_bar(MENU_DISABLE_OTHERS, code, static_cast<MenuResult*>(nullptr));
-        return command.action != nullptr && command.action();
+        return command.action();
     }
     return false;   // codes that do not occur in MAIN
 }
