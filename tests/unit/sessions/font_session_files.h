@@ -1,5 +1,6 @@
-// Font files for scripted sessions: writing a font from its point lists, and
-// reading the point lists back out of a saved file in index order.
+// Font files for scripted sessions: writing a font from its point lists, reading the
+// point lists back out of a saved file in index order, and the script that saves what
+// a session changed.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,10 @@
 namespace fs_font {
 
 using List = std::vector<std::uint8_t>;
+
+// eXit. Only unsaved changes bring its question: then keep them (No on the default),
+// save them under the offered name and leave. Without changes the rest is never read.
+constexpr const char* EXIT_SAVING_CHANGES = "key x\nkey Enter\nkey s\nkey Enter\nkey x\n";
 
 inline void put16(std::vector<std::uint8_t>& f, std::size_t at, unsigned v) {
     f[at] = static_cast<std::uint8_t>(v);

@@ -11,15 +11,13 @@
 
 namespace {
 
+using fs_font::EXIT_SAVING_CHANGES;
 using fs_font::List;
 
 constexpr const char* END_SPLASH = "idle 200\n";
 // The chooser lists A.FNT, B.FNT, C.FNT with its cursor on the first.
 constexpr const char* IMPORT_FROM_B = "key m\nkey Right\nkey Enter\n";
 constexpr const char* IMPORT_FROM_C = "key m\nkey Right\nkey Right\nkey Enter\n";
-// eXit. Only unsaved changes bring its question: then keep them (No on the default),
-// save them under the offered name and leave. Without changes the rest is never read.
-constexpr const char* EXIT_SAVING_CHANGES = "key x\nkey Enter\nkey s\nkey Enter\nkey x\n";
 
 const std::vector<List> A_LISTS = {{0, 0, 16, 16, 0xFF, 0xFF}, {0, 16, 16, 0, 0xFF, 0xFF}};
 
@@ -107,7 +105,7 @@ TEST_F(ImportSession, CancelledChooserLeavesTheFontAndRedrawsItsTable) {
     EXPECT_EQ(fs_screen::shot(dir, "after.png").at(238, 52), 7);
 }
 
-struct UnreadableCase {
+struct NothingToImportCase {
     const char* name;
     std::vector<std::uint8_t> file;
 };
@@ -123,9 +121,9 @@ std::vector<std::uint8_t> cut_short() {
     return f;
 }
 
-class Unreadable : public ImportSession, public ::testing::WithParamInterface<UnreadableCase> {};
+class NothingToImport : public ImportSession, public ::testing::WithParamInterface<NothingToImportCase> {};
 
-TEST_P(Unreadable, IsReportedAndLeavesTheCurrentFontItsPathAndThePasteBuffer) {
+TEST_P(NothingToImport, IsReportedAndLeavesTheCurrentFontItsPathAndThePasteBuffer) {
     write_fonts(A_LISTS);
     ts::write_bytes(dir.file("C.FNT"), GetParam().file);
     // Symbol 0 goes to the paste buffer; after the failed import it is pasted back.
@@ -141,9 +139,10 @@ TEST_P(Unreadable, IsReportedAndLeavesTheCurrentFontItsPathAndThePasteBuffer) {
     EXPECT_EQ(ts::read_bytes(dir.file("C.FNT")), GetParam().file);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Unreadable,
-                         ::testing::Values(UnreadableCase{"NotAStrokeFont", not_a_stroke_font()},
-                                           UnreadableCase{"CutShort", cut_short()}),
+INSTANTIATE_TEST_SUITE_P(Cases, NothingToImport,
+                         ::testing::Values(NothingToImportCase{"NotAStrokeFont", not_a_stroke_font()},
+                                           NothingToImportCase{"CutShort", cut_short()},
+                                           NothingToImportCase{"NoSymbols", fs_font::font_file({}, 32, 32)}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 // Fonts with room for one more symbol: by count (254 symbols), or by bytes (the first

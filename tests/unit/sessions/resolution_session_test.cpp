@@ -10,12 +10,10 @@
 
 namespace {
 
+using fs_font::EXIT_SAVING_CHANGES;
 using fs_font::List;
 
 constexpr const char* END_SPLASH = "idle 200\n";
-// eXit. Only unsaved changes bring its question: then keep them (No on the default),
-// save them under the offered name and leave. Without changes the rest is never read.
-constexpr const char* EXIT_SAVING_CHANGES = "key x\nkey Enter\nkey s\nkey Enter\nkey x\n";
 
 // A 16 x 16 font: a stroke pair and a block.
 const std::vector<List> LISTS = {
