@@ -116,9 +116,8 @@ std::vector<std::uint8_t> not_a_stroke_font() {
     return f;
 }
 std::vector<std::uint8_t> cut_short() {
-    auto f = fs_font::font_file(B_LISTS, 32, 32);
-    f.resize(f.size() - 5);
-    return f;
+    const auto f = fs_font::font_file(B_LISTS, 32, 32);
+    return {f.begin(), f.end() - 5};
 }
 
 class NothingToImport : public ImportSession, public ::testing::WithParamInterface<NothingToImportCase> {};
