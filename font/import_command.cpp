@@ -121,11 +121,11 @@ void import_command() {
     const int read = load_font(nullptr, font_state.second, nullptr);
     font_state.current_font_path = kept_path;
     if (read == LOAD_OK) {
-        const SymbolFont& from = *font_state.second;
+        SymbolFont& from = *font_state.second;
         ImportMarks marks{};
         int marked = MARK_QUIT;
         {
-            CurrentFontAs shown(*font_state.second);
+            CurrentFontAs shown(from);
             draw_symbol_table(TABLE_FULL);
             marked = mark_symbols(marks);
         }

@@ -7,6 +7,7 @@
 
 #include "support/test_support.h"
 #include "unit/sessions/font_session_files.h"
+#include "unit/sessions/session_screens.h"
 
 namespace {
 
@@ -83,5 +84,23 @@ INSTANTIATE_TEST_SUITE_P(
         ResolutionCase{"EscapeInTheFirstField", "type 33\nkey Esc\n", 16, 16, {}},
         ResolutionCase{"EscapeInTheSecondField", "type 33\nkey Enter\ntype 9\nkey Esc\n", 16, 16, {}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST(ResolutionDialog, OpensAtTheBottomLeftOnTheHorizontalCountAndEnterMovesToTheVertical) {
+    ts::TempDir dir;
+    ts::write_bytes(dir.file("A.FNT"), fs_font::font_file(LISTS));
+    const auto r = ts::run_korva(dir, std::string(END_SPLASH) + "key r\nshot first.png\nkey Enter\n"
+                                                                "shot second.png\nkey Esc\nkey x\n",
+                                 {"A.FNT"});
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    // 30 rows; a window of two rows and its border starts on row 26 at column 0. Both
+    // labels are 24 cells wide, so the fields take columns 25 and 26; the current one
+    // is yellow on red (its first place holds the text cursor).
+    constexpr int RED = 4;
+    const auto first = fs_screen::shot(dir, "first.png"), second = fs_screen::shot(dir, "second.png");
+    EXPECT_EQ(fs_screen::cell_background(first, 27, 26), RED);
+    EXPECT_NE(fs_screen::cell_background(first, 28, 26), RED);
+    EXPECT_EQ(fs_screen::cell_background(second, 28, 26), RED);
+    EXPECT_NE(fs_screen::cell_background(second, 27, 26), RED);
+}
 
 }  // namespace

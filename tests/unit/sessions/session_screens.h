@@ -14,6 +14,11 @@ inline ts::Image shot(const ts::TempDir& dir, const char* name) {
     return image;
 }
 
+// Background of a text cell (row, column) of the windowing kit, rows from the top.
+inline int cell_background(const ts::Image& shot, int row, int col) {
+    return shot.at(col * 8, shot.height - 1 - row * 16);
+}
+
 // Red pixels left of the menu bar: a report box, or the highlighted choice of a question.
 inline int red_pixels(const ts::Image& shot) {
     int red = 0;
