@@ -1,10 +1,13 @@
 #include "editor/edit_symbol.h"
 
 #include "editor/canvas.h"
+#include "editor/freehand_tool.h"
 #include "editor/line_tool.h"
+#include "editor/shape_tool.h"
 #include "editor/tool_step.h"
 #include "editor/undo_snapshot.h"
 #include "font/point_list.h"
+#include "transform/shape_points.h"
 #include "transform/tidy.h"
 #include "ui/dialogs.h"
 #include "ui/menu_bar.h"
@@ -30,8 +33,18 @@ struct ToolMode {
     Redraw redraw;
 };
 
+template <int KIND>
+int shape_step(std::span<std::uint8_t> list, int& count) {
+    return shape_tool(KIND, list, count);
+}
+
 constexpr ToolMode TOOL_MODES[] = {
     {CMD_LINE, MODE_LINE, line_tool, REDRAW_PARTIAL_AFTER_CHANGE},
+    {CMD_RECTANGLE, MODE_RECTANGLE, shape_step<SHAPE_RECTANGLE>, REDRAW_PARTIAL_AFTER_CHANGE},
+    {CMD_BLOCK, MODE_BLOCK, shape_step<SHAPE_BLOCK>, REDRAW_PARTIAL_AFTER_CHANGE},
+    {CMD_OVAL, MODE_OVAL, shape_step<SHAPE_OVAL>, REDRAW_PARTIAL_AFTER_CHANGE},
+    {CMD_ARC, MODE_ARC_LINE, shape_step<SHAPE_ARC>, REDRAW_PARTIAL_AFTER_CHANGE},
+    {CMD_FREEHAND, MODE_FREEHAND, freehand_tool, REDRAW_PARTIAL_OR_FULL},
 };
 
 // Items that need at least one word in the list.

@@ -1,26 +1,14 @@
 #include "editor/track_nodes.h"
 
 #include "editor/canvas.h"
+#include "editor/tool_buttons.h"
 #include "editor/tool_step.h"
-#include "ui/input.h"
 #include "ui/menu_bar.h"
 
 namespace {
 
 // No node placed: the bit pattern of the end mark, which no grid node can have.
 constexpr GridPoint NO_NODE = END_MARK;
-
-struct Button {
-    int release = EV_LEFT_UP;
-    int drag = EV_LEFT_HELD;
-};
-constexpr Button RIGHT_BUTTON{EV_RIGHT_UP, EV_RIGHT_HELD};
-
-bool press_or_drag(int kind) {
-    return kind == EV_LEFT_DOWN || kind == EV_RIGHT_DOWN || kind == EV_LEFT_HELD ||
-           kind == EV_RIGHT_HELD;
-}
-bool right_button(int kind) { return kind == EV_RIGHT_DOWN || kind == EV_RIGHT_HELD; }
 
 struct Tracking {
     explicit Tracking(const TrackStyle& s) : style(s) {}

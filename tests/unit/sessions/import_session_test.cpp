@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/test_support.h"
+#include "unit/sessions/editor_session.h"
 #include "unit/sessions/font_session_files.h"
 #include "unit/sessions/session_screens.h"
 
@@ -153,17 +154,6 @@ struct LimitCase {
 
 std::vector<List> symbols(int n) { return std::vector<List>(static_cast<std::size_t>(n), List{1, 1, 2, 2, 0xFF, 0xFF}); }
 
-std::vector<List> one_list_of(std::size_t bytes) {
-    List l;
-    for (std::size_t i = 0; i + 2 < bytes; i += 2) {
-        l.push_back(i % 4 ? 16 : 0);
-        l.push_back(i % 4 ? 16 : 0);
-    }
-    l.push_back(0xFF);
-    l.push_back(0xFF);
-    return {l};
-}
-
 class Limit : public ImportSession, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(Limit, StopsTheImportWithItsReportAfterTheSymbolThatFilledTheFont) {
@@ -181,7 +171,7 @@ TEST_P(Limit, StopsTheImportWithItsReportAfterTheSymbolThatFilledTheFont) {
 // Used size 1276 + 30710 = 31986: B's 6 bytes fit below 32000, its next 12 do not.
 INSTANTIATE_TEST_SUITE_P(Cases, Limit,
                          ::testing::Values(LimitCase{"LastSymbol", symbols(254)},
-                                           LimitCase{"LastBytes", one_list_of(30710)}),
+                                           LimitCase{"LastBytes", {es::long_stroke(30710)}}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -20,8 +20,8 @@ constexpr int STEPS = 1500;
 // Escape, which would end most runs early by choosing eXit. Nothing that can turn the
 // offered file name into a path outside the test's drive: no separator or dot, and no
 // Backspace or Delete, which could take the drive off "C:\NAME.FNT".
-constexpr std::array<const char*, 27> KEYS = {
-    "w", "c", "d", "p", "m", "a", "i", "e", "l", "s", "r", "W", "q", "7", "1",
+constexpr std::array<const char*, 31> KEYS = {
+    "w", "c", "d", "p", "m", "a", "i", "e", "l", "s", "r", "W", "q", "7", "1", "o", "f", "b", "u",
     "Enter", "Enter", "Up", "Down", "Left", "Right", "Home", "End", "PgUp", "PgDn",
     "Tab", "Insert",
 };
