@@ -96,6 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
         MarkingCase{"EscapeAfterMarking", "key Enter\nkey Esc\n", {}}),
     [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(ImportSession, SameGridCopiesTheListsByteForByteEvenFromTheCurrentFile) {
+    write_fonts(A_LISTS);
+    const auto r = ts::run_korva(dir, std::string(END_SPLASH) + "key m\nkey Enter\nkey m\nkey a\n" +
+                                          EXIT_SAVING_CHANGES, {"A.FNT"});
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    auto doubled = A_LISTS;
+    doubled.insert(doubled.end(), A_LISTS.begin(), A_LISTS.end());
+    EXPECT_EQ(ts::read_bytes(dir.file("A.FNT")), fs_font::named(fs_font::font_file(doubled), "A.FNT"));
+}
+
 TEST_F(ImportSession, CancelledChooserLeavesTheFontAndRedrawsItsTable) {
     write_fonts(A_LISTS);
     const auto r = ts::run_korva(dir, std::string(END_SPLASH) + "key m\nkey Esc\nshot after.png\n" +
