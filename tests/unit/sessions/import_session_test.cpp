@@ -162,7 +162,7 @@ struct LimitCase {
     std::vector<List> current;
 };
 
-std::vector<List> symbols(int n) { return std::vector<List>(static_cast<std::size_t>(n), List{1, 1, 2, 2, 0xFF, 0xFF}); }
+std::vector<List> symbols(std::size_t n) { return std::vector<List>(n, List{1, 1, 2, 2, 0xFF, 0xFF}); }
 
 class Limit : public ImportSession, public ::testing::WithParamInterface<LimitCase> {};
 

@@ -47,7 +47,8 @@ TEST_P(ResolutionSession, RescalesEverySymbolAndLeavesTheWidthTable) {
     }
     auto expected = fs_font::named(fs_font::font_file(c.lists, c.h, c.v), "A.FNT");
     // Width entries keep the resolution they were written with.
-    for (std::size_t i = 0; i < c.lists.size(); ++i) fs_font::put16(expected, 256 + 2 * c.lists.size() + 2 * i, 16);
+    const std::size_t widths = 256 + 2 * c.lists.size();
+    for (std::size_t i = 0; i < c.lists.size(); ++i) fs_font::put16(expected, widths + 2 * i, 16);
     EXPECT_EQ(fs_font::file_lists(saved), c.lists);
     EXPECT_EQ(saved, expected);
 }
@@ -73,10 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
         ResolutionCase{"OutOfRangeCountsBroughtIntoRange", "type 0\nkey Delete\nkey Enter\ntype 99\nkey Enter\n",
                        2, 64, ON_2_BY_64},
         ResolutionCase{"DoubledAndBackIsExact",
-                       "type 33\nkey Enter\ntype 33\nkey Enter\nkey r\ntype 17\nkey Enter\ntype 17\nkey Enter\n",
+                       "type 33\nkey Enter\ntype 33\nkey Enter\n"
+                       "key r\ntype 17\nkey Enter\ntype 17\nkey Enter\n",
                        16, 16, LISTS},
         ResolutionCase{"HalvedAndBackLosesDetail",
-                       "type 9\nkey Delete\nkey Enter\ntype 9\nkey Delete\nkey Enter\nkey r\ntype 17\nkey Enter\ntype 17\nkey Enter\n",
+                       "type 9\nkey Delete\nkey Enter\ntype 9\nkey Delete\nkey Enter\n"
+                       "key r\ntype 17\nkey Enter\ntype 17\nkey Enter\n",
                        16, 16, HALVED_AND_DOUBLED},
         ResolutionCase{"AcceptedUnchanged", "key Enter\nkey Enter\n", 16, 16, {}},
         ResolutionCase{"EvenCountsAreTheNextOdd", "type 16\nkey Enter\ntype 16\nkey Enter\n", 16, 16, {}},
