@@ -105,11 +105,9 @@ private:
         } else if (kind < 72) {
             save_font();
         } else if (kind < 76) {
-            key("r");                                     // Resolution
-            for (int n = pick(4); n > 0; --n) key(chance(50) ? std::to_string(pick(10)) : "Enter");
+            resolution();
         } else if (kind < 80) {
-            key("m");                                     // iMport
-            for (int n = pick(6); n > 0; --n) chance(50) ? key(any(SELECT_KEYS)) : key(any({"Enter", "a", "m", "c", "q"}));
+            import();
         } else if (kind < 82) {
             key("x"), answer(10);                         // eXit, mostly staying
         } else {
@@ -123,6 +121,32 @@ private:
         for (int n = pick(4); n > 0; --n) key(any({"Down", "Up", "Tab", "Home", "End", "s"}));
         key(chance(80) ? "Enter" : "Esc");
         key("Enter");                 // closes a report, if one came
+    }
+
+    // Two two-digit fields, Enter going from the first to the second and out.
+    void resolution() {
+        key("r");
+        for (int field = 0; field < 2; ++field) {
+            for (int n = pick(3); n > 0; --n) key(std::to_string(pick(10)));
+            key(chance(92) ? "Enter" : "Esc");
+        }
+        if (chance(50)) answer(60);   // asked when symbols would be rescaled
+    }
+
+    // A font from the chooser, then symbols marked in its table and Accept or Quit.
+    void import() {
+        key("m");
+        for (int n = pick(3); n > 0; --n) key(any({"Down", "Up", "End"}));
+        key(chance(90) ? "Enter" : "Esc");
+        for (int n = pick(8); n > 0; --n) {
+            const int kind = pick(100);
+            if (kind < 45) key(any(SELECT_KEYS));
+            else if (kind < 70) key(any({"Enter", "Space"}));
+            else if (kind < 85) line(std::string("click left ") + anywhere());
+            else key(chance(50) ? "m" : "c");      // Mark All, Clear All
+        }
+        key(chance(70) ? "a" : "q");               // Accept, Quit
+        key("Enter");                              // closes a report, if one came
     }
 
     void save_font() {
