@@ -40,4 +40,4 @@ if [ "$failed" -gt 0 ] || [ $((passed + failed)) -ne "$seeds" ]; then
   exit 1
 fi
 }
-main "$@"
+main "$@"; exit
