@@ -1,8 +1,12 @@
 // The window: host events into the emulated devices, frames out, and waiting for the
-// host without spinning when the program polls with nothing to do.
+// host without spinning when the program polls with nothing to do: such a poll
+// sleeps until the next host event, or until the clock's next tick when the program
+// has read the clock since its previous poll.
 #include "platform/backend/sdl/sdl_window.h"
 
 #include "platform/backend/sdl/sdl_keys.h"
+#include "platform/backend/sdl/sdl_latency.h"
+#include "platform/backend/sdl/sdl_signals.h"
 #include "platform/backend/sdl/sdl_view.h"
 #include "platform/backend.h"
 #include "platform/devices.h"
@@ -11,18 +15,13 @@
 
 #include <SDL.h>
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 
 namespace sdl_window {
 namespace {
 
-constexpr int WAIT_MS = 10;   // bound of a wait, so clock-based waits still advance
-// Without new input the screen changes only with time; looking for changes once a
-// frame is enough then, and comparing the screen is the dearest part of an idle poll.
-constexpr auto FRAME = std::chrono::milliseconds(16);
+constexpr int TICK_MS = 10;   // one unit of the clock
 
 struct Window {
     SDL_Window* window = nullptr;
@@ -30,44 +29,19 @@ struct Window {
     script::Stepper stepper;
     bool scripted = false;
     std::chrono::steady_clock::time_point started;
-    std::chrono::steady_clock::time_point last_look;   // last look for screen changes
-    bool input_since_look = true;
-    bool catching = false;
-    struct sigaction old_int {}, old_term {};
+    bool clock_read = false;   // since the previous poll
 };
 
 Window win;
 
-// SIGINT and SIGTERM each become one Escape press, so the program asks its own
-// question before any work is dropped.
-std::atomic<int> signals_caught{0};
-
-void on_signal(int) { signals_caught.fetch_add(1); }
-
-void catch_signals() {
-    struct sigaction sa {};
-    sa.sa_handler = on_signal;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGINT, &sa, &win.old_int);
-    sigaction(SIGTERM, &sa, &win.old_term);
-    win.catching = true;
-}
-
-void release_signals() {
-    if (!win.catching) return;
-    sigaction(SIGINT, &win.old_int, nullptr);
-    sigaction(SIGTERM, &win.old_term, nullptr);
-    win.catching = false;
-}
-
 void deliver_signals() {
-    for (int n = signals_caught.exchange(0); n > 0; --n) bios::key_push(bios::KEY_ESC);
+    for (int n = signals::take(); n > 0; --n) bios::key_push(bios::KEY_ESC);
 }
 
 void move_pointer(int window_x, int window_y) {
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(win.window, &ww, &wh);
-    SDL_GetRendererOutputSize(win.view.renderer, &ow, &oh);
+    view_output_size(win.view, ow, oh);
     if (ww <= 0 || wh <= 0 || ow <= 0 || oh <= 0) return;   // minimised
     int col = 0, row = 0, x = 0, y = 0;
     screen_pixel(layout_for(ow, oh), window_x * double(ow) / ww, window_y * double(oh) / wh, col, row);
@@ -97,19 +71,21 @@ void on_key(const SDL_KeyboardEvent& k) {
 }
 
 void handle(const SDL_Event& e) {
-    win.input_since_look = true;
     switch (e.type) {
     case SDL_QUIT:                 // the close button (the window is the last one)
         bios::key_push(bios::KEY_ESC);
         break;
     case SDL_KEYDOWN:
+        latency::input("key");
         on_key(e.key);
         break;
     case SDL_MOUSEMOTION:
+        latency::input("motion");
         move_pointer(e.motion.x, e.motion.y);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+        latency::input("button");
         if (int b = button_of(e.button.button); b >= 0) {
             move_pointer(e.button.x, e.button.y);
             mouse::host_button(b, e.type == SDL_MOUSEBUTTONDOWN);
@@ -131,24 +107,35 @@ void take_host_events() {
 }
 
 // A replayed script hands the window over to the user when it ends.
-bool script_step() {
-    if (!win.scripted) return false;
+script::Outcome script_step() {
+    if (!win.scripted) return script::Outcome::Ended;
     script::Outcome o = script::poll_step(win.stepper);
     if (o == script::Outcome::Ended) {
         std::fputs("script ended\n", stderr);
         win.scripted = false;
     }
-    if (o != script::Outcome::Input) return false;
-    win.input_since_look = true;
-    return true;
+    return o;
 }
 
 void present_if_changed() {
-    auto now = std::chrono::steady_clock::now();
-    if (!win.input_since_look && !win.view.stale && now - win.last_look < FRAME) return;
-    win.input_since_look = false;
-    win.last_look = now;
-    view_present(win.view, false);
+    if (view_present(win.view, false)) latency::presented();
+}
+
+// Milliseconds to the clock's next tick, at least one.
+int until_next_tick() {
+    auto elapsed = std::chrono::steady_clock::now() - win.started;
+    auto us = std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count();
+    constexpr long long TICK_US = TICK_MS * 1000;
+    return static_cast<int>((TICK_US - us % TICK_US + 999) / 1000);
+}
+
+void wait_for_host(bool timed) {
+    SDL_Event e;
+    if (timed ? SDL_WaitEventTimeout(&e, until_next_tick()) : SDL_WaitEvent(&e)) {
+        handle(e);
+        take_host_events();
+    }
+    deliver_signals();
 }
 
 void initial_size(int& w, int& h) {
@@ -162,55 +149,59 @@ void initial_size(int& w, int& h) {
 }  // namespace
 
 bool open() {
-    // Before the window shows, so that no signal can end the run unasked.
-    catch_signals();
+    signals::catch_them();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    view_prepare();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        signals::release();
         return false;
     }
     int w = 0, h = 0;
     initial_size(w, h);
     win.window = SDL_CreateWindow("Korva", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                   SDL_WINDOW_RESIZABLE);
-    if (!win.window || !view_open(win.view, win.window)) {
+    if (!win.window || !view_open(win.view, win.window) || !signals::start_waking()) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
         close();
         return false;
     }
     SDL_ShowCursor(SDL_DISABLE);   // the driver's pointer is drawn into the frame
     SDL_StopTextInput();
+    latency::open_from_environment();
     win.scripted = script::load_from_environment(win.stepper);
     win.started = std::chrono::steady_clock::now();
     return true;
 }
 
 void close() {
-    release_signals();
+    signals::release();
+    latency::close();
     view_close(win.view);
     if (win.window) SDL_DestroyWindow(win.window);
     SDL_Quit();
     win = Window{};
-    signals_caught = 0;
 }
 
 void poll() {
+    const bool timed = win.clock_read;
+    win.clock_read = false;
     take_host_events();
-    if (script_step() || backend::input_pending()) return;
+    script::Outcome o = script_step();
+    if (o == script::Outcome::Input || backend::input_pending()) return;
     present_if_changed();
-    SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, WAIT_MS)) {
-        handle(e);
-        take_host_events();
-    }
-    deliver_signals();
+    // An idle script step passes with time, like a read of the clock.
+    wait_for_host(timed || o == script::Outcome::Idle);
 }
 
-void present() { view_present(win.view, true); }
+void present() {
+    if (view_present(win.view, true)) latency::presented();
+}
 
 unsigned clock() {
+    win.clock_read = true;
     auto elapsed = std::chrono::steady_clock::now() - win.started;
-    auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / 10;
+    auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / TICK_MS;
     return static_cast<unsigned>(hundredths % kclock::WRAP);
 }
 

@@ -1,20 +1,23 @@
 // The SDL backend's handling of host events, on SDL's dummy video driver: window
-// close and signals as Escape, keys, pointer positions through the scaled view.
+// close and signals as Escape, keys, pointer positions through the scaled view, and
+// polls that find nothing sleeping until there is something.
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/devices.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 
 namespace {
 
 struct HostEvents : ::testing::Test {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
         unsetenv("KORVA_SCRIPT");
         bios::reset_for_tests();
         mouse::reset_for_tests();
@@ -57,6 +60,14 @@ struct HostEvents : ::testing::Test {
     }
 
     static SDL_Window* window() { return SDL_GetWindowFromID(1); }
+
+    // Runs what after a while on another thread, as a host would.
+    static std::thread later(std::function<void()> what) {
+        return std::thread([what] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            what();
+        });
+    }
 
     bool opened = false;
 };
@@ -107,10 +118,44 @@ TEST_F(HostEvents, PointerPositionsAreScaledToTheDriverSpace) {
     EXPECT_EQ(y, 199);
 
     push_button(SDL_BUTTON_MIDDLE, true, 10, 10);   // not a button of the driver
+    push_motion(0, 0);                              // so that the poll has something to take
     sdl_window::poll();
     EXPECT_EQ(mouse::get_press(mouse::RIGHT, x, y, buttons), 0);
     mouse::get_position(buttons, x, y);
     EXPECT_EQ(buttons, 0);
+}
+
+TEST_F(HostEvents, APollThatFindsNothingSleepsUntilTheNextHostEventOrSignal) {
+    struct Case {
+        const char* name;
+        std::function<void()> host;
+        std::uint16_t key;
+    };
+    const Case cases[] = {
+        {"key", [] { push_key(SDL_SCANCODE_K, KMOD_NONE); }, 0x256B},
+        {"SIGTERM", [] { std::raise(SIGTERM); }, bios::KEY_ESC},
+    };
+    for (const Case& c : cases) {
+        std::thread host = later(c.host);
+        sdl_window::poll();                        // returns only once the host did something
+        host.join();
+        ASSERT_EQ(bios::keys_waiting(), 1u) << c.name;
+        EXPECT_EQ(bios::key_read(), c.key) << c.name;
+    }
+}
+
+TEST_F(HostEvents, AfterAReadOfTheClockAPollSleepsOnlyUntilTheNextTick) {
+    // The way the splash waits: read the clock, poll, until the time is up.
+    for (int tick = 0; tick < 5; ++tick) {
+        const unsigned t0 = sdl_window::clock();
+        int polls = 0;
+        while (sdl_window::clock() == t0 && polls < 100) {
+            sdl_window::poll();
+            ++polls;
+        }
+        EXPECT_LE(polls, 3) << "tick " << tick;
+    }
+    EXPECT_EQ(bios::keys_waiting(), 0u);
 }
 
 }  // namespace

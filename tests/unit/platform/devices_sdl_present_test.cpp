@@ -1,14 +1,18 @@
-// Frames as the SDL backend presents them, on SDL's dummy video driver with the
-// software renderer: letterboxing, nearest scaling, the text screen centred, and the
-// pointer drawn over the frame only while it is shown.
+// Frames as the SDL backend presents them into the window buffer of SDL's dummy video
+// driver: letterboxing, nearest scaling by the same mapping as the pointer's, the text
+// screen centred, the pointer drawn over the frame only while it is shown, and only
+// changes presented.
 #include "platform/backend/sdl/sdl_view.h"
 #include "platform/devices.h"
 #include "platform/gk.h"
+#include "platform/screen_image.h"
 #include "platform/text_screen.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -16,7 +20,7 @@ namespace {
 struct Presented : ::testing::Test {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
+        sdl_window::view_prepare();
         if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no dummy SDL video: " << SDL_GetError();
         window = SDL_CreateWindow("test", 0, 0, 1000, 480, SDL_WINDOW_HIDDEN);
         ASSERT_NE(window, nullptr) << SDL_GetError();
@@ -34,10 +38,15 @@ struct Presented : ::testing::Test {
 
     // The presented pixel at window coordinates, 0xRRGGBB.
     std::uint32_t at(int x, int y) {
-        std::uint32_t p = 0;
-        SDL_Rect r{x, y, 1, 1};
-        EXPECT_EQ(SDL_RenderReadPixels(view.renderer, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4), 0);
-        return p & 0xFFFFFF;
+        SDL_Surface* s = SDL_GetWindowSurface(window);
+        EXPECT_NE(s, nullptr);
+        EXPECT_EQ(s->format->BytesPerPixel, 4);
+        if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0xBADBAD;
+        Uint32 p = 0;
+        std::memcpy(&p, static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4, 4);
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(p, s->format, &r, &g, &b);
+        return std::uint32_t(r) << 16 | g << 8 | b;
     }
 
     void fill_graphics(int colour) {
@@ -70,8 +79,68 @@ TEST_F(Presented, GraphicsScreenIsLetterboxedAndThePointerDrawnOverIt) {
     EXPECT_EQ(gk::framebuffer()[50 * 640 + 100], 14);
 
     gk::pointer_hide();
-    sdl_window::view_present(view, false);         // the pointer's visibility counts as a change
+    EXPECT_TRUE(sdl_window::view_present(view, false));   // the pointer's visibility counts as a change
     EXPECT_EQ(at(BAND + 101, 53), 0xFFFF55u);
+}
+
+TEST_F(Presented, OnlyChangesArePresentedAndEachReachesTheWindow) {
+    fill_graphics(1);
+    ASSERT_TRUE(sdl_window::view_present(view, true));
+    EXPECT_FALSE(sdl_window::view_present(view, false));
+    gk::set_origin_bottom_left();
+    struct Change {
+        int x, y;     // screen pixel, origin bottom-left
+        std::uint8_t colour;
+    };
+    // The first and last rows and columns, and one row changing twice in a row.
+    const Change changes[] = {{0, 479, 15}, {639, 0, 12}, {320, 240, 14}, {321, 240, 10}};
+    for (const Change& c : changes) {
+        gk::pen_colour(c.colour);
+        gk::set_pixel(c.x, c.y);
+        EXPECT_TRUE(sdl_window::view_present(view, false)) << c.x << "," << c.y;
+        EXPECT_FALSE(sdl_window::view_present(view, false));
+    }
+    for (const Change& c : changes)
+        EXPECT_EQ(at(BAND + c.x, 479 - c.y), screen_image::rgb(c.colour)) << c.x << "," << c.y;
+    EXPECT_EQ(at(BAND + 1, 0), 0x0000AAu);          // the rest is untouched
+    EXPECT_EQ(at(BAND + 639, 478), 0x0000AAu);
+}
+
+TEST_F(Presented, EveryWindowPixelShowsTheScreenPixelThePointerWouldPick) {
+    // Vertical and horizontal stripes of every colour; sizes with uneven scales.
+    gk::set_display(gk::DISPLAY_GRAPHICS_PAGE0);
+    gk::set_origin_bottom_left();
+    for (int y = 0; y < gk::SCREEN_H; ++y)
+        for (int x = 0; x < gk::SCREEN_W; ++x) {
+            gk::pen_colour((x + 3 * y) % 16);
+            gk::set_pixel(x, y);
+        }
+    struct Size {
+        int w, h;
+    };
+    const Size sizes[] = {{1500, 1000}, {3840, 2160}, {700, 1200}};
+    for (const Size& size : sizes) {
+        SDL_SetWindowSize(window, size.w, size.h);
+        ASSERT_TRUE(sdl_window::view_present(view, true));
+        const sdl_window::Layout l = sdl_window::layout_for(size.w, size.h);
+        const int x0 = static_cast<int>(l.x0), y0 = static_cast<int>(l.y0);
+        const int x1 = x0 + static_cast<int>(std::lround(640 * l.scale));
+        const int y1 = y0 + static_cast<int>(std::lround(480 * l.scale));
+        int wrong = 0;
+        for (int y = y0; y < y1; y += 7)
+            for (int x = x0; x < x1; ++x) {
+                int col = 0, row = 0;
+                sdl_window::screen_pixel(l, x, y, col, row);
+                if (at(x, y) != screen_image::rgb(static_cast<std::uint8_t>((col + 3 * (479 - row)) % 16))) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << size.w << "x" << size.h;
+        if (x0 > 0) {
+            EXPECT_EQ(at(x0 - 1, y0), 0x000000u) << size.w << "x" << size.h;
+        }
+        if (y0 > 0) {
+            EXPECT_EQ(at(x0, y0 - 1), 0x000000u) << size.w << "x" << size.h;
+        }
+    }
 }
 
 TEST_F(Presented, TextScreenIsCentredInTheScreenArea) {

@@ -66,6 +66,8 @@ TEST(SdlView, WindowPointsMapToScreenPixelsThroughTheLetterbox) {
         {640, 1000, 5, 739, 5, 479},
         {640, 1000, 5, 999, 5, 479},
         {960, 720, 481, 361, 320, 240},    // 1.5 x
+        {1500, 1000, 83, 2, 0, 0},         // 2.083 x: 480 rows fill 1000 exactly, no band
+        {1500, 1000, 1416, 999, 639, 479},
     };
     for (const Case& c : cases) {
         int col = -1, row = -1;
