@@ -77,7 +77,7 @@ stop_korva() {
 
 # Leads the window from the splash to a place where the program waits for input:
 # main (the main menu), dialog (the Save font prompt), chooser (Load font's file
-# chooser), editor (symbol 'A' in the editor with the Line tool active).
+# chooser), editor (the table's first symbol in the editor with the Line tool active).
 goto_place() {
     xdotool key --clearmodifiers Escape        # past the splash
     sleep 0.5
@@ -85,7 +85,7 @@ goto_place() {
         main) ;;
         dialog) xdotool key --clearmodifiers s ;;
         chooser) xdotool key --clearmodifiers l ;;
-        editor) xdotool key --clearmodifiers e A; sleep 0.3; xdotool key --clearmodifiers l ;;
+        editor) xdotool key --clearmodifiers e Return; sleep 0.3; xdotool key --clearmodifiers l ;;
         *) echo "unknown place $1" >&2; return 1 ;;
     esac
     sleep 0.3

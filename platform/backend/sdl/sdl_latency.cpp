@@ -20,7 +20,7 @@ void stamp(const char* kind) {
 void open_from_environment() {
     const char* path = std::getenv("KORVA_LATENCY_LOG");
     if (!path || !*path || log_file) return;
-    log_file = std::fopen(path, "w");
+    log_file = std::fopen(path, "a");   // others may mark the file too
     if (log_file) std::setvbuf(log_file, nullptr, _IOLBF, 0);
 }
 

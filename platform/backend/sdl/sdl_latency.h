@@ -1,6 +1,7 @@
 // Timestamps for the input latency benchmark. With KORVA_LATENCY_LOG naming a file,
-// every host key, button and motion event as it is taken in, and every frame once it
-// is presented, writes one line "<key|button|motion|frame> <ns>" on the steady clock.
+// every host key press, button press or release and motion as it is taken in, and
+// every frame once it is presented, writes one line
+// "<key|press|release|motion|frame> <ns>" on the steady clock.
 // Off (the default) each costs one test.
 #pragma once
 

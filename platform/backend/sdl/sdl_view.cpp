@@ -62,16 +62,37 @@ void compose(View& v, const screen_image::View& screen) {
     }
 }
 
-// First and last screen row where frame and shown differ; first > last when none do.
-void changed_rows(const View& v, int width, int height, int& first, int& last) {
-    auto row_differs = [&](int r) {
-        std::size_t at = static_cast<std::size_t>(r) * width;
-        return std::memcmp(v.frame.data() + at, v.shown.data() + at, width) != 0;
-    };
-    first = 0;
-    while (first < height && !row_differs(first)) ++first;
-    last = height - 1;
-    while (last > first && !row_differs(last)) --last;
+// A block of the screen that changed, rows and columns inclusive.
+struct Band {
+    int first_row = 0, last_row = -1;
+    int first_col = 0, last_col = -1;
+};
+
+// Changed rows closer than this share a band; apart, each group is sent on its own,
+// so a changed menu item and a changed prompt line do not drag the rows between along.
+constexpr int BAND_GAP_ROWS = 8;
+
+// The changed parts of the frame against the one shown, as bands of rows each with
+// the columns that changed in them.
+std::vector<Band> changed_bands(const View& v, int width, int height) {
+    std::vector<Band> bands;
+    for (int r = 0; r < height; ++r) {
+        const std::uint8_t* now = v.frame.data() + static_cast<std::size_t>(r) * width;
+        const std::uint8_t* was = v.shown.data() + static_cast<std::size_t>(r) * width;
+        if (std::memcmp(now, was, width) == 0) continue;
+        int c0 = 0, c1 = width - 1;
+        while (now[c0] == was[c0]) ++c0;
+        while (now[c1] == was[c1]) --c1;
+        if (!bands.empty() && r - bands.back().last_row <= BAND_GAP_ROWS) {
+            Band& b = bands.back();
+            b.last_row = r;
+            b.first_col = std::min(b.first_col, c0);
+            b.last_col = std::max(b.last_col, c1);
+        } else {
+            bands.push_back({r, r, c0, c1});
+        }
+    }
+    return bands;
 }
 
 Palette palette_for(const SDL_PixelFormat* format) {
@@ -104,14 +125,15 @@ void store(std::uint8_t* at, Uint32 pixel, int bytes) {
     }
 }
 
-// One window row from one screen row, through the column map.
-void scale_row(std::uint8_t* out, const View& v, int width, const std::uint8_t* src, const Palette& p, int bytes) {
+// Window columns from..to of one window row from one screen row, through the column map.
+void scale_row(std::uint8_t* out, const View& v, int from, int to, const std::uint8_t* src, const Palette& p,
+               int bytes) {
     if (bytes == 4) {
         auto* px = reinterpret_cast<Uint32*>(out);
-        for (int i = 0; i < width; ++i) px[i] = p[src[v.col_of[i]] & 0x0F];
+        for (int i = from; i <= to; ++i) px[i] = p[src[v.col_of[i]] & 0x0F];
         return;
     }
-    for (int i = 0; i < width; ++i) store(out + static_cast<std::size_t>(i) * bytes, p[src[v.col_of[i]] & 0x0F], bytes);
+    for (int i = from; i <= to; ++i) store(out + static_cast<std::size_t>(i) * bytes, p[src[v.col_of[i]] & 0x0F], bytes);
 }
 
 void map_columns(View& v, const Layout& l, int width, int output_w, int output_h) {
@@ -125,38 +147,43 @@ void map_columns(View& v, const Layout& l, int width, int output_w, int output_h
     v.mapped_h = output_h;
 }
 
-// Draws screen rows first..last of the frame into the surface and returns the window
-// rows they cover.
-SDL_Rect draw_rows(View& v, SDL_Surface* s, int screen_h, int first, int last) {
+// Draws a band of the frame into the surface and returns the window pixels it covers.
+SDL_Rect draw_band(View& v, SDL_Surface* s, int screen_h, const Band& band) {
     Layout l = layout_for(s->w, s->h);
     const int x0 = static_cast<int>(l.x0), y0 = static_cast<int>(l.y0);
     const int width = std::min(static_cast<int>(std::lround(gk::SCREEN_W * l.scale)), s->w - x0);
     const int height = std::min(static_cast<int>(std::lround(gk::SCREEN_H * l.scale)), s->h - y0);
     map_columns(v, l, width, s->w, s->h);
+    // The window columns showing the band's screen columns (the map only grows).
+    const auto begin = v.col_of.begin(), end = v.col_of.begin() + width;
+    const int from = static_cast<int>(std::lower_bound(begin, end, band.first_col) - begin);
+    const int to = static_cast<int>(std::upper_bound(begin, end, band.last_col) - begin) - 1;
+    if (from > to) return SDL_Rect{0, 0, 0, 0};
     const Palette p = palette_for(s->format);
     const int bytes = s->format->BytesPerPixel;
     const int top_margin = (gk::SCREEN_H - screen_h) / 2;   // the text screen is centred
-    SDL_Rect band{x0, 0, width, 0};
+    SDL_Rect rect{x0 + from, 0, to - from + 1, 0};
     int drawn_row = -1;
     std::uint8_t* previous = nullptr;
     for (int j = 0; j < height; ++j) {
         int col = 0, row = 0;
         screen_pixel(l, l.x0, l.y0 + j, col, row);
         row -= top_margin;
-        if (row < first || row > last) continue;
+        if (row < band.first_row || row > band.last_row) continue;
         auto* out = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y0 + j) * s->pitch +
                     static_cast<std::size_t>(x0) * bytes;
         if (row == drawn_row) {
-            std::memcpy(out, previous, static_cast<std::size_t>(width) * bytes);
+            std::memcpy(out + static_cast<std::size_t>(from) * bytes, previous + static_cast<std::size_t>(from) * bytes,
+                        static_cast<std::size_t>(to - from + 1) * bytes);
         } else {
-            scale_row(out, v, width, v.frame.data() + static_cast<std::size_t>(row) * gk::SCREEN_W, p, bytes);
+            scale_row(out, v, from, to, v.frame.data() + static_cast<std::size_t>(row) * gk::SCREEN_W, p, bytes);
             drawn_row = row;
         }
         previous = out;
-        if (band.h == 0) band.y = y0 + j;
-        band.h = y0 + j - band.y + 1;
+        if (rect.h == 0) rect.y = y0 + j;
+        rect.h = y0 + j - rect.y + 1;
     }
-    return band;
+    return rect;
 }
 
 }  // namespace
@@ -200,19 +227,19 @@ bool view_present(View& v, bool force) {
     screen_image::View screen = screen_image::current();
     compose(v, screen);
     const bool whole = force || v.stale || screen.height != v.shown_h || v.shown.size() != v.frame.size();
-    int first = 0, last = screen.height - 1;
-    if (!whole) {
-        changed_rows(v, screen.width, screen.height, first, last);
-        if (first > last) return false;
-    }
+    std::vector<Band> bands = whole ? std::vector<Band>{{0, screen.height - 1, 0, screen.width - 1}}
+                                    : changed_bands(v, screen.width, screen.height);
+    if (bands.empty()) return false;
     SDL_Surface* s = SDL_GetWindowSurface(v.window);
     if (!s || s->w <= 0 || s->h <= 0) return false;
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
     if (whole) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
-    SDL_Rect band = draw_rows(v, s, screen.height, first, last);
+    std::vector<SDL_Rect> rects;
+    for (const Band& b : bands)
+        if (SDL_Rect r = draw_band(v, s, screen.height, b); r.w > 0 && r.h > 0) rects.push_back(r);
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     if (whole) SDL_UpdateWindowSurface(v.window);
-    else if (band.h > 0) SDL_UpdateWindowSurfaceRects(v.window, &band, 1);
+    else if (!rects.empty()) SDL_UpdateWindowSurfaceRects(v.window, rects.data(), static_cast<int>(rects.size()));
     v.shown.swap(v.frame);
     v.shown_h = screen.height;
     v.stale = false;

@@ -85,7 +85,7 @@ void handle(const SDL_Event& e) {
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        latency::input("button");
+        latency::input(e.type == SDL_MOUSEBUTTONDOWN ? "press" : "release");
         if (int b = button_of(e.button.button); b >= 0) {
             move_pointer(e.button.x, e.button.y);
             mouse::host_button(b, e.type == SDL_MOUSEBUTTONDOWN);

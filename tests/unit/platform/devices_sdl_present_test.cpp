@@ -88,50 +88,67 @@ TEST_F(Presented, OnlyChangesArePresentedAndEachReachesTheWindow) {
     ASSERT_TRUE(sdl_window::view_present(view, true));
     EXPECT_FALSE(sdl_window::view_present(view, false));
     gk::set_origin_bottom_left();
-    struct Change {
+    struct Pixel {
         int x, y;     // screen pixel, origin bottom-left
         std::uint8_t colour;
     };
-    // The first and last rows and columns, and one row changing twice in a row.
-    const Change changes[] = {{0, 479, 15}, {639, 0, 12}, {320, 240, 14}, {321, 240, 10}};
-    for (const Change& c : changes) {
-        gk::pen_colour(c.colour);
-        gk::set_pixel(c.x, c.y);
-        EXPECT_TRUE(sdl_window::view_present(view, false)) << c.x << "," << c.y;
+    // Each present: the first and last rows and columns, one row changing twice in a
+    // row, and changes far apart in rows and columns at once.
+    const std::vector<std::vector<Pixel>> presents = {
+        {{0, 479, 15}}, {{639, 0, 12}}, {{320, 240, 14}}, {{321, 240, 10}},
+        {{5, 400, 13}, {600, 30, 11}, {300, 200, 9}},
+    };
+    for (const auto& pixels : presents) {
+        for (const Pixel& c : pixels) {
+            gk::pen_colour(c.colour);
+            gk::set_pixel(c.x, c.y);
+        }
+        EXPECT_TRUE(sdl_window::view_present(view, false)) << pixels.front().x << "," << pixels.front().y;
         EXPECT_FALSE(sdl_window::view_present(view, false));
     }
-    for (const Change& c : changes)
-        EXPECT_EQ(at(BAND + c.x, 479 - c.y), screen_image::rgb(c.colour)) << c.x << "," << c.y;
+    for (const auto& pixels : presents)
+        for (const Pixel& c : pixels)
+            EXPECT_EQ(at(BAND + c.x, 479 - c.y), screen_image::rgb(c.colour)) << c.x << "," << c.y;
     EXPECT_EQ(at(BAND + 1, 0), 0x0000AAu);          // the rest is untouched
     EXPECT_EQ(at(BAND + 639, 478), 0x0000AAu);
 }
 
 TEST_F(Presented, EveryWindowPixelShowsTheScreenPixelThePointerWouldPick) {
-    // Vertical and horizontal stripes of every colour; sizes with uneven scales.
+    // Diagonal stripes of every colour, then a small block of them shifted by one
+    // colour (presented as a change); window sizes with uneven scales.
     gk::set_display(gk::DISPLAY_GRAPHICS_PAGE0);
     gk::set_origin_bottom_left();
-    for (int y = 0; y < gk::SCREEN_H; ++y)
-        for (int x = 0; x < gk::SCREEN_W; ++x) {
-            gk::pen_colour((x + 3 * y) % 16);
-            gk::set_pixel(x, y);
-        }
+    auto in_block = [](int x, int y) { return x >= 100 && x < 131 && y >= 200 && y < 211; };
+    auto colour = [](int x, int y, int shift) { return static_cast<std::uint8_t>((x + 3 * y + shift) % 16); };
     struct Size {
         int w, h;
     };
     const Size sizes[] = {{1500, 1000}, {3840, 2160}, {700, 1200}};
     for (const Size& size : sizes) {
+        for (int y = 0; y < gk::SCREEN_H; ++y)
+            for (int x = 0; x < gk::SCREEN_W; ++x) {
+                gk::pen_colour(colour(x, y, 0));
+                gk::set_pixel(x, y);
+            }
         SDL_SetWindowSize(window, size.w, size.h);
         ASSERT_TRUE(sdl_window::view_present(view, true));
+        for (int y = 200; y < 211; ++y)
+            for (int x = 100; x < 131; ++x) {
+                gk::pen_colour(colour(x, y, 1));
+                gk::set_pixel(x, y);
+            }
+        ASSERT_TRUE(sdl_window::view_present(view, false));
         const sdl_window::Layout l = sdl_window::layout_for(size.w, size.h);
         const int x0 = static_cast<int>(l.x0), y0 = static_cast<int>(l.y0);
         const int x1 = x0 + static_cast<int>(std::lround(640 * l.scale));
         const int y1 = y0 + static_cast<int>(std::lround(480 * l.scale));
         int wrong = 0;
-        for (int y = y0; y < y1; y += 7)
+        for (int y = y0; y < y1; y += (y % 50 == 0 ? 1 : 7))
             for (int x = x0; x < x1; ++x) {
                 int col = 0, row = 0;
                 sdl_window::screen_pixel(l, x, y, col, row);
-                if (at(x, y) != screen_image::rgb(static_cast<std::uint8_t>((col + 3 * (479 - row)) % 16))) ++wrong;
+                const int up = 479 - row;
+                if (at(x, y) != screen_image::rgb(colour(col, up, in_block(col, up) ? 1 : 0))) ++wrong;
             }
         EXPECT_EQ(wrong, 0) << size.w << "x" << size.h;
         if (x0 > 0) {
