@@ -17,9 +17,9 @@ start_xvfb() {
     Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$fifo" 2>/dev/null &
     xvfb_pid=$!
     local n
-    read -r -t 10 n <"$fifo"
+    read -r -t 30 n <"$fifo"
     rm -f "$fifo"
-    [ -n "$n" ] || { echo "Xvfb did not start" >&2; return 1; }
+    [[ "$n" =~ ^[0-9]+$ ]] || { echo "Xvfb did not start" >&2; return 1; }
     export DISPLAY=":$n"
 }
 
