@@ -16,11 +16,7 @@ places=("$@")
 [ ${#places[@]} -gt 0 ] || places=(main dialog chooser editor)
 need_tools python3 || exit 1
 
-work=$(mktemp -d)
-trap 'stop_korva; stop_xvfb; rm -rf "$work"' EXIT
-cd "$work" || exit 1
-write_full_font FULL.FNT
-start_xvfb 1280x1024 || exit 1
+bench_start 1280x1024 || exit 1
 
 for place in "${places[@]}"; do
     start_korva FULL.FNT || exit 1

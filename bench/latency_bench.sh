@@ -11,22 +11,10 @@ set -u
 here=$(dirname "$(realpath "$0")")
 . "$here/window_lib.sh"
 
-korva=$(realpath "${1:-$here/../build/korva}")
-events=${2:-300}
-screen=${3:-1280x1024}
-full=${4:-}
-need_tools python3 xwininfo || exit 1
-
-work=$(mktemp -d)
-trap 'stop_korva; stop_xvfb; [ -n "${KEEP_LOG:-}" ] && cp "$work/latency.log" "$KEEP_LOG"; rm -rf "$work"' EXIT
-cd "$work" || exit 1
-write_full_font FULL.FNT
-start_xvfb "$screen" || exit 1
-export KORVA_LATENCY_LOG="$work/latency.log"
-: >"$KORVA_LATENCY_LOG"
+stamped_bench_start 300 "$@" || exit 1
 start_korva FULL.FNT || exit 1
 if [ "$full" = full ]; then
-    xdotool windowmove --sync "$korva_win" 0 0 windowsize --sync "$korva_win" "${screen%x*}" "${screen#*x}"
+    fill_screen "$screen"
     sleep 0.5
 fi
 read -r win_w win_h < <(xwininfo -id "$korva_win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
@@ -48,10 +36,11 @@ xdotool key --clearmodifiers Escape             # past the splash
 sleep 0.5
 mark key
 keys=()
-for ((i = 0; i < events; ++i)); do keys+=($([ $((i % 2)) -eq 0 ] && echo s || echo Escape)); done
+for ((i = 0; i < count; ++i)); do keys+=($([ $((i % 2)) -eq 0 ] && echo s || echo Escape)); done
 xdotool key --delay 30 "${keys[@]}"
 sleep 0.5
 
+mark setup
 xdotool key e Return
 sleep 0.3
 xdotool key l                                    # the Line tool
@@ -59,7 +48,7 @@ sleep 0.3
 mark click
 # Clicks on a new node each time: each one a line of no length, which the tool shows.
 cmd=()
-for ((i = 0; i < events / 3; ++i)); do
+for ((i = 0; i < count / 3; ++i)); do
     read -r x y < <(node_xy $((1 + i % 14)) $((1 + (i / 14) % 14)))
     cmd+=(mousemove --window "$korva_win" "$x" "$y" sleep 0.02 click 1 sleep 0.03)
 done
@@ -72,7 +61,7 @@ mark drag
 # One press, then moves over the grid nodes in turn, then the release.
 read -r sx sy < <(node_xy 1 1)
 cmd=(mousemove --window "$korva_win" "$sx" "$sy" sleep 0.05 mousedown 1 sleep 0.05)
-for ((i = 0; i < events; ++i)); do
+for ((i = 0; i < count; ++i)); do
     read -r x y < <(node_xy $((1 + i % 14)) $((1 + (i / 14) % 14)))
     cmd+=(mousemove --window "$korva_win" "$x" "$y" sleep 0.02)
 done
@@ -95,7 +84,7 @@ for line in open(log):
     if what == "phase":
         phase, latest = value, None
         continue
-    if phase is None:
+    if phase not in kinds:
         continue
     t = int(value)
     if what == "frame":

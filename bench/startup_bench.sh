@@ -11,18 +11,7 @@ set -u
 here=$(dirname "$(realpath "$0")")
 . "$here/window_lib.sh"
 
-korva=$(realpath "${1:-$here/../build/korva}")
-runs=${2:-10}
-screen=${3:-1280x1024}
-full=${4:-}
-need_tools python3 || exit 1
-
-work=$(mktemp -d)
-trap 'stop_korva; stop_xvfb; rm -rf "$work"' EXIT
-cd "$work" || exit 1
-write_full_font FULL.FNT
-start_xvfb "$screen" || exit 1
-export KORVA_LATENCY_LOG="$work/latency.log"
+stamped_bench_start 10 "$@" || exit 1
 
 # The launch stamped on the window's own clock (both are CLOCK_MONOTONIC).
 launch_korva() {
@@ -46,13 +35,11 @@ median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
 first=()
 menu=()
-for ((r = 0; r < runs; ++r)); do
+for ((r = 0; r < count; ++r)); do
     launch_korva || exit 1
     for _ in $(seq 100); do grep -q '^frame' "$KORVA_LATENCY_LOG" && break; sleep 0.1; done
     first+=("$(to_frame launch)")
-    if [ "$full" = full ]; then
-        xdotool windowmove --sync "$korva_win" 0 0 windowsize --sync "$korva_win" "${screen%x*}" "${screen#*x}"
-    fi
+    [ "$full" = full ] && fill_screen "$screen"
     sleep 0.3
     xdotool key --clearmodifiers Escape
     sleep 0.5
@@ -60,13 +47,11 @@ for ((r = 0; r < runs; ++r)); do
     stop_korva
 done
 printf 'startup on %s%s: launch to first frame %s ms, splash key to main menu %s ms (medians of %d runs)\n' \
-    "$screen" "${full:+ full}" "$(printf '%s\n' "${first[@]}" | median)" "$(printf '%s\n' "${menu[@]}" | median)" "$runs"
+    "$screen" "${full:+ full}" "$(printf '%s\n' "${first[@]}" | median)" "$(printf '%s\n' "${menu[@]}" | median)" "$count"
 
 # Peak memory over the places a session visits.
 launch_korva || exit 1
-if [ "$full" = full ]; then
-    xdotool windowmove --sync "$korva_win" 0 0 windowsize --sync "$korva_win" "${screen%x*}" "${screen#*x}"
-fi
+[ "$full" = full ] && fill_screen "$screen"
 sleep 0.3
 # Escape in the main menu would leave: each place is left by its own key.
 for keys in "Escape" "s" "Escape" "l" "Escape" "e Return" "l" "q" "q"; do

@@ -59,6 +59,38 @@ open(sys.argv[1], "wb").write(bytes(f) + b"".join(lists))
 EOF
 }
 
+# The common start of a benchmark: a scratch folder holding FULL.FNT as the working
+# directory, and an Xvfb server with a screen of the given size; the window, the
+# server and the folder go at exit.
+bench_start() {
+    work=$(mktemp -d)
+    trap 'stop_korva; stop_xvfb; rm -rf "$work"' EXIT
+    cd "$work" || return 1
+    write_full_font FULL.FNT
+    start_xvfb "$1"
+}
+
+# The start of the benchmarks that read the window's own timestamps, from their
+# arguments [path/to/korva] [count] [screen WxH] [full]: sets korva, count (default $1),
+# screen and full, starts the server and points KORVA_LATENCY_LOG into the folder.
+stamped_bench_start() {
+    local default=$1
+    shift
+    korva=$(realpath "${1:-$(dirname "${BASH_SOURCE[0]}")/../build/korva}")
+    count=${2:-$default}
+    screen=${3:-1280x1024}
+    full=${4:-}
+    need_tools python3 xwininfo || return 1
+    bench_start "$screen" || return 1
+    export KORVA_LATENCY_LOG="$work/latency.log"
+    : >"$KORVA_LATENCY_LOG"
+}
+
+# Makes the window as large as the screen (WxH), as full screen would.
+fill_screen() {
+    xdotool windowmove --sync "$korva_win" 0 0 windowsize --sync "$korva_win" "${1%x*}" "${1#*x}"
+}
+
 # Starts the window (extra arguments go to korva) and waits until it shows.
 korva_pid=
 korva_win=
