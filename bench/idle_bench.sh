@@ -29,5 +29,5 @@ for place in "${places[@]}"; do
     n=$(threads "$korva_pid")
     stop_korva
     awk -v p="$place" -v d=$((ns1 - ns0)) -v w=$((w1 - w0)) -v s="$seconds" -v n="$n" \
-        'BEGIN { printf "idle %-8s %.5f%% of one core, %d wake-ups in %d s, %d thread(s)\n", p, 100 * d / (s * 1e9), w, s, n }'
+        'BEGIN { printf "idle %-8s %.5f%% of one core (%d ns of CPU), %d wake-ups in %d s, %d thread(s)\n", p, 100 * d / (s * 1e9), d, w, s, n }'
 done

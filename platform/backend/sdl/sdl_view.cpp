@@ -148,6 +148,8 @@ void map_columns(View& v, const Layout& l, int width, int output_w, int output_h
 }
 
 // Draws a band of the frame into the surface and returns the window pixels it covers.
+// Rows of the band outside a screen shorter than the screen area are its margins:
+// painted black and included.
 SDL_Rect draw_band(View& v, SDL_Surface* s, int screen_h, const Band& band) {
     Layout l = layout_for(s->w, s->h);
     const int x0 = static_cast<int>(l.x0), y0 = static_cast<int>(l.y0);
@@ -163,18 +165,22 @@ SDL_Rect draw_band(View& v, SDL_Surface* s, int screen_h, const Band& band) {
     const int bytes = s->format->BytesPerPixel;
     const int top_margin = (gk::SCREEN_H - screen_h) / 2;   // the text screen is centred
     SDL_Rect rect{x0 + from, 0, to - from + 1, 0};
-    int drawn_row = -1;
+    int drawn_row = -2;                                      // -1: a margin row
     std::uint8_t* previous = nullptr;
     for (int j = 0; j < height; ++j) {
         int col = 0, row = 0;
         screen_pixel(l, l.x0, l.y0 + j, col, row);
         row -= top_margin;
         if (row < band.first_row || row > band.last_row) continue;
+        const bool margin = row < 0 || row >= screen_h;
         auto* out = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y0 + j) * s->pitch +
                     static_cast<std::size_t>(x0) * bytes;
-        if (row == drawn_row) {
+        if (margin ? drawn_row == -1 : row == drawn_row) {
             std::memcpy(out + static_cast<std::size_t>(from) * bytes, previous + static_cast<std::size_t>(from) * bytes,
                         static_cast<std::size_t>(to - from + 1) * bytes);
+        } else if (margin) {
+            for (int i = from; i <= to; ++i) store(out + static_cast<std::size_t>(i) * bytes, p[0], bytes);
+            drawn_row = -1;
         } else {
             scale_row(out, v, from, to, v.frame.data() + static_cast<std::size_t>(row) * gk::SCREEN_W, p, bytes);
             drawn_row = row;
@@ -203,9 +209,11 @@ void screen_pixel(const Layout& l, double out_x, double out_y, int& col, int& ro
 }
 
 void view_prepare() {
-    // Without this SDL would put a GPU renderer behind the window buffer, loading the
-    // whole GL driver stack to show a 16-colour picture.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // X11 shows a window's own buffer as it is; without this SDL would put a GPU
+    // renderer behind it, loading the whole GL driver stack to show a 16-colour
+    // picture. Drivers without a buffer of their own keep SDL's renderer behind it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string_view(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 bool view_open(View& v, SDL_Window* window) {
@@ -226,9 +234,14 @@ bool view_present(View& v, bool force) {
     if (!v.window) return false;
     screen_image::View screen = screen_image::current();
     compose(v, screen);
-    const bool whole = force || v.stale || screen.height != v.shown_h || v.shown.size() != v.frame.size();
-    std::vector<Band> bands = whole ? std::vector<Band>{{0, screen.height - 1, 0, screen.width - 1}}
-                                    : changed_bands(v, screen.width, screen.height);
+    // A new window buffer (or one the host lost) is painted whole; a switch between
+    // the text and graphics screens repaints the screen area with its margins.
+    const bool whole = force || v.stale;
+    const bool switched = screen.height != v.shown_h || v.shown.size() != v.frame.size();
+    const int margin = (gk::SCREEN_H - screen.height) / 2;
+    std::vector<Band> bands = whole || switched
+                                  ? std::vector<Band>{{-margin, screen.height - 1 + margin, 0, screen.width - 1}}
+                                  : changed_bands(v, screen.width, screen.height);
     if (bands.empty()) return false;
     SDL_Surface* s = SDL_GetWindowSurface(v.window);
     if (!s || s->w <= 0 || s->h <= 0) return false;

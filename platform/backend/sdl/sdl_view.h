@@ -1,7 +1,7 @@
 // How the screen sits in the window: scaled to fit with its aspect kept, letterboxed,
 // and the presenting of frames with the pointer drawn over them. Frames go straight
-// into the window's own pixel buffer (no renderer, so no GPU driver stack is loaded),
-// and only the rows that changed are converted and sent.
+// into the window's pixel buffer (on X11 the window's own, so no GPU driver stack is
+// loaded), and only the blocks that changed are converted and sent.
 #pragma once
 
 #include <SDL.h>
@@ -34,7 +34,8 @@ struct View {
     int mapped_w = 0, mapped_h = 0;
 };
 
-// Selects the unaccelerated window buffer; call before the window is created.
+// Selects the window's own buffer where the video driver has one; call after
+// SDL_Init, before the first present.
 void view_prepare();
 bool view_open(View& v, SDL_Window* window);
 void view_close(View& v);

@@ -100,10 +100,16 @@ void handle(const SDL_Event& e) {
     }
 }
 
-void take_host_events() {
+// True when there were any.
+bool take_host_events() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
+    bool any = false;
+    while (SDL_PollEvent(&e)) {
+        handle(e);
+        any = true;
+    }
     deliver_signals();
+    return any;
 }
 
 // A replayed script hands the window over to the user when it ends.
@@ -151,12 +157,12 @@ void initial_size(int& w, int& h) {
 bool open() {
     signals::catch_them();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    view_prepare();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
         signals::release();
         return false;
     }
+    view_prepare();
     int w = 0, h = 0;
     initial_size(w, h);
     win.window = SDL_CreateWindow("Korva", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
@@ -186,12 +192,15 @@ void close() {
 void poll() {
     const bool timed = win.clock_read;
     win.clock_read = false;
-    take_host_events();
+    const bool took = take_host_events();
     script::Outcome o = script_step();
-    if (o == script::Outcome::Input || backend::input_pending()) return;
+    if (o == script::Outcome::Input) return;
+    // Mouse input that a wait on the clock leaves unread (the splash ignores the mouse)
+    // must not make it spin: once nothing new comes, such a poll sleeps to the tick.
+    if (backend::input_pending() && (took || !timed || backend::keys_or_queue_pending())) return;
     present_if_changed();
-    // An idle script step passes with time, like a read of the clock.
-    wait_for_host(timed || o == script::Outcome::Idle);
+    // A script that is still running goes on with time, like a read of the clock.
+    wait_for_host(timed || o == script::Outcome::Idle || o == script::Outcome::Waiting);
 }
 
 void present() {

@@ -145,17 +145,30 @@ TEST_F(HostEvents, APollThatFindsNothingSleepsUntilTheNextHostEventOrSignal) {
 }
 
 TEST_F(HostEvents, AfterAReadOfTheClockAPollSleepsOnlyUntilTheNextTick) {
-    // The way the splash waits: read the clock, poll, until the time is up.
-    for (int tick = 0; tick < 5; ++tick) {
-        const unsigned t0 = sdl_window::clock();
-        int polls = 0;
-        while (sdl_window::clock() == t0 && polls < 100) {
-            sdl_window::poll();
-            ++polls;
+    // The way the splash waits: read the clock, poll, until the time is up; it leaves
+    // the mouse unread, which must not make it spin.
+    struct Case {
+        const char* name;
+        bool moved;
+    };
+    const Case cases[] = {{"nothing pending", false}, {"a move left unread", true}};
+    for (const Case& c : cases) {
+        if (c.moved) {
+            push_motion(300, 200);
+            sdl_window::poll();                    // takes the move in
+            ASSERT_TRUE(mouse::changes_pending()) << c.name;
         }
-        EXPECT_LE(polls, 3) << "tick " << tick;
+        for (int tick = 0; tick < 5; ++tick) {
+            const unsigned t0 = sdl_window::clock();
+            int polls = 0;
+            while (sdl_window::clock() == t0 && polls < 100) {
+                sdl_window::poll();
+                ++polls;
+            }
+            EXPECT_LE(polls, 3) << c.name << ", tick " << tick;
+        }
+        EXPECT_EQ(bios::keys_waiting(), 0u) << c.name;
     }
-    EXPECT_EQ(bios::keys_waiting(), 0u);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ namespace {
 struct Presented : ::testing::Test {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        sdl_window::view_prepare();
         if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no dummy SDL video: " << SDL_GetError();
+        sdl_window::view_prepare();
         window = SDL_CreateWindow("test", 0, 0, 1000, 480, SDL_WINDOW_HIDDEN);
         ASSERT_NE(window, nullptr) << SDL_GetError();
         ASSERT_TRUE(sdl_window::view_open(view, window)) << SDL_GetError();
@@ -172,6 +172,26 @@ TEST_F(Presented, TextScreenIsCentredInTheScreenArea) {
     EXPECT_EQ(at(BAND + 320, 439), 0x0000AAu);
     EXPECT_EQ(at(BAND + 320, 440), 0x000000u);
     EXPECT_EQ(at(BAND + 321, 243), 0x0000AAu);     // where the arrow would be
+    tscreen::clear(0x07);
+}
+
+TEST_F(Presented, SwitchingBetweenTextAndGraphicsRepaintsTheMargins) {
+    fill_graphics(14);
+    ASSERT_TRUE(sdl_window::view_present(view, true));
+    struct Step {
+        bool graphics;
+        std::uint32_t row_39, row_40;   // at the top margin's last row and the text screen's first
+    };
+    const Step steps[] = {{false, 0x000000, 0x0000AA}, {true, 0xFFFF55, 0xFFFF55}, {false, 0x000000, 0x0000AA}};
+    for (const Step& step : steps) {
+        gk::set_display(step.graphics ? gk::DISPLAY_GRAPHICS_PAGE0 : gk::DISPLAY_TEXT_PAGE0);
+        if (!step.graphics) tscreen::clear(0x1E);
+        ASSERT_TRUE(sdl_window::view_present(view, false));
+        EXPECT_EQ(at(BAND + 320, 39), step.row_39) << step.graphics;
+        EXPECT_EQ(at(BAND + 320, 40), step.row_40) << step.graphics;
+        EXPECT_EQ(at(BAND + 320, 440), step.row_39) << step.graphics;   // the bottom margin's first row
+        EXPECT_EQ(at(BAND - 1, 200), 0x000000u) << step.graphics;
+    }
     tscreen::clear(0x07);
 }
 
