@@ -157,6 +157,8 @@ void initial_size(int& w, int& h) {
 bool open() {
     signals::catch_them();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // An editor left open must not keep the display awake.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
         signals::release();
