@@ -127,6 +127,15 @@ extern FontState font_state;
 
 inline SymbolFont& current_font() { return *font_state.current; }
 
+// The operations act on the current font; another font takes its place meanwhile.
+struct CurrentFontAs {
+    SymbolFont* saved;
+    explicit CurrentFontAs(SymbolFont& f) : saved(font_state.current) { font_state.current = &f; }
+    ~CurrentFontAs() { font_state.current = saved; }
+    CurrentFontAs(const CurrentFontAs&) = delete;
+    CurrentFontAs& operator=(const CurrentFontAs&) = delete;
+};
+
 // Allocates both buffers (false when either fails) and frees them with the paste buffer.
 bool allocate_font_buffers();
 void free_font_buffers();
