@@ -59,19 +59,20 @@ std::size_t file_list_bytes(const SymbolFont& image, const FileLayout& l, int i)
     return point_list_bytes(list_at(image, start).first(l.size - start));
 }
 
-// Expanding keeps the area as it is, so its lists must cover it exactly once; the
-// answer is the area offset where that first fails, or the area size when it holds.
-std::size_t tiled_through(const SymbolFont& image, const FileLayout& l) {
+// Expanding keeps the area as it is, so its lists must cover it exactly once; fault
+// gets the area offset where that first fails.
+bool lists_tile_area(const SymbolFont& image, const FileLayout& l, std::size_t& fault) {
     std::vector<std::pair<std::size_t, std::size_t>> lists;
     for (int i = 0; i < l.count; ++i)
         lists.emplace_back(offset_entry(image, i), file_list_bytes(image, l, i));
     std::sort(lists.begin(), lists.end());
     std::size_t next = 0;
     for (const auto& [offset, bytes] : lists) {
-        if (offset != next) return next;
+        if (offset != next) return fault = std::min(offset, next), false;
         next += bytes;
     }
-    return next;
+    fault = next;
+    return next == l.size - l.data;
 }
 
 ImageRefusal refused(const char* reason, std::size_t offset) {
@@ -96,12 +97,8 @@ ImageRefusal structure_refusal(const SymbolFont& image, const FileLayout& l, boo
         if (file_list_bytes(image, l, i) == 0)
             return refused("a point list starts outside the file or has no end mark",
                            l.tables + 2 * static_cast<std::size_t>(i));
-    if (expanding) {
-        const std::size_t through = tiled_through(image, l);
-        if (through != l.size - l.data)
-            return refused("the point lists do not cover the point-list area exactly once",
-                           l.data + through);
-    }
+    if (std::size_t fault = 0; expanding && !lists_tile_area(image, l, fault))
+        return refused("the point lists do not cover the point-list area exactly once", l.data + fault);
     return {};
 }
 

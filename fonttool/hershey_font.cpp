@@ -34,9 +34,13 @@ std::vector<std::uint8_t> glyph_list(const HersheyGlyph& g, Grid grid, int& join
     }
     bytes.push_back(END_MARK.x);
     bytes.push_back(END_MARK.y);
-    int words = static_cast<int>(g.vertices.size());
+    const int words = static_cast<int>(g.vertices.size());
     int count = words;
-    tidy_point_list(bytes, count);
+    int before = 0;
+    do {   // one pass can leave work for the next, as in the rescale
+        before = count;
+        tidy_point_list(bytes, count);
+    } while (count < before);
     joined += words - count;
     bytes.resize(2 * static_cast<std::size_t>(count + 1));
     return bytes;

@@ -140,9 +140,14 @@ public:
 private:
     const Token* next() { return at_ < tokens_.size() ? &tokens_[at_++] : nullptr; }
 
+    // At the token, or for a text that ends too soon just behind its last token.
     bool fail(const Token* t, const std::string& message) {
-        const Token& where = t ? *t : (tokens_.empty() ? Token{} : tokens_.back());
-        error_ = {where.line, where.column, message};
+        if (t)
+            error_ = {t->line, t->column, message};
+        else if (tokens_.empty())
+            error_ = {1, 1, message};
+        else
+            error_ = {tokens_.back().line, tokens_.back().column + static_cast<int>(tokens_.back().text.size()), message};
         return false;
     }
 
