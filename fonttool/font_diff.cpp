@@ -21,24 +21,19 @@ std::map<std::size_t, std::uint8_t> loose_map(const FontText& t) {
     return m;
 }
 
-std::string hex_byte(int v) {
-    constexpr char DIGITS[] = "0123456789abcdef";
-    return {DIGITS[v >> 4 & 0xF], DIGITS[v & 0xF]};
-}
-
 void loose_differences(const FontText& a, const FontText& b, std::vector<std::string>& out) {
     const auto ma = loose_map(a), mb = loose_map(b);
-    std::map<std::size_t, std::pair<int, int>> diff;   // a byte that is not given is 0
-    for (const auto& [at, v] : ma) diff[at] = {v, mb.count(at) ? mb.at(at) : 0};
-    for (const auto& [at, v] : mb) diff[at] = {ma.count(at) ? ma.at(at) : 0, v};
+    std::map<std::size_t, std::pair<std::uint8_t, std::uint8_t>> diff;   // a byte that is not given is 0
+    for (const auto& [at, v] : ma) diff[at] = {v, mb.count(at) ? mb.at(at) : std::uint8_t{0}};
+    for (const auto& [at, v] : mb) diff[at] = {ma.count(at) ? ma.at(at) : std::uint8_t{0}, v};
     std::erase_if(diff, [](const auto& d) { return d.second.first == d.second.second; });
     for (auto it = diff.begin(); it != diff.end();) {
         const std::size_t start = it->first;
         std::string from, to;
         std::size_t next = start;
         for (; it != diff.end() && it->first == next; ++it, ++next) {
-            from += hex_byte(it->second.first);
-            to += hex_byte(it->second.second);
+            from += hex_pair(it->second.first);
+            to += hex_pair(it->second.second);
         }
         out.push_back("bytes " + std::to_string(start) + ": " + from + " -> " + to);
     }
@@ -51,7 +46,9 @@ void symbol_differences(const SymbolText& a, const SymbolText& b, std::vector<st
         out.push_back(name + ": width " + std::to_string(a.width) + " -> " + std::to_string(b.width));
     if (a.at != b.at) out.push_back(name + ": at " + std::to_string(a.at) + " -> " + std::to_string(b.at));
     if (a.words == b.words) return;
-    out.push_back(name + ": " + std::to_string(a.words.size()) + " words -> " + std::to_string(b.words.size()));
+    out.push_back(name + ": " + (a.words.size() == b.words.size()
+                                     ? "words differ"
+                                     : std::to_string(a.words.size()) + " words -> " + std::to_string(b.words.size())));
     for (const std::string& line : word_differences(a.words, b.words)) out.push_back("  " + line);
 }
 

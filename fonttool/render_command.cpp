@@ -1,3 +1,4 @@
+#include <cctype>
 #include <charconv>
 #include <memory>
 
@@ -20,6 +21,7 @@ constexpr const char* USAGE =
 constexpr cli::OptionSpec OPTIONS[] = {{"-o", true}, {"--text", true}, {"--cell", true}, {"--dots", false},
                                        {"--columns", true}};
 constexpr long long MAX_PIXELS = 64LL * 1024 * 1024;
+constexpr std::size_t MAX_TEXT = 1000;   // characters of --text
 
 bool number_option(const cli::Parsed& p, const char* name, int low, int high, int& out) {
     if (!p.has(name)) return true;
@@ -52,6 +54,9 @@ int render_command(CommandArgs args) {
     style.dots = p.has("--dots");
     if (!number_option(p, "--cell", 1, 64, style.cell) || !number_option(p, "--columns", 1, MAX_SYMBOLS, style.columns))
         return cli::EXIT_USAGE;
+
+    if (p.value("--text").size() > MAX_TEXT)
+        return cli::usage_error("render", "--text takes at most " + std::to_string(MAX_TEXT) + " characters");
 
     const auto font = std::make_unique<SymbolFont>();
     if (!cli::load_font_model(p.operands[0], *font)) return cli::EXIT_USAGE;

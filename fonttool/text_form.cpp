@@ -10,14 +10,9 @@ namespace {
 constexpr std::size_t BYTES_PER_LINE = 16;
 constexpr std::size_t WORDS_PER_LINE = 12;
 
-std::string hex2(unsigned v) {
-    constexpr char DIGITS[] = "0123456789abcdef";
-    return {DIGITS[(v >> 4) & 0xF], DIGITS[v & 0xF]};
-}
-
 std::string hex_number(std::uint32_t v, std::size_t width) {
     std::string out = "0x";
-    for (std::size_t i = width; i-- > 0;) out += hex2(v >> (8 * i));
+    for (std::size_t i = width; i-- > 0;) out += hex_pair(static_cast<std::uint8_t>(v >> (8 * i)));
     return out;
 }
 
@@ -52,6 +47,11 @@ std::vector<ByteRun> loose_runs(std::span<const std::uint8_t> file, const std::v
 
 }  // namespace
 
+std::string hex_pair(std::uint8_t v) {
+    constexpr char DIGITS[] = "0123456789abcdef";
+    return {DIGITS[v >> 4], DIGITS[v & 0xF]};
+}
+
 std::uint32_t field_value(std::span<const std::uint8_t> header, const HeaderField& f) {
     std::uint32_t v = 0;
     for (std::size_t i = f.width; i-- > 0;) v = v << 8 | header[f.offset + i];
@@ -71,7 +71,7 @@ std::string field_text(std::span<const std::uint8_t> header, const HeaderField& 
         if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\')
             out += static_cast<char>(c);
         else
-            out += "\\x" + hex2(c);
+            out += "\\x" + hex_pair(c);
     }
     return out;
 }
@@ -80,7 +80,7 @@ std::string word_text(GridPoint w) {
     if (w == PEN_UP) return "up";
     if (w == BLOCK_MARK) return "block";
     if (w == END_MARK) return "end";
-    if (is_control(w)) return "ctl:" + hex2(w.y);
+    if (is_control(w)) return "ctl:" + hex_pair(w.y);
     return std::to_string(w.x) + "," + std::to_string(w.y);
 }
 
@@ -124,7 +124,7 @@ std::string write_font_text(const FontText& t) {
     }
     for (const ByteRun& r : t.loose) {
         out += "bytes " + std::to_string(r.offset) + ' ';
-        for (std::uint8_t b : r.bytes) out += hex2(b);
+        for (std::uint8_t b : r.bytes) out += hex_pair(b);
         out += '\n';
     }
     for (const SymbolText& s : t.symbols) {

@@ -76,6 +76,8 @@ std::string field_text(std::span<const std::uint8_t> header, const HeaderField& 
 // The text form of a file image the reader accepts in expand mode.
 FontText text_of_image(std::span<const std::uint8_t> file);
 std::string write_font_text(const FontText& text);
+// Two lower-case hex digits.
+std::string hex_pair(std::uint8_t v);
 // How a point word is written: "x,y", "up", "block", "end" or "ctl:NN".
 std::string word_text(GridPoint w);
 
