@@ -130,12 +130,7 @@ void fix_header(SymbolFont& f, const std::string& path) {
     }
     const PathParts parts = split_path(path);
     set_font_name(f, parts.base + parts.extension);
-    const auto h = static_cast<std::uint16_t>(h_resolution(f));
-    const auto v = static_cast<std::uint16_t>(v_resolution(f));
-    put_u16(f, hdr::V_SPAN, v);
-    put_u16(f, hdr::H_SPAN, h);
-    put_u16(f, hdr::CENTRE_X, static_cast<std::uint16_t>(h / 2));
-    put_u16(f, hdr::CENTRE_Y, static_cast<std::uint16_t>(v / 2));
+    derive_grid_fields(f);
     put_u16(f, RESERVED_5C, 0);
     put_u16(f, RESERVED_5E, 0);
 }

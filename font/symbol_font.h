@@ -84,6 +84,9 @@ std::uint16_t offset_entry(const SymbolFont& f, int index);
 void set_offset_entry(SymbolFont& f, int index, std::uint16_t value);
 // Position in the buffer of symbol index's point list (data_start + offset entry).
 std::size_t symbol_position(const SymbolFont& f, int index);
+// Symbol index's stored list through its END_MARK, bounded by the point-list area
+// (empty when its entry points outside the area or no END_MARK ends it there).
+std::span<const std::uint8_t> symbol_list(const SymbolFont& f, int index);
 // The words of a point list from pos to the end of the buffer (bounded view).
 std::span<std::uint8_t> list_at(SymbolFont& f, std::size_t pos);
 std::span<const std::uint8_t> list_at(const SymbolFont& f, std::size_t pos);
@@ -101,6 +104,9 @@ std::size_t point_list_bytes(std::span<const std::uint8_t> points);
 
 // Writes "METAFONT" at the signature field.
 void write_signature(SymbolFont& f);
+// Sets the header fields that follow from the resolution: both spans equal to it in
+// memory, the reference point at the grid's centre.
+void derive_grid_fields(SymbolFont& f);
 // Closes a gap of removed bytes that ends at end inside the point-list area: moves the
 // area behind it down, lowers the offset entries above entry, lowers used_size.
 void close_gap(SymbolFont& f, std::uint16_t entry, std::size_t end, std::size_t removed);
@@ -109,7 +115,11 @@ void close_gap(SymbolFont& f, std::uint16_t entry, std::size_t end, std::size_t 
 void new_font();
 int insert_symbol(const std::uint8_t* points, std::size_t length, int index);  // 0 done, 1 refused
 void delete_symbol(int index);
-// Coordinates are rounded half up and kept below 0xFF, so no point becomes a control word.
+// Removes a symbol the user never had (the empty one a new-symbol edit started from)
+// without touching the paste buffer, which keeps the user's last removed symbol.
+void remove_placeholder_symbol(int index);
+// Coordinates are rounded half up and kept inside the new grid (and below 0xFF, so no
+// point becomes a control word), whatever the list held before.
 void rescale_symbol(int index, int old_h, int old_v, int new_h, int new_v);
 
 // Program-wide state of the font subsystem.
@@ -127,7 +137,8 @@ extern FontState font_state;
 
 inline SymbolFont& current_font() { return *font_state.current; }
 
-// The operations act on the current font; another font takes its place meanwhile.
+// The operations work on the current font; another buffer takes its place for the
+// lifetime of this guard (a load rebuilding a font, the import showing its source).
 struct CurrentFontAs {
     SymbolFont* saved;
     explicit CurrentFontAs(SymbolFont& f) : saved(font_state.current) { font_state.current = &f; }
