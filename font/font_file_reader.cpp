@@ -68,7 +68,10 @@ bool lists_tile_area(const SymbolFont& image, const FileLayout& l, std::size_t& 
     std::sort(lists.begin(), lists.end());
     std::size_t next = 0;
     for (const auto& [offset, bytes] : lists) {
-        if (offset != next) return fault = std::min(offset, next), false;
+        if (offset != next) {
+            fault = std::min(offset, next);
+            return false;
+        }
         next += bytes;
     }
     fault = next;

@@ -29,9 +29,15 @@ bool parse(const char* command, std::span<const std::string> args, std::span<con
         }
         const auto spec = std::find_if(specs.begin(), specs.end(),
                                        [&](const OptionSpec& s) { return a == s.name; });
-        if (spec == specs.end()) return usage_error(command, "unknown option " + a), false;
+        if (spec == specs.end()) {
+            usage_error(command, "unknown option " + a);
+            return false;
+        }
         if (spec->takes_value) {
-            if (i + 1 == args.size()) return usage_error(command, a + " needs a value"), false;
+            if (i + 1 == args.size()) {
+                usage_error(command, a + " needs a value");
+                return false;
+            }
             out.options[a] = args[++i];
         } else {
             out.options[a] = "";
@@ -41,6 +47,11 @@ bool parse(const char* command, std::span<const std::string> args, std::span<con
 }
 
 void say(const std::string& line) { host::write_stderr(line + "\n"); }
+
+bool fail(const std::string& line) {
+    say(line);
+    return false;
+}
 
 bool wants_help(std::span<const std::string> args) {
     return std::find(args.begin(), args.end(), "--help") != args.end();
@@ -62,15 +73,13 @@ std::string at_byte(const std::string& path, std::size_t offset) {
 
 bool read_font_file(const std::string& path, FontFile& out) {
     std::uint64_t size = 0;
-    if (host::file_size(path, size) != host::ERR_NONE) return say(path + ": cannot be found"), false;
-    if (size + 1 >= FONT_BUFFER_SIZE) {
-        say(path + ": " + std::to_string(size) + " bytes, larger than a font buffer holds");
-        return false;
-    }
+    if (host::file_size(path, size) != host::ERR_NONE) return fail(path + ": cannot be found");
+    if (size + 1 >= FONT_BUFFER_SIZE)
+        return fail(path + ": " + std::to_string(size) + " bytes, larger than a font buffer holds");
     std::size_t read = 0;
     const auto room = std::span(out.image->bytes).first(static_cast<std::size_t>(size) + 1);
     if (host::read_file(path, room, read) != host::ERR_NONE || read != size)
-        return say(path + ": cannot be read"), false;
+        return fail(path + ": cannot be read");
     out.size = read;
     return true;
 }
@@ -84,7 +93,7 @@ std::string refusal_of(const std::string& path, const FontFile& file) {
 bool load_font_model(const std::string& path, SymbolFont& font) {
     FontFile file;
     if (!read_font_file(path, file)) return false;
-    if (const std::string refusal = refusal_of(path, file); !refusal.empty()) return say(refusal), false;
+    if (const std::string refusal = refusal_of(path, file); !refusal.empty()) return fail(refusal);
     font = *file.image;
     expand_font_image(font, file.size, path);
     return true;
@@ -92,19 +101,16 @@ bool load_font_model(const std::string& path, SymbolFont& font) {
 
 bool read_text(const std::string& path, std::string& out) {
     if (host::read_text_file(path, out, MAX_TEXT_BYTES)) return true;
-    say(path + ": cannot be read");
-    return false;
+    return fail(path + ": cannot be read");
 }
 
 bool write_output(const std::string& path, std::span<const std::uint8_t> bytes) {
     if (path == "-") {
         if (host::write_stdout(std::string(bytes.begin(), bytes.end()))) return true;
-        say("standard output: cannot be written");
-        return false;
+        return fail("standard output: cannot be written");
     }
     if (host::write_file(path, bytes) == host::ERR_NONE) return true;
-    say(path + ": cannot be written");
-    return false;
+    return fail(path + ": cannot be written");
 }
 
 bool write_output(const std::string& path, const std::string& text) {

@@ -14,7 +14,7 @@ constexpr const char* USAGE =
 bool text_of(const std::string& path, FontText& out) {
     cli::FontFile file;
     if (!cli::read_font_file(path, file)) return false;
-    if (const std::string refusal = cli::refusal_of(path, file); !refusal.empty()) return cli::say(refusal), false;
+    if (const std::string refusal = cli::refusal_of(path, file); !refusal.empty()) return cli::fail(refusal);
     out = text_of_image(file.bytes());
     return true;
 }

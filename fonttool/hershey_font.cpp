@@ -100,9 +100,9 @@ bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid>
                     HersheyReport& report, std::string& error) {
     report = {};
     if (grid && (grid->w < 2 || grid->h < 2 || grid->w > MAX_GRID || grid->h > MAX_GRID))
-        return error = "a grid runs from 2 x 2 to 254 x 254", false;
+        return refuse(error, "a grid runs from 2 x 2 to 254 x 254");
     if (glyphs.size() > static_cast<std::size_t>(MAX_SYMBOLS))
-        return error = std::to_string(glyphs.size()) + " glyphs; a font holds at most 255", false;
+        return refuse(error, std::to_string(glyphs.size()) + " glyphs; a font holds at most 255");
     int reach_x = 1, reach_y = 1;
     for (const HersheyGlyph& g : glyphs)
         for (const HersheyVertex& v : g.vertices)

@@ -43,9 +43,9 @@ bool read_hershey(std::string_view text, std::vector<HersheyGlyph>& out, TextErr
         HersheyGlyph g;
         long pairs = 0;
         if (head.text.size() < NUMBER_COLUMNS + COUNT_COLUMNS || !field_number(head.text.substr(0, NUMBER_COLUMNS), g.number))
-            return error = {head.number, 1, "expected a glyph number in columns 1 to 5"}, false;
+            return refuse(error, TextError{head.number, 1, "expected a glyph number in columns 1 to 5"});
         if (!field_number(head.text.substr(NUMBER_COLUMNS, COUNT_COLUMNS), pairs) || pairs < 1)
-            return error = {head.number, 6, "expected a count of at least 1 in columns 6 to 8"}, false;
+            return refuse(error, TextError{head.number, 6, "expected a count of at least 1 in columns 6 to 8"});
         // The pairs, continued over as many lines as they need.
         std::string body(head.text.substr(NUMBER_COLUMNS + COUNT_COLUMNS));
         std::vector<std::pair<int, int>> where;   // line and column of each character
@@ -62,8 +62,8 @@ bool read_hershey(std::string_view text, std::vector<HersheyGlyph>& out, TextErr
             const auto [line, column] = body.size() < wanted
                                             ? std::pair{lines[l].number, static_cast<int>(lines[l].text.size()) + 1}
                                             : where[wanted];
-            return error = {line, column, "glyph " + std::to_string(g.number) + " should have " + std::to_string(pairs) +
-                                              " coordinate pairs"}, false;
+            return refuse(error, TextError{line, column, "glyph " + std::to_string(g.number) + " should have " + std::to_string(pairs) +
+                                              " coordinate pairs"});
         }
         g.left = static_cast<unsigned char>(body[0]) - HERSHEY_ORIGIN;
         g.right = static_cast<unsigned char>(body[1]) - HERSHEY_ORIGIN;

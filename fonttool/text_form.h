@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "font/symbol_font.h"
@@ -87,6 +88,16 @@ struct TextError {
     std::string message;
 };
 bool read_font_text(std::string_view text, FontText& out, TextError& error);
+
+// Sets the error and answers false, for code that stops at the first fault.
+inline bool refuse(std::string& error, std::string text) {
+    error = std::move(text);
+    return false;
+}
+inline bool refuse(TextError& error, TextError fault) {
+    error = std::move(fault);
+    return false;
+}
 
 // The file the text describes; false with a message when its parts do not fit
 // together (a byte given twice with different values, one past the file's end).
