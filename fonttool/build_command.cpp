@@ -18,14 +18,16 @@ int build_command(CommandArgs args) {
     if (cli::wants_help(args)) return cli::show_help(USAGE);
     cli::Parsed p;
     if (!cli::parse("build", args, OPTIONS, p)) return cli::EXIT_USAGE;
-    if (p.operands.size() != 1 || !p.has("-o")) return cli::usage_error("build", "give one text file and -o FILE");
+    if (p.operands.size() != 1 || !p.has("-o"))
+        return cli::usage_error("build", "give one text file and -o FILE");
     const std::string& path = p.operands[0];
     std::string source;
     if (!cli::read_text(path, source)) return cli::EXIT_USAGE;
     FontText text;
     TextError error;
     if (!read_font_text(source, text, error)) {
-        cli::say(path + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " + error.message);
+        cli::say(path + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " +
+                 error.message);
         return cli::EXIT_USAGE;
     }
     std::vector<std::uint8_t> bytes;

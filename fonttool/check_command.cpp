@@ -34,7 +34,8 @@ int check_file(const std::string& path, bool quiet) {
     for (const Finding& f : findings) {
         std::string symbol;
         if (f.symbol >= 0)
-            symbol = "symbol " + std::to_string(f.symbol) + " (code " + std::to_string((first + f.symbol) % 256) + "): ";
+            symbol = "symbol " + std::to_string(f.symbol) + " (code " +
+                     std::to_string((first + f.symbol) % 256) + "): ";
         tell(cli::at_byte(path, f.offset) + symbol + f.text);
     }
     return findings.empty() ? cli::EXIT_YES : cli::EXIT_NO;

@@ -27,8 +27,8 @@ bool parse(const char* command, std::span<const std::string> args, std::span<con
             out.operands.push_back(a);
             continue;
         }
-        const auto spec = std::find_if(specs.begin(), specs.end(),
-                                       [&](const OptionSpec& s) { return a == s.name; });
+        const auto spec =
+            std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return a == s.name; });
         if (spec == specs.end()) {
             usage_error(command, "unknown option " + a);
             return false;

@@ -35,8 +35,8 @@ struct Parsed {
 bool parse(const char* command, std::span<const std::string> args, std::span<const OptionSpec> specs,
            Parsed& out);
 
-void say(const std::string& line);   // one line on standard error
-bool fail(const std::string& line);  // says the line, answers false
+void say(const std::string& line);    // one line on standard error
+bool fail(const std::string& line);   // says the line, answers false
 
 // "--help" anywhere among the arguments.
 bool wants_help(std::span<const std::string> args);

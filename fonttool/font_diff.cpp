@@ -46,9 +46,10 @@ void symbol_differences(const SymbolText& a, const SymbolText& b, std::vector<st
         out.push_back(name + ": width " + std::to_string(a.width) + " -> " + std::to_string(b.width));
     if (a.at != b.at) out.push_back(name + ": at " + std::to_string(a.at) + " -> " + std::to_string(b.at));
     if (a.words == b.words) return;
-    out.push_back(name + ": " + (a.words.size() == b.words.size()
-                                     ? "words differ"
-                                     : std::to_string(a.words.size()) + " words -> " + std::to_string(b.words.size())));
+    out.push_back(name + ": " +
+                  (a.words.size() == b.words.size()
+                       ? "words differ"
+                       : std::to_string(a.words.size()) + " words -> " + std::to_string(b.words.size())));
     for (const std::string& line : word_differences(a.words, b.words)) out.push_back("  " + line);
 }
 
@@ -58,7 +59,8 @@ std::vector<std::string> word_differences(const std::vector<GridPoint>& a, const
     std::size_t head = 0;
     while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
     std::size_t tail = 0;
-    while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+    while (tail < a.size() - head && tail < b.size() - head &&
+           a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
         ++tail;
     const std::size_t n = a.size() - head - tail, m = b.size() - head - tail;
 
@@ -68,7 +70,8 @@ std::vector<std::string> word_differences(const std::vector<GridPoint>& a, const
         lcs.assign(n + 1, std::vector<int>(m + 1, 0));
         for (std::size_t i = n; i-- > 0;)
             for (std::size_t j = m; j-- > 0;)
-                lcs[i][j] = a[head + i] == b[head + j] ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
+                lcs[i][j] = a[head + i] == b[head + j] ? lcs[i + 1][j + 1] + 1
+                                                       : std::max(lcs[i + 1][j], lcs[i][j + 1]);
     }
     std::vector<std::string> out;
     if (head > 0) out.push_back("  " + word_text(a[head - 1]));   // one word of context

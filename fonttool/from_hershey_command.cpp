@@ -39,7 +39,8 @@ int from_hershey_command(CommandArgs args) {
     std::optional<Grid> grid;
     if (p.has("--grid")) {
         Grid g;
-        if (!grid_of(p.value("--grid"), g)) return cli::usage_error("from-hershey", "--grid takes WxH, as 32x32");
+        if (!grid_of(p.value("--grid"), g))
+            return cli::usage_error("from-hershey", "--grid takes WxH, as 32x32");
         grid = g;
     }
     const std::string& path = p.operands[0];
@@ -48,7 +49,8 @@ int from_hershey_command(CommandArgs args) {
     std::vector<HersheyGlyph> glyphs;
     TextError error;
     if (!read_hershey(text, glyphs, error)) {
-        cli::say(path + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " + error.message);
+        cli::say(path + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " +
+                 error.message);
         return cli::EXIT_USAGE;
     }
     const auto font = std::make_unique<SymbolFont>();
@@ -62,11 +64,13 @@ int from_hershey_command(CommandArgs args) {
     set_font_name(*font, cli::font_name_for(out));
     if (!cli::write_output(out, font_file_image(*font))) return cli::EXIT_USAGE;
     std::string summary = out + ": " + std::to_string(glyphs.size()) + " glyphs on a " +
-                          std::to_string(h_resolution(*font)) + " x " + std::to_string(v_resolution(*font)) + " grid";
-    if (report.joined > 0) summary += ", " + std::to_string(report.joined) + " pen-up(s) dropped where strokes meet";
+                          std::to_string(h_resolution(*font)) + " x " + std::to_string(v_resolution(*font)) +
+                          " grid";
+    if (report.joined > 0)
+        summary += ", " + std::to_string(report.joined) + " pen-up(s) dropped where strokes meet";
     if (grid)
-        summary += ", " + std::to_string(report.moved) + " point(s) moved and " + std::to_string(report.merged) +
-                   " merged by the rescale";
+        summary += ", " + std::to_string(report.moved) + " point(s) moved and " +
+                   std::to_string(report.merged) + " merged by the rescale";
     cli::say(summary);
     return cli::EXIT_YES;
 }

@@ -12,7 +12,7 @@
 
 struct HersheyVertex {
     int x = 0;
-    int y = 0;              // downward, as in the file
+    int y = 0;   // downward, as in the file
     bool pen_up = false;
     friend bool operator==(const HersheyVertex&, const HersheyVertex&) = default;
 };

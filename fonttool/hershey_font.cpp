@@ -20,7 +20,9 @@ constexpr int MAX_GRID = 254;   // 0xFF would make a point a control word
 
 std::size_t tables_at(std::size_t count) { return HEADER_SIZE + TABLE_HEAD + TABLE_ENTRY * count; }
 
-std::uint8_t bound_char(int bound) { return static_cast<std::uint8_t>(std::clamp(bound + HERSHEY_ORIGIN, 0, 255)); }
+std::uint8_t bound_char(int bound) {
+    return static_cast<std::uint8_t>(std::clamp(bound + HERSHEY_ORIGIN, 0, 255));
+}
 
 // A glyph's words on a centred grid, tidied as the editor keeps every list.
 std::vector<std::uint8_t> glyph_list(const HersheyGlyph& g, Grid grid, int& joined) {
@@ -149,7 +151,8 @@ bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid>
     for (int i = 0; i < symbol_count(font); ++i) rescale_symbol(i, exact.w, exact.h, grid->w, grid->h);
     set_grid(font, *grid);
     for (int i = 0; i < symbol_count(font); ++i)
-        put_u16(font, width_table_start(font) + 2 * static_cast<std::size_t>(i), static_cast<std::uint16_t>(grid->w));
+        put_u16(font, width_table_start(font) + 2 * static_cast<std::size_t>(i),
+                static_cast<std::uint16_t>(grid->w));
     report.merged = points - ordinary_points(font);
     write_glyph_table(font, glyphs, static_cast<double>(grid->w) / exact.w);
     return true;
@@ -181,12 +184,14 @@ std::vector<HersheyGlyph> glyphs_of_font(const SymbolFont& f, std::vector<std::s
             } else if (p == BLOCK_MARK && w + 3 < word_count(list)) {
                 const GridPoint a = word_at(list, w + 1), b = word_at(list, w + 2);
                 lifted = true;
-                for (const GridPoint corner : {a, GridPoint{b.x, a.y}, b, GridPoint{a.x, b.y}, a}) point(corner);
+                for (const GridPoint corner : {a, GridPoint{b.x, a.y}, b, GridPoint{a.x, b.y}, a})
+                    point(corner);
                 notes.push_back(name + ": a block is written as its outline");
                 lifted = true;
                 w += 2;
             } else {
-                if (p != PEN_UP) notes.push_back(name + ": control word " + std::to_string(p.y) + " lifts the pen");
+                if (p != PEN_UP)
+                    notes.push_back(name + ": control word " + std::to_string(p.y) + " lifts the pen");
                 lifted = true;
             }
         }

@@ -19,8 +19,10 @@ bool write_hershey(const std::vector<HersheyGlyph>& glyphs, std::string& out, st
         const std::string name = "glyph " + std::to_string(i) + " (number " + std::to_string(g.number) + ")";
         if (g.vertices.size() + 1 > HERSHEY_MAX_PAIRS)
             return refuse(error, name + " has more than " + std::to_string(HERSHEY_MAX_PAIRS) + " pairs");
-        if (g.number < 0 || g.number > 99999) return refuse(error, name + ": the number does not fit 5 columns");
-        if (!fits(g.left) || !fits(g.right)) return refuse(error, name + ": the bounds lie beyond the format's range");
+        if (g.number < 0 || g.number > 99999)
+            return refuse(error, name + ": the number does not fit 5 columns");
+        if (!fits(g.left) || !fits(g.right))
+            return refuse(error, name + ": the bounds lie beyond the format's range");
         char head[16];
         std::snprintf(head, sizeof head, "%5ld%3zu", g.number, g.vertices.size() + 1);
         out += head;

@@ -28,9 +28,10 @@ constexpr Command COMMANDS[] = {
 std::string usage() {
     std::string text = "usage: korva-font COMMAND ARGS...  (korva-font COMMAND --help for more)\n";
     for (const Command& c : COMMANDS) text += std::string("  korva-font ") + c.summary + "\n";
-    text += "  korva-font --version\n"
-            "Exit 0 on success, 1 when the answer is no (problems found, files differ),\n"
-            "2 for usage errors and unreadable input.\n";
+    text +=
+        "  korva-font --version\n"
+        "Exit 0 on success, 1 when the answer is no (problems found, files differ),\n"
+        "2 for usage errors and unreadable input.\n";
     return text;
 }
 

@@ -18,8 +18,8 @@ constexpr const char* USAGE =
     "  --dots         draw the grid nodes\n"
     "  --columns N    symbols a row, 1 to 255 (default 16)\n";
 
-constexpr cli::OptionSpec OPTIONS[] = {{"-o", true}, {"--text", true}, {"--cell", true}, {"--dots", false},
-                                       {"--columns", true}};
+constexpr cli::OptionSpec OPTIONS[] = {
+    {"-o", true}, {"--text", true}, {"--cell", true}, {"--dots", false}, {"--columns", true}};
 constexpr long long MAX_PIXELS = 64LL * 1024 * 1024;
 constexpr std::size_t MAX_TEXT = 1000;   // characters of --text
 
@@ -46,13 +46,16 @@ int render_command(CommandArgs args) {
     if (cli::wants_help(args)) return cli::show_help(USAGE);
     cli::Parsed p;
     if (!cli::parse("render", args, OPTIONS, p)) return cli::EXIT_USAGE;
-    if (p.operands.size() != 1 || !p.has("-o")) return cli::usage_error("render", "give one font file and -o OUT");
+    if (p.operands.size() != 1 || !p.has("-o"))
+        return cli::usage_error("render", "give one font file and -o OUT");
     const std::string out = p.value("-o");
     const bool svg = ends_with(out, ".svg");
-    if (!svg && !ends_with(out, ".png")) return cli::usage_error("render", "the output name must end in .png or .svg");
+    if (!svg && !ends_with(out, ".png"))
+        return cli::usage_error("render", "the output name must end in .png or .svg");
     SheetStyle style;
     style.dots = p.has("--dots");
-    if (!number_option(p, "--cell", 1, 64, style.cell) || !number_option(p, "--columns", 1, MAX_SYMBOLS, style.columns))
+    if (!number_option(p, "--cell", 1, 64, style.cell) ||
+        !number_option(p, "--columns", 1, MAX_SYMBOLS, style.columns))
         return cli::EXIT_USAGE;
 
     if (p.value("--text").size() > MAX_TEXT)
@@ -60,10 +63,12 @@ int render_command(CommandArgs args) {
 
     const auto font = std::make_unique<SymbolFont>();
     if (!cli::load_font_model(p.operands[0], *font)) return cli::EXIT_USAGE;
-    const SheetLayout layout = p.has("--text") ? text_layout(*font, p.value("--text"), style) : sheet_layout(*font, style);
+    const SheetLayout layout =
+        p.has("--text") ? text_layout(*font, p.value("--text"), style) : sheet_layout(*font, style);
     if (static_cast<long long>(layout.width) * layout.height > MAX_PIXELS)
         return cli::usage_error("render", "the picture would be " + std::to_string(layout.width) + " x " +
-                                              std::to_string(layout.height) + " pixels; choose a smaller --cell");
+                                              std::to_string(layout.height) +
+                                              " pixels; choose a smaller --cell");
     if (svg) return cli::write_output(out, sheet_svg(*font, layout)) ? cli::EXIT_YES : cli::EXIT_USAGE;
     if (write_sheet_png(out, layout, sheet_pixels(*font, layout))) return cli::EXIT_YES;
     cli::say(out + ": cannot be written");

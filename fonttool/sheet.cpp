@@ -9,7 +9,7 @@ namespace {
 
 constexpr int PAD = 8;
 constexpr int LABEL_GAP = 4;
-constexpr int LABEL_CHARS = 7;    // "255:255"
+constexpr int LABEL_CHARS = 7;   // "255:255"
 constexpr int AUTO_GLYPH_PIXELS = 96;
 
 int cell_of(const SheetStyle& style, int w, int h) {

@@ -10,8 +10,8 @@
 #include "font/symbol_font.h"
 
 struct SheetStyle {
-    int cell = 0;           // pixels between grid nodes; 0 picks one from the grid
-    bool dots = false;      // grid nodes drawn as dots
+    int cell = 0;        // pixels between grid nodes; 0 picks one from the grid
+    bool dots = false;   // grid nodes drawn as dots
     int columns = 16;
 };
 
@@ -20,7 +20,7 @@ struct Placement {
     int code = 0;
     int left = 0;
     int bottom = 0;
-    std::string label;      // above the grid; empty for text
+    std::string label;   // above the grid; empty for text
     int label_x = 0;
     int label_top = 0;
 };
@@ -29,9 +29,9 @@ struct SheetLayout {
     int width = 0;
     int height = 0;
     int cell = 1;
-    int grid_w = 1;         // h_resolution, v_resolution
+    int grid_w = 1;   // h_resolution, v_resolution
     int grid_h = 1;
-    bool grid = true;       // frame (and dots) around each character
+    bool grid = true;   // frame (and dots) around each character
     bool dots = false;
     std::vector<Placement> placements;
 };
@@ -50,5 +50,6 @@ constexpr int SHEET_STROKE = 15;
 
 // width * height colour indices, row 0 on top.
 std::vector<std::uint8_t> sheet_pixels(const SymbolFont& f, const SheetLayout& layout);
-bool write_sheet_png(const std::string& path, const SheetLayout& layout, const std::vector<std::uint8_t>& pixels);
+bool write_sheet_png(const std::string& path, const SheetLayout& layout,
+                     const std::vector<std::uint8_t>& pixels);
 std::string sheet_svg(const SymbolFont& f, const SheetLayout& layout);

@@ -72,7 +72,8 @@ std::vector<std::uint8_t> sheet_pixels(const SymbolFont& f, const SheetLayout& l
     for (int top = 0; top < l.height; top += gk::SCREEN_H)
         for (int left = 0; left < l.width; left += gk::SCREEN_W) {
             draw_tile(f, l, {left, top});
-            const int rows = std::min(gk::SCREEN_H, l.height - top), columns = std::min(gk::SCREEN_W, l.width - left);
+            const int rows = std::min(gk::SCREEN_H, l.height - top),
+                      columns = std::min(gk::SCREEN_W, l.width - left);
             for (int r = 0; r < rows; ++r)
                 std::copy_n(frame.begin() + r * gk::SCREEN_W, columns,
                             out.begin() + static_cast<std::ptrdiff_t>((top + r) * l.width + left));

@@ -11,13 +11,14 @@ namespace {
 
 std::string colour(int index) {
     char text[8];
-    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(screen_image::rgb(static_cast<std::uint8_t>(index))));
+    std::snprintf(text, sizeof text, "#%06X",
+                  static_cast<unsigned>(screen_image::rgb(static_cast<std::uint8_t>(index))));
     return text;
 }
 
 std::string pixel_rect(int x, int y, int w, int h, int index) {
-    return "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" + std::to_string(w) +
-           "\" height=\"" + std::to_string(h) + "\" fill=\"" + colour(index) + "\"/>\n";
+    return "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+           std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" fill=\"" + colour(index) + "\"/>\n";
 }
 
 std::string escaped(const std::string& text) {
@@ -50,7 +51,8 @@ void symbol_svg(const SymbolFont& f, const Cell& c, std::string& out) {
     for (std::size_t i = 0; i < word_count(list); ++i) {
         const GridPoint w = word_at(list, i);
         if (!is_control(w)) {
-            points += (count++ ? " " : "") + std::to_string(c.x(w.x)) + ".5," + std::to_string(c.y(w.y)) + ".5";
+            points +=
+                (count++ ? " " : "") + std::to_string(c.x(w.x)) + ".5," + std::to_string(c.y(w.y)) + ".5";
             continue;
         }
         polyline(points, count, out);
@@ -68,9 +70,9 @@ void symbol_svg(const SymbolFont& f, const Cell& c, std::string& out) {
 
 void grid_svg(const Cell& c, std::string& out) {
     const int w = c.l.grid_w * c.l.cell, h = c.l.grid_h * c.l.cell;
-    out += "<rect x=\"" + std::to_string(c.x(0)) + ".5\" y=\"" + std::to_string(c.y(c.l.grid_h)) + ".5\" width=\"" +
-           std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" fill=\"none\" stroke=\"" + colour(SHEET_FRAME) +
-           "\"/>\n";
+    out += "<rect x=\"" + std::to_string(c.x(0)) + ".5\" y=\"" + std::to_string(c.y(c.l.grid_h)) +
+           ".5\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+           "\" fill=\"none\" stroke=\"" + colour(SHEET_FRAME) + "\"/>\n";
     if (!c.l.dots) return;
     for (int gy = 0; gy <= c.l.grid_h; ++gy)
         for (int gx = 0; gx <= c.l.grid_w; ++gx) {

@@ -38,7 +38,8 @@ std::vector<ByteRun> loose_runs(std::span<const std::uint8_t> file, const std::v
         std::size_t end = i;   // one past the last non-zero byte of the run
         for (std::size_t j = i; j < file.size() && j < i + BYTES_PER_LINE && !covered[j]; ++j)
             if (file[j] != 0) end = j + 1;
-        run.bytes.assign(file.begin() + static_cast<std::ptrdiff_t>(i), file.begin() + static_cast<std::ptrdiff_t>(end));
+        run.bytes.assign(file.begin() + static_cast<std::ptrdiff_t>(i),
+                         file.begin() + static_cast<std::ptrdiff_t>(end));
         runs.push_back(run);
         i = end - 1;
     }
@@ -91,9 +92,7 @@ FontText text_of_image(std::span<const std::uint8_t> file) {
     const std::size_t tables = header_u32(t.header, hdr::OFFSET_TABLE_START);
     const std::size_t widths = header_u32(t.header, hdr::WIDTH_TABLE_START);
     const std::size_t data = header_u32(t.header, hdr::DATA_START);
-    auto u16_at = [&](std::size_t pos) {
-        return static_cast<std::uint16_t>(file[pos] | file[pos + 1] << 8);
-    };
+    auto u16_at = [&](std::size_t pos) { return static_cast<std::uint16_t>(file[pos] | file[pos + 1] << 8); };
     for (int i = 0; i < count; ++i) {
         SymbolText s;
         s.index = i;
@@ -116,9 +115,15 @@ std::string write_font_text(const FontText& t) {
         out += ' ';
         const std::uint32_t v = field_value(t.header, f);
         switch (f.kind) {
-        case FieldKind::Number: out += std::to_string(v); break;
-        case FieldKind::Hex: out += hex_number(v, f.width); break;
-        case FieldKind::Text: out += '"' + field_text(t.header, f) + '"'; break;
+            case FieldKind::Number:
+                out += std::to_string(v);
+                break;
+            case FieldKind::Hex:
+                out += hex_number(v, f.width);
+                break;
+            case FieldKind::Text:
+                out += '"' + field_text(t.header, f) + '"';
+                break;
         }
         out += '\n';
     }

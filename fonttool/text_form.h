@@ -56,16 +56,16 @@ struct ByteRun {
 struct SymbolText {
     int index = 0;
     int code = 0;
-    std::uint16_t width = 0;   // width table entry
-    std::uint16_t at = 0;      // offset table entry
+    std::uint16_t width = 0;        // width table entry
+    std::uint16_t at = 0;           // offset table entry
     std::vector<GridPoint> words;   // through the end mark
-    int line = 0;              // where the block starts in the text, 0 when not read
+    int line = 0;                   // where the block starts in the text, 0 when not read
 };
 
 struct FontText {
     std::array<std::uint8_t, HEADER_SIZE> header{};   // the named fields; other bytes are loose
-    std::vector<ByteRun> loose;                        // in offset order, each starting non-zero
-    std::vector<SymbolText> symbols;                   // in index order
+    std::vector<ByteRun> loose;                       // in offset order, each starting non-zero
+    std::vector<SymbolText> symbols;                  // in index order
 };
 
 std::uint32_t field_value(std::span<const std::uint8_t> header, const HeaderField& f);

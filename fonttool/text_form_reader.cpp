@@ -40,7 +40,9 @@ bool tokenize(std::string_view text, std::vector<Token>& out, TextError& error) 
                 }
                 ++i;
             } else {
-                while (i < text.size() && std::string_view(" \t\r\n#").find(text[i]) == std::string_view::npos) ++i;
+                while (i < text.size() &&
+                       std::string_view(" \t\r\n#").find(text[i]) == std::string_view::npos)
+                    ++i;
             }
             out.push_back({text.substr(start, i - start), line, static_cast<int>(start - line_start) + 1});
         }
@@ -119,7 +121,8 @@ public:
 
     bool read(FontText& out) {
         const Token* magic = next();
-        if (!magic || magic->text != MAGIC) return fail(magic, "the text must begin with \"korva-font-text 1\"");
+        if (!magic || magic->text != MAGIC)
+            return fail(magic, "the text must begin with \"korva-font-text 1\"");
         const Token* version = next();
         if (!version || version->text != "1") return fail(version, "this reader knows version 1 only");
         while (const Token* t = next()) {
@@ -131,7 +134,8 @@ public:
                 if (!out.symbols.empty()) return fail(t, "header fields come before the symbols");
                 if (!read_field(*f, out)) return false;
             } else {
-                return fail(t, "expected a header field, \"bytes\" or \"symbol\", not \"" + std::string(t->text) + "\"");
+                return fail(t, "expected a header field, \"bytes\" or \"symbol\", not \"" +
+                                   std::string(t->text) + "\"");
             }
         }
         return true;
@@ -147,7 +151,8 @@ private:
         else if (tokens_.empty())
             error_ = {1, 1, message};
         else
-            error_ = {tokens_.back().line, tokens_.back().column + static_cast<int>(tokens_.back().text.size()), message};
+            error_ = {tokens_.back().line,
+                      tokens_.back().column + static_cast<int>(tokens_.back().text.size()), message};
         return false;
     }
 
@@ -160,7 +165,8 @@ private:
     bool number(std::uint32_t limit, std::uint32_t& v, const char* what) {
         const Token* t = next();
         const auto n = t ? number_of(t->text) : std::nullopt;
-        if (!n || *n > limit) return fail(t, std::string(what) + " must be a number from 0 to " + std::to_string(limit));
+        if (!n || *n > limit)
+            return fail(t, std::string(what) + " must be a number from 0 to " + std::to_string(limit));
         v = *n;
         return true;
     }
@@ -179,13 +185,15 @@ private:
             if (bytes->size() > f.width)
                 return fail(t, std::string(f.name) + " holds at most " + std::to_string(f.width) + " bytes");
             std::fill_n(out.header.begin() + static_cast<std::ptrdiff_t>(f.offset), f.width, std::uint8_t{0});
-            std::copy(bytes->begin(), bytes->end(), out.header.begin() + static_cast<std::ptrdiff_t>(f.offset));
+            std::copy(bytes->begin(), bytes->end(),
+                      out.header.begin() + static_cast<std::ptrdiff_t>(f.offset));
             return true;
         }
         const std::uint32_t limit = f.width == 4 ? 0xFFFFFFFFu : (1u << (8 * f.width)) - 1;
         std::uint32_t v = 0;
         if (!number(limit, v, f.name)) return false;
-        for (std::size_t i = 0; i < f.width; ++i) out.header[f.offset + i] = static_cast<std::uint8_t>(v >> (8 * i));
+        for (std::size_t i = 0; i < f.width; ++i)
+            out.header[f.offset + i] = static_cast<std::uint8_t>(v >> (8 * i));
         return true;
     }
 
@@ -208,7 +216,8 @@ private:
             return fail(&tokens_[at_ - 1], "symbol " + std::to_string(out.symbols.size()) + " comes next");
         if (!keyword("code") || !number(0xFF, code, "the code")) return false;
         const unsigned expected = out.header[hdr::FIRST_CODE] + index;
-        if (code != expected) return fail(&tokens_[at_ - 1], "first_code gives this symbol code " + std::to_string(expected));
+        if (code != expected)
+            return fail(&tokens_[at_ - 1], "first_code gives this symbol code " + std::to_string(expected));
         if (!keyword("width") || !number(0xFFFF, width, "the width")) return false;
         if (!keyword("at") || !number(0xFFFF, at, "the offset")) return false;
         s.index = static_cast<int>(index);
@@ -218,7 +227,9 @@ private:
         for (;;) {
             const Token* t = next();
             const auto w = t ? word_of(t->text) : std::nullopt;
-            if (!w) return fail(t, t ? "not a point word: \"" + std::string(t->text) + "\"" : "the list has no \"end\"");
+            if (!w)
+                return fail(
+                    t, t ? "not a point word: \"" + std::string(t->text) + "\"" : "the list has no \"end\"");
             s.words.push_back(*w);
             if (*w == END_MARK) break;
         }
@@ -252,7 +263,8 @@ struct ImageBuilder {
         return true;
     }
     bool put16(std::size_t pos, std::uint16_t v, const char* what) {
-        return put(pos, static_cast<std::uint8_t>(v), what) && put(pos + 1, static_cast<std::uint8_t>(v >> 8), what);
+        return put(pos, static_cast<std::uint8_t>(v), what) &&
+               put(pos + 1, static_cast<std::uint8_t>(v >> 8), what);
     }
 };
 
@@ -287,7 +299,8 @@ bool image_of_text(const FontText& t, std::vector<std::uint8_t>& out, std::strin
             if (!b.put(r.offset + i, r.bytes[i], "a \"bytes\" line")) return false;
     for (const SymbolText& s : t.symbols) {
         const auto i = static_cast<std::size_t>(s.index);
-        if (!b.put16(tables + 2 * i, s.at, "the offset table") || !b.put16(widths + 2 * i, s.width, "the width table"))
+        if (!b.put16(tables + 2 * i, s.at, "the offset table") ||
+            !b.put16(widths + 2 * i, s.width, "the width table"))
             return false;
         for (std::size_t w = 0; w < s.words.size(); ++w) {
             const std::size_t pos = data + s.at + 2 * w;

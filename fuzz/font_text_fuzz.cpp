@@ -28,7 +28,8 @@ void round_trip(const std::vector<std::uint8_t>& file) {
     TextError error;
     std::vector<std::uint8_t> built;
     std::string problem;
-    if (!read_font_text(text, read, error) || !image_of_text(read, built, problem) || built != file) std::abort();
+    if (!read_font_text(text, read, error) || !image_of_text(read, built, problem) || built != file)
+        std::abort();
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> file = font_file_image(*font);
     auto image = std::make_unique<SymbolFont>();
     std::copy(file.begin(), file.end(), image->bytes.begin());
-    if (check_font_image(*image, file.size(), true).result != LOAD_OK || !font_findings(file).empty()) std::abort();
+    if (check_font_image(*image, file.size(), true).result != LOAD_OK || !font_findings(file).empty())
+        std::abort();
     expand_font_image(*image, file.size(), "FUZZ.FNT");
     std::vector<std::string> notes;
     if (glyphs_of_font(*image, notes).size() != glyphs.size() || !notes.empty()) std::abort();

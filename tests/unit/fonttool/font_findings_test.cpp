@@ -47,24 +47,39 @@ const FindingCase CASES[] = {
      },
      {}},
     {"ZeroGap", [] { return tt::with_gap(tt::three_symbols(), 262, 4, 0); }, {}},
-    {"PenUpsNotCollapsed", [] { return second_list({P(1, 1), P(2, 2), PEN_UP, PEN_UP, P(3, 3), P(4, 4)}); },
+    {"PenUpsNotCollapsed",
+     [] {
+         return second_list({P(1, 1), P(2, 2), PEN_UP, PEN_UP, P(3, 3), P(4, 4)});
+     },
      {{274, 1, "not in tidy form: the tidy-up removes 1 of its 6 words"}}},
     {"SinglePoint", [] { return second_list({P(1, 1)}); }, {{274, 1, "removes 1 of its 1 words"}}},
-    {"PointsOutsideTheGrid", [] { return second_list({P(1, 1), P(17, 2), P(3, 40)}); },
+    {"PointsOutsideTheGrid",
+     [] {
+         return second_list({P(1, 1), P(17, 2), P(3, 40)});
+     },
      {{276, 1, "2 point(s) outside the 16 x 16 grid, the first 17,2"}}},
-    {"UnknownControlWord", [] { return second_list({P(1, 1), P(2, 2), GridPoint{CONTROL_BYTE, 0x07}, P(3, 3), P(4, 4)}); },
+    {"UnknownControlWord",
+     [] {
+         return second_list({P(1, 1), P(2, 2), GridPoint{CONTROL_BYTE, 0x07}, P(3, 3), P(4, 4)});
+     },
      {{278, 1, "unknown control word ctl:07"}}},
-    {"BlockCutShort", [] { return second_list({P(1, 1), P(2, 2), BLOCK_MARK, P(4, 4)}); },
+    {"BlockCutShort",
+     [] {
+         return second_list({P(1, 1), P(2, 2), BLOCK_MARK, P(4, 4)});
+     },
      {{278, 1, "a block without its two corners"}}},
-    {"WidthEntry", [] { return changed(tt::three_symbols(), 264, 12); },
+    {"WidthEntry",
+     [] { return changed(tt::three_symbols(), 264, 12); },
      {{264, 1, "width entry 12, h_resolution is 16"}}},
-    {"UsedSize", [] { return changed(tt::three_symbols(), hdr::USED_SIZE, 0); },
+    {"UsedSize",
+     [] { return changed(tt::three_symbols(), hdr::USED_SIZE, 0); },
      {{hdr::USED_SIZE, -1, "used_size is 1280, the tables and point lists give 1302"}}},
     {"Spans",
      [] { return changed(changed(tt::three_symbols(), hdr::V_SPAN, 16), hdr::H_SPAN, 16); },
      {{hdr::V_SPAN, -1, "v_span is 16, v_resolution + 3 would give 19"},
       {hdr::H_SPAN, -1, "h_span is 16, h_resolution + 2 would give 18"}}},
-    {"GapBytes", [] { return tt::with_gap(tt::three_symbols(), 262, 5, 0xAB); },
+    {"GapBytes",
+     [] { return tt::with_gap(tt::three_symbols(), 262, 5, 0xAB); },
      {{262, -1, "5 non-zero byte(s) in the gap of 5 bytes up to byte 267"}}},
 };
 

@@ -143,7 +143,8 @@ TEST_F(HersheyFontTest, FontsThatDoNotFitAreRefused) {
         {std::vector<HersheyGlyph>(256), std::nullopt, "256 glyphs; a font holds at most 255"},
         {{{1, 0, 0, {{128, 0}, {0, 0}}}}, std::nullopt, "no grid holds"},
         {{{1, 0, 0, {{0, -130}, {0, 0}}}}, std::nullopt, "no grid holds"},
-        {std::vector<HersheyGlyph>(255, {1, 0, 0, std::vector<V>(60, V{1, 1})}), std::nullopt, "a font buffer holds"},
+        {std::vector<HersheyGlyph>(255, {1, 0, 0, std::vector<V>(60, V{1, 1})}), std::nullopt,
+         "a font buffer holds"},
         {FIXTURE_GLYPHS, Grid{1, 16}, "a grid runs from"},
         {FIXTURE_GLYPHS, Grid{16, 255}, "a grid runs from"},
     };

@@ -24,7 +24,9 @@ protected:
         ts::write_text(dir.file("bad.jhf"), "  501  xJZ\n");
         ts::write_text(dir.file("broken.txt"), "korva-font-text 1\nfirst_code 1000\n");
     }
-    ts::RunResult run(const std::vector<std::string>& args) { return ts::run_program(dir, KORVA_FONT_BINARY, args); }
+    ts::RunResult run(const std::vector<std::string>& args) {
+        return ts::run_program(dir, KORVA_FONT_BINARY, args);
+    }
     std::string text_of(const std::string& name) {
         const auto b = ts::read_bytes(dir.file(name));
         return {b.begin(), b.end()};
@@ -62,7 +64,9 @@ TEST_F(RunTest, ExitCodesAndMessages) {
         {{"render", "GOOD.FNT", "-o", "S.PNG", "--cell", "0"}, 2, "", "--cell takes a number from 1 to 64"},
         {{"from-hershey", "bad.jhf", "-o", "H.FNT"}, 2, "", "bad.jhf:1:6: expected a count"},
         {{"from-hershey", "fixture.jhf", "-o", "H.FNT", "--grid", "4by16"}, 2, "", "--grid takes WxH"},
-        {{"from-hershey", "fixture.jhf", "-o", "H.FNT", "--grid", "4x16"}, 0, "",
+        {{"from-hershey", "fixture.jhf", "-o", "H.FNT", "--grid", "4x16"},
+         0,
+         "",
          "3 glyphs on a 4 x 16 grid, 4 point(s) moved and 0 merged"},
         {{"to-hershey", "REFUSED.FNT", "-o", "R.jhf"}, 2, "", "refused"},
     };
@@ -100,7 +104,8 @@ TEST_F(RunTest, RenderWritesASheetOrText) {
     ASSERT_TRUE(ts::read_png(dir.file("sheet.png"), sheet));
     EXPECT_EQ(sheet.width, 3 * 72);   // three boxes of 56 + 16 pixels
     EXPECT_EQ(sheet.height, 16 + 4 + 33 + 16);
-    ASSERT_EQ(run({"render", "GOOD.FNT", "-o", "text.png", "--cell", "2", "--text", "\x01\x02"}).exit_status, 0);
+    ASSERT_EQ(run({"render", "GOOD.FNT", "-o", "text.png", "--cell", "2", "--text", "\x01\x02"}).exit_status,
+              0);
     ts::Image text;
     ASSERT_TRUE(ts::read_png(dir.file("text.png"), text));
     EXPECT_EQ(text.width, 16 + 2 * 32 + 1);

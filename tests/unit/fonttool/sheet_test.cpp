@@ -65,7 +65,7 @@ TEST(SheetPixels, TextIsSetAtTheCharacterWidthAcrossScreenTiles) {
     ASSERT_EQ(p.layout.height, 33);
     for (int i : {0, 39, 49})
         for (int k = 0; k <= 16; ++k) EXPECT_EQ(p.at(8 + 16 * i + k, 24 - k), SHEET_STROKE) << i << " " << k;
-    EXPECT_EQ(p.at(8 + 16 * 50 + 8, 22), SHEET_STROKE);    // the block of B
+    EXPECT_EQ(p.at(8 + 16 * 50 + 8, 22), SHEET_STROKE);   // the block of B
     EXPECT_EQ(p.at(8 + 16 * 50 + 9, 22), SHEET_BACKGROUND);
     EXPECT_EQ(p.at(8 + 16 * 50 + 8, 19), SHEET_BACKGROUND);
 }
@@ -75,7 +75,9 @@ TEST(SheetSvg, OpenPolylinesAndBlockRectanglesOnTheSameLayout) {
     const std::string svg = sheet_svg(*f, sheet_layout(*f, {4, false, 16}));
     EXPECT_NE(svg.find("width=\"144\" height=\"53\""), std::string::npos);
     EXPECT_NE(svg.find("<polyline points=\"8.5,44.5 24.5,28.5\" fill=\"none\""), std::string::npos) << svg;
-    EXPECT_NE(svg.find("<rect x=\"80\" y=\"40\" width=\"9\" height=\"5\" fill=\"#FFFFFF\"/>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("<rect x=\"80\" y=\"40\" width=\"9\" height=\"5\" fill=\"#FFFFFF\"/>"),
+              std::string::npos)
+        << svg;
     EXPECT_NE(svg.find(">1:66</text>"), std::string::npos);
     EXPECT_EQ(svg.find("<polygon"), std::string::npos);
     EXPECT_EQ(svg.find(" Z\""), std::string::npos);

@@ -40,9 +40,14 @@ const LayoutCase LAYOUTS[] = {
          return ft::build_file(l);
      }},
     {"UnknownHeaderBytes",
-     [] { return with_header_bytes(tt::three_symbols(), {{0x31, 0x3F}, {0x90, 1}, {0xFF, 0xEE}, {0x5C, 0x34}}); }},
+     [] {
+         return with_header_bytes(tt::three_symbols(), {{0x31, 0x3F}, {0x90, 1}, {0xFF, 0xEE}, {0x5C, 0x34}});
+     }},
     {"NameWithBytesAfterItsEnd",
-     [] { return with_header_bytes(tt::three_symbols(), {{hdr::NAME, 'A'}, {hdr::NAME + 2, 7}, {hdr::NAME + 15, '"'}}); }},
+     [] {
+         return with_header_bytes(tt::three_symbols(),
+                                  {{hdr::NAME, 'A'}, {hdr::NAME + 2, 7}, {hdr::NAME + 15, '"'}});
+     }},
     {"WidthTableFirst", [] { return tt::tables_swapped(tt::three_symbols()); }},
     {"GapBetweenTables", [] { return tt::with_gap(tt::three_symbols(), HEADER_SIZE + 6, 5, 0xAB); }},
     {"GapBeforeTheDataOfALargerFont",
@@ -59,7 +64,10 @@ const LayoutCase LAYOUTS[] = {
          l.first_code = 200;
          return ft::build_file(l);
      }},
-    {"WidthsOtherThanResolution", [] { return with_header_bytes(tt::three_symbols(), {{HEADER_SIZE + 6, 9}}); }},
+    {"WidthsOtherThanResolution",
+     [] {
+         return with_header_bytes(tt::three_symbols(), {{HEADER_SIZE + 6, 9}});
+     }},
 };
 
 class TextLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
@@ -70,8 +78,9 @@ TEST_P(TextLayoutTest, BuildOfDumpGivesTheFileBack) {
     const std::string text = write_font_text(text_of_image(file));
     FontText read;
     TextError error;
-    ASSERT_TRUE(read_font_text(text, read, error)) << error.line << ":" << error.column << " " << error.message << "\n"
-                                                  << text;
+    ASSERT_TRUE(read_font_text(text, read, error))
+        << error.line << ":" << error.column << " " << error.message << "\n"
+        << text;
     Bytes built;
     std::string problem;
     ASSERT_TRUE(image_of_text(read, built, problem)) << problem;
@@ -84,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, TextLayoutTest, ::testing::ValuesIn(LAYOUTS),
 
 TEST(TextForm, NamesFieldsAndWritesWords) {
     const std::string text = write_font_text(text_of_image(tt::three_symbols()));
-    for (const char* line : {"h_resolution 16\n", "first_code 1\n", "signature \"METAFONT\"\n", "flags 0x0002\n",
-                             "symbol 1 code 2 width 16 at 6\n  0,0 2,2 up\n  5,5 6,6 end\n",
+    for (const char* line : {"h_resolution 16\n", "first_code 1\n", "signature \"METAFONT\"\n",
+                             "flags 0x0002\n", "symbol 1 code 2 width 16 at 6\n  0,0 2,2 up\n  5,5 6,6 end\n",
                              "symbol 2 code 3 width 16 at 18\n  block 1,1 4,4 end\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
@@ -109,12 +118,16 @@ const ErrorCase ERRORS[] = {
     {"BadEscape", "korva-font-text 1\nname \"A\\q\"\n", 2, 6, "quoted string"},
     {"Unterminated", "korva-font-text 1\nname \"A\n", 2, 6, "unterminated"},
     {"OddHexBytes", "korva-font-text 1\nbytes 300 abc\n", 2, 11, "hex digits"},
-    {"SymbolOutOfOrder", "korva-font-text 1\nfirst_code 1\nsymbol 1 code 2 width 0 at 0 end\n", 3, 8, "symbol 0 comes next"},
-    {"CodeDisagrees", "korva-font-text 1\nfirst_code 1\nsymbol 0 code 5 width 0 at 0 end\n", 3, 15, "first_code gives"},
-    {"BadWord", "korva-font-text 1\nfirst_code 1\nsymbol 0 code 1 width 0 at 0\n  1,2 255,3 end\n", 4, 7, "not a point word"},
-    {"NoEnd", "korva-font-text 1\nfirst_code 1\nsymbol 0 code 1 width 0 at 0\n  1,2 # no end\n", 4, 6, "no \"end\""},
-    {"HeaderAfterSymbols", "korva-font-text 1\nfirst_code 1\nsymbol 0 code 1 width 0 at 0 end\nlast_code 0\n", 4, 1,
-     "before the symbols"},
+    {"SymbolOutOfOrder", "korva-font-text 1\nfirst_code 1\nsymbol 1 code 2 width 0 at 0 end\n", 3, 8,
+     "symbol 0 comes next"},
+    {"CodeDisagrees", "korva-font-text 1\nfirst_code 1\nsymbol 0 code 5 width 0 at 0 end\n", 3, 15,
+     "first_code gives"},
+    {"BadWord", "korva-font-text 1\nfirst_code 1\nsymbol 0 code 1 width 0 at 0\n  1,2 255,3 end\n", 4, 7,
+     "not a point word"},
+    {"NoEnd", "korva-font-text 1\nfirst_code 1\nsymbol 0 code 1 width 0 at 0\n  1,2 # no end\n", 4, 6,
+     "no \"end\""},
+    {"HeaderAfterSymbols", "korva-font-text 1\nfirst_code 1\nsymbol 0 code 1 width 0 at 0 end\nlast_code 0\n",
+     4, 1, "before the symbols"},
 };
 
 class TextErrorTest : public ::testing::TestWithParam<ErrorCase> {};
@@ -138,7 +151,8 @@ TEST(TextForm, PartsThatDoNotFitTogetherAreRefused) {
     clash.loose.push_back({HEADER_SIZE, {0x77}});   // the offset table's first byte
     FontText past = t;
     past.loose.push_back({5000, {1}});
-    for (const auto& [text, message] : {std::pair{clash, "second, different value"}, std::pair{past, "past the end"}}) {
+    for (const auto& [text, message] :
+         {std::pair{clash, "second, different value"}, std::pair{past, "past the end"}}) {
         Bytes out;
         std::string problem;
         EXPECT_FALSE(image_of_text(text, out, problem));

@@ -57,7 +57,8 @@ inline Bytes tables_swapped(Bytes file) {
 // Three tidy symbols on the 16 x 16 grid, every field as the editor writes it.
 inline Bytes three_symbols() {
     ft::FileLayout l;
-    l.lists = {{P(1, 2), P(3, 4)}, {P(0, 0), P(2, 2), PEN_UP, P(5, 5), P(6, 6)}, {BLOCK_MARK, P(1, 1), P(4, 4)}};
+    l.lists = {
+        {P(1, 2), P(3, 4)}, {P(0, 0), P(2, 2), PEN_UP, P(5, 5), P(6, 6)}, {BLOCK_MARK, P(1, 1), P(4, 4)}};
     return ft::build_file(l);
 }
 
