@@ -20,7 +20,6 @@ constexpr const char* USAGE =
 
 constexpr cli::OptionSpec OPTIONS[] = {
     {"-o", true}, {"--text", true}, {"--cell", true}, {"--dots", false}, {"--columns", true}};
-constexpr long long MAX_PIXELS = 64LL * 1024 * 1024;
 constexpr std::size_t MAX_TEXT = 1000;   // characters of --text
 
 bool number_option(const cli::Parsed& p, const char* name, int low, int high, int& out) {
@@ -63,14 +62,13 @@ int render_command(CommandArgs args) {
 
     const auto font = std::make_unique<SymbolFont>();
     if (!cli::load_font_model(p.operands[0], *font)) return cli::EXIT_USAGE;
-    const SheetLayout layout =
+    const std::optional<SheetLayout> layout =
         p.has("--text") ? text_layout(*font, p.value("--text"), style) : sheet_layout(*font, style);
-    if (static_cast<long long>(layout.width) * layout.height > MAX_PIXELS)
-        return cli::usage_error("render", "the picture would be " + std::to_string(layout.width) + " x " +
-                                              std::to_string(layout.height) +
+    if (!layout)
+        return cli::usage_error("render", "the picture would have more than " + std::to_string(MAX_SHEET_PIXELS) +
                                               " pixels; choose a smaller --cell");
-    if (svg) return cli::write_output(out, sheet_svg(*font, layout)) ? cli::EXIT_YES : cli::EXIT_USAGE;
-    if (write_sheet_png(out, layout, sheet_pixels(*font, layout))) return cli::EXIT_YES;
+    if (svg) return cli::write_output(out, sheet_svg(*font, *layout)) ? cli::EXIT_YES : cli::EXIT_USAGE;
+    if (write_sheet_png(out, *layout, sheet_pixels(*font, *layout))) return cli::EXIT_YES;
     cli::say(out + ": cannot be written");
     return cli::EXIT_USAGE;
 }

@@ -27,9 +27,12 @@ SheetLayout base_layout(const SymbolFont& f, const SheetStyle& style) {
     return l;
 }
 
+bool fits(long long width, long long height) { return width * height <= MAX_SHEET_PIXELS; }
+
 }  // namespace
 
-SheetLayout sheet_layout(const SymbolFont& f, const SheetStyle& style) {
+// Grids reach 65535 nodes at 64 pixels, so sizes are measured before they are kept.
+std::optional<SheetLayout> sheet_layout(const SymbolFont& f, const SheetStyle& style) {
     SheetLayout l = base_layout(f, style);
     const int n = std::max(symbol_count(f), 0);
     const int glyph_w = l.grid_w * l.cell + 1, glyph_h = l.grid_h * l.cell + 1;
@@ -37,6 +40,7 @@ SheetLayout sheet_layout(const SymbolFont& f, const SheetStyle& style) {
     const int box_h = gk::TEXT_GLYPH_H + LABEL_GAP + glyph_h + 2 * PAD;
     const int columns = std::clamp(std::min(style.columns, n), 1, MAX_SYMBOLS);
     const int rows = std::max((n + columns - 1) / columns, 1);
+    if (!fits(static_cast<long long>(columns) * box_w, static_cast<long long>(rows) * box_h)) return std::nullopt;
     l.width = columns * box_w;
     l.height = rows * box_h;
     const int first = get_u8(f, hdr::FIRST_CODE);
@@ -49,10 +53,12 @@ SheetLayout sheet_layout(const SymbolFont& f, const SheetStyle& style) {
     return l;
 }
 
-SheetLayout text_layout(const SymbolFont& f, const std::string& text, const SheetStyle& style) {
+std::optional<SheetLayout> text_layout(const SymbolFont& f, const std::string& text, const SheetStyle& style) {
     SheetLayout l = base_layout(f, style);
     l.grid = false;
     const int advance = l.grid_w * l.cell;   // the kit's advance: the character width
+    if (!fits(2 * PAD + static_cast<long long>(text.size()) * advance + 1, 2 * PAD + l.grid_h * l.cell + 1))
+        return std::nullopt;
     l.width = 2 * PAD + static_cast<int>(text.size()) * advance + 1;
     l.height = 2 * PAD + l.grid_h * l.cell + 1;
     for (std::size_t i = 0; i < text.size(); ++i)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,11 @@ struct SheetLayout {
     std::vector<Placement> placements;
 };
 
-// f is a font as the editor holds it in memory.
-SheetLayout sheet_layout(const SymbolFont& f, const SheetStyle& style);
-SheetLayout text_layout(const SymbolFont& f, const std::string& text, const SheetStyle& style);
+// f is a font as the editor holds it in memory; nothing when the picture would have
+// more than MAX_SHEET_PIXELS pixels.
+constexpr long long MAX_SHEET_PIXELS = 64LL * 1024 * 1024;
+std::optional<SheetLayout> sheet_layout(const SymbolFont& f, const SheetStyle& style);
+std::optional<SheetLayout> text_layout(const SymbolFont& f, const std::string& text, const SheetStyle& style);
 
 // Colour indices of the 16-colour palette the editor draws in.
 constexpr int SHEET_BACKGROUND = 0;

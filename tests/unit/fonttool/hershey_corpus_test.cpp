@@ -61,7 +61,7 @@ TEST(HersheyCorpus, EveryFontConvertsChecksDrawsAndComesBack) {
 
         auto loaded = tt::buffer_of(file);
         expand_font_image(*loaded, file.size(), "CORPUS.FNT");
-        const SheetLayout layout = sheet_layout(*loaded, {});
+        const SheetLayout layout = *sheet_layout(*loaded, {});
         const auto pixels = sheet_pixels(*loaded, layout);
         EXPECT_GT(std::count(pixels.begin(), pixels.end(), SHEET_STROKE), 1000);
 

@@ -10,10 +10,10 @@ namespace {
 using tt::P;
 
 // On a 4 x 4 grid: 'A' a diagonal from corner to corner, 'B' a block.
-std::unique_ptr<SymbolFont> small_font() {
+std::unique_ptr<SymbolFont> small_font(int grid = 4) {
     ft::FileLayout l;
     l.lists = {{P(0, 0), P(4, 4)}, {BLOCK_MARK, P(0, 0), P(2, 1)}};
-    l.h_resolution = l.v_resolution = 4;
+    l.h_resolution = l.v_resolution = grid;
     l.first_code = 'A';
     const tt::Bytes file = ft::build_file(l);
     auto f = tt::buffer_of(file);
@@ -32,7 +32,7 @@ Picture draw(const SheetLayout& layout, const SymbolFont& f) { return {layout, s
 // Cell 4: a box is 72 x 53 pixels; symbol i's node (0, 0) lies at (8 + 72 i, 44).
 TEST(SheetPixels, EverySymbolOnItsGridWithItsLabel) {
     const auto f = small_font();
-    const Picture p = draw(sheet_layout(*f, {4, false, 16}), *f);
+    const Picture p = draw(*sheet_layout(*f, {4, false, 16}), *f);
     ASSERT_EQ(p.layout.width, 144);
     ASSERT_EQ(p.layout.height, 53);
     for (int k = 0; k <= 16; ++k) EXPECT_EQ(p.at(8 + k, 44 - k), SHEET_STROKE) << k;   // the diagonal
@@ -51,7 +51,7 @@ TEST(SheetPixels, EverySymbolOnItsGridWithItsLabel) {
 
 TEST(SheetPixels, DotsMarkTheNodesAndTheCentreLines) {
     const auto f = small_font();
-    const Picture p = draw(sheet_layout(*f, {4, true, 16}), *f);
+    const Picture p = draw(*sheet_layout(*f, {4, true, 16}), *f);
     EXPECT_EQ(p.at(20, 40), SHEET_DOT);          // node (3, 1)
     EXPECT_EQ(p.at(16, 40), SHEET_CENTRE_DOT);   // node (2, 1): the centre column
     EXPECT_EQ(p.at(13, 40), SHEET_BACKGROUND);   // between nodes
@@ -60,7 +60,7 @@ TEST(SheetPixels, DotsMarkTheNodesAndTheCentreLines) {
 TEST(SheetPixels, TextIsSetAtTheCharacterWidthAcrossScreenTiles) {
     const auto f = small_font();
     const std::string text(50, 'A');
-    const Picture p = draw(text_layout(*f, text + "B", {4, false, 16}), *f);
+    const Picture p = draw(*text_layout(*f, text + "B", {4, false, 16}), *f);
     ASSERT_EQ(p.layout.width, 16 + 51 * 16 + 1);   // wider than one screen
     ASSERT_EQ(p.layout.height, 33);
     for (int i : {0, 39, 49})
@@ -70,9 +70,16 @@ TEST(SheetPixels, TextIsSetAtTheCharacterWidthAcrossScreenTiles) {
     EXPECT_EQ(p.at(8 + 16 * 50 + 8, 19), SHEET_BACKGROUND);
 }
 
+TEST(SheetLayout, PicturesTooLargeAreNotLaidOut) {
+    const auto f = small_font(8000);
+    EXPECT_FALSE(sheet_layout(*f, {64, false, 16}));
+    EXPECT_FALSE(text_layout(*f, std::string(1000, 'A'), {64, false, 16}));
+    EXPECT_TRUE(text_layout(*f, "A", {1, false, 16}));
+}
+
 TEST(SheetSvg, OpenPolylinesAndBlockRectanglesOnTheSameLayout) {
     const auto f = small_font();
-    const std::string svg = sheet_svg(*f, sheet_layout(*f, {4, false, 16}));
+    const std::string svg = sheet_svg(*f, *sheet_layout(*f, {4, false, 16}));
     EXPECT_NE(svg.find("width=\"144\" height=\"53\""), std::string::npos);
     EXPECT_NE(svg.find("<polyline points=\"8.5,44.5 24.5,28.5\" fill=\"none\""), std::string::npos) << svg;
     EXPECT_NE(svg.find("<rect x=\"80\" y=\"40\" width=\"9\" height=\"5\" fill=\"#FFFFFF\"/>"),
