@@ -68,15 +68,6 @@ int inexact_points(const std::vector<std::vector<std::uint8_t>>& lists, Grid fro
     return n;
 }
 
-void set_grid(SymbolFont& f, Grid g) {
-    put_u16(f, hdr::H_RESOLUTION, static_cast<std::uint16_t>(g.w));
-    put_u16(f, hdr::V_RESOLUTION, static_cast<std::uint16_t>(g.h));
-    put_u16(f, hdr::H_SPAN, static_cast<std::uint16_t>(g.w));
-    put_u16(f, hdr::V_SPAN, static_cast<std::uint16_t>(g.h));
-    put_u16(f, hdr::CENTRE_X, static_cast<std::uint16_t>(g.w / 2));
-    put_u16(f, hdr::CENTRE_Y, static_cast<std::uint16_t>(g.h / 2));
-}
-
 void write_glyph_table(SymbolFont& f, const std::vector<HersheyGlyph>& glyphs, double x_scale) {
     std::copy_n(TABLE_TAG, TAG_SIZE, f.bytes.begin() + HEADER_SIZE);
     put_u16(f, HEADER_SIZE + TAG_SIZE, static_cast<std::uint16_t>(glyphs.size()));
@@ -138,7 +129,7 @@ bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid>
     put_u32(font, hdr::USED_SIZE, static_cast<std::uint32_t>(tables + EXPANDED_TABLES));
     put_u8(font, hdr::FIRST_CODE, HERSHEY_FIRST_CODE);
     put_u8(font, hdr::LAST_CODE, HERSHEY_FIRST_CODE - 1);
-    set_grid(font, exact);
+    set_resolution(font, exact.w, exact.h);
     for (std::size_t i = 0; i < lists.size(); ++i)
         insert_symbol(lists[i].data(), lists[i].size(), static_cast<int>(i));   // room checked above
     if (!grid) {
@@ -148,8 +139,7 @@ bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid>
 
     const int points = ordinary_points(font);
     report.moved = inexact_points(lists, exact, *grid);
-    for (int i = 0; i < symbol_count(font); ++i) rescale_symbol(i, exact.w, exact.h, grid->w, grid->h);
-    set_grid(font, *grid);
+    rescale_font(grid->w, grid->h);
     for (int i = 0; i < symbol_count(font); ++i)
         put_u16(font, width_table_start(font) + 2 * static_cast<std::size_t>(i),
                 static_cast<std::uint16_t>(grid->w));
