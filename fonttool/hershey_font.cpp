@@ -105,9 +105,8 @@ bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid>
             }
     const Grid exact{2 * reach_x, 2 * reach_y};
     if (exact.w > MAX_GRID || exact.h > MAX_GRID)
-        return error = "coordinates reach " + std::to_string(std::max(reach_x, reach_y)) +
-                       " from the origin; no grid holds more than 127 either way",
-               false;
+        return refuse(error, "coordinates reach " + std::to_string(std::max(reach_x, reach_y)) +
+                                 " from the origin; no grid holds more than 127 either way");
     std::vector<std::vector<std::uint8_t>> lists;
     std::size_t area = 0;
     for (const HersheyGlyph& g : glyphs) {
@@ -116,9 +115,8 @@ bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid>
     }
     const std::size_t tables = tables_at(glyphs.size());
     if (tables + EXPANDED_TABLES + area >= FONT_BUFFER_SIZE)
-        return error = "the glyphs need " + std::to_string(tables + EXPANDED_TABLES + area) +
-                       " bytes; a font buffer holds 32000",
-               false;
+        return refuse(error, "the glyphs need " + std::to_string(tables + EXPANDED_TABLES + area) +
+                                 " bytes; a font buffer holds 32000");
 
     font = SymbolFont{};
     CurrentFontAs as_current(font);

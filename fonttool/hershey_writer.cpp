@@ -34,10 +34,9 @@ bool write_hershey(const std::vector<HersheyGlyph>& glyphs, std::string& out, st
                 continue;
             }
             if (!fits(v.x) || !fits(v.y))
-                return error = name + ": point " + std::to_string(v.x) + "," + std::to_string(v.y) +
-                               " lies beyond the format's range of " + std::to_string(LOWEST) + " to " +
-                               std::to_string(HIGHEST),
-                       false;
+                return refuse(error, name + ": point " + std::to_string(v.x) + "," + std::to_string(v.y) +
+                                         " lies beyond the format's range of " + std::to_string(LOWEST) +
+                                         " to " + std::to_string(HIGHEST));
             out += coordinate(v.x);
             out += coordinate(v.y);
         }
