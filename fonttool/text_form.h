@@ -59,7 +59,6 @@ struct SymbolText {
     std::uint16_t width = 0;        // width table entry
     std::uint16_t at = 0;           // offset table entry
     std::vector<GridPoint> words;   // through the end mark
-    int line = 0;                   // where the block starts in the text, 0 when not read
 };
 
 struct FontText {

@@ -129,7 +129,7 @@ public:
             if (t->text == "bytes") {
                 if (!read_bytes(out)) return false;
             } else if (t->text == "symbol") {
-                if (!read_symbol(*t, out)) return false;
+                if (!read_symbol(out)) return false;
             } else if (const HeaderField* f = field_named(t->text)) {
                 if (!out.symbols.empty()) return fail(t, "header fields come before the symbols");
                 if (!read_field(*f, out)) return false;
@@ -207,9 +207,8 @@ private:
         return true;
     }
 
-    bool read_symbol(const Token& start, FontText& out) {
+    bool read_symbol(FontText& out) {
         SymbolText s;
-        s.line = start.line;
         std::uint32_t index = 0, code = 0, width = 0, at = 0;
         if (!number(MAX_SYMBOLS, index, "the index")) return false;
         if (index != out.symbols.size())
