@@ -49,6 +49,11 @@ void draw_previews(int code) {
     }
 }
 
+void paint_editing_area() {
+    gk::pen_colour(colours.background_colour);
+    gk::paint_rect(EDITING_AREA);
+}
+
 void draw_cross(int px, int py) {
     gk::move_to(px, py);
     gk::move_by(-CROSS_ARM, 0);
@@ -67,8 +72,7 @@ void draw_canvas(int mode, int symbol_index) {
     gk::text_align(0, 1);
 
     if (mode == 0) {
-        gk::pen_colour(colours.background_colour);
-        gk::paint_rect(EDITING_AREA);
+        paint_editing_area();
         gk::pen_colour(MARK_COLOUR);
         gk::frame_rect(CANVAS_FRAME);
         canvas_geometry = compute_canvas_geometry(grid.w, grid.h);
@@ -83,6 +87,11 @@ void draw_canvas(int mode, int symbol_index) {
     gk::draw_char(code);
 
     draw_previews(code);
+}
+
+void clear_editing_area() {
+    DrawingFrame frame;
+    paint_editing_area();
 }
 
 void xor_rubber_lines(int n, const GridPoint* points) {

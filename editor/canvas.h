@@ -18,5 +18,7 @@ constexpr int SNAP_OUTSIDE = 1;
 constexpr int SNAP_BETWEEN = 2;
 
 void draw_canvas(int mode, int symbol_index);
+// Fills everything left of the menu bar with the background colour.
+void clear_editing_area();
 int snap_to_grid(int sx, int sy, GridPoint& node);
 void xor_rubber_lines(int n, const GridPoint* points);

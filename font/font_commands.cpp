@@ -26,20 +26,6 @@ int select_destination(int source) {
     return select_symbol(PROMPT_DESTINATION);
 }
 
-// Point list of symbol index: its start in the buffer and its length.
-struct ListView {
-    const std::uint8_t* points = nullptr;
-    std::size_t length = 0;
-};
-ListView symbol_list(const SymbolFont& font, int index) {
-    const std::size_t start = symbol_position(font, index);
-    const std::size_t used = used_size(font);
-    if (start >= used) return {};
-    const auto tail = list_at(font, start);
-    const auto list = tail.first(std::min(tail.size(), used - start));
-    return {list.data(), point_list_bytes(list)};
-}
-
 }  // namespace
 
 void swap_command() {
@@ -62,9 +48,8 @@ void copy_command() {
     if (s >= 0 && d >= 0 && d != s) {
         delete_symbol(d);
         if (d < s) --s;
-        const ListView source = symbol_list(current_font(), s);
-        if (source.length == 0 ||
-            insert_symbol(source.points, source.length, d) != 0) {
+        const auto source = symbol_list(current_font(), s);
+        if (source.empty() || insert_symbol(source.data(), source.size(), d) != 0) {
             // Put the overwritten destination back from the paste buffer.
             if (font_state.paste)
                 insert_symbol(font_state.paste.get(), font_state.paste_length, d);

@@ -115,19 +115,26 @@ void close_gap(SymbolFont& f, std::uint16_t entry, std::size_t end, std::size_t 
     put_u32(f, hdr::USED_SIZE, static_cast<std::uint32_t>(used - removed));
 }
 
-void delete_symbol(int index) {
+namespace {
+
+void remove_from_font(int index, bool keep_for_paste) {
     SymbolFont& f = current_font();
     const int n = symbol_count(f);
     if (index < 0 || index >= n) return;
     const std::uint16_t entry = offset_entry(f, index);
     const std::size_t start = data_start(f) + entry;
-    const std::size_t used = used_size(f);
-    const std::size_t length = start < used ? point_list_bytes(list_at(f, start).first(used - start)) : 0;
-    fill_paste_buffer(f.bytes.data() + start, length);
+    const std::size_t length = symbol_list(f, index).size();
+    if (keep_for_paste) fill_paste_buffer(f.bytes.data() + start, length);
     close_gap(f, entry, start + length, length);
     for (int i = index; i + 1 < n; ++i) set_offset_entry(f, i, offset_entry(f, i + 1));
     put_u8(f, hdr::LAST_CODE, static_cast<std::uint8_t>(get_u8(f, hdr::LAST_CODE) - 1));
 }
+
+}  // namespace
+
+void delete_symbol(int index) { remove_from_font(index, true); }
+
+void remove_placeholder_symbol(int index) { remove_from_font(index, false); }
 
 bool allocate_font_buffers() {
     font_state.current_storage.reset(new (std::nothrow) SymbolFont);

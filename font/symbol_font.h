@@ -84,6 +84,9 @@ std::uint16_t offset_entry(const SymbolFont& f, int index);
 void set_offset_entry(SymbolFont& f, int index, std::uint16_t value);
 // Position in the buffer of symbol index's point list (data_start + offset entry).
 std::size_t symbol_position(const SymbolFont& f, int index);
+// Symbol index's stored list through its END_MARK, bounded by the point-list area
+// (empty when its entry points outside the area or no END_MARK ends it there).
+std::span<const std::uint8_t> symbol_list(const SymbolFont& f, int index);
 // The words of a point list from pos to the end of the buffer (bounded view).
 std::span<std::uint8_t> list_at(SymbolFont& f, std::size_t pos);
 std::span<const std::uint8_t> list_at(const SymbolFont& f, std::size_t pos);
@@ -109,6 +112,9 @@ void close_gap(SymbolFont& f, std::uint16_t entry, std::size_t end, std::size_t 
 void new_font();
 int insert_symbol(const std::uint8_t* points, std::size_t length, int index);  // 0 done, 1 refused
 void delete_symbol(int index);
+// Removes a symbol the user never had (the empty one a new-symbol edit started from)
+// without touching the paste buffer, which keeps the user's last removed symbol.
+void remove_placeholder_symbol(int index);
 // Coordinates are rounded half up and kept below 0xFF, so no point becomes a control word.
 void rescale_symbol(int index, int old_h, int old_v, int new_h, int new_v);
 

@@ -91,3 +91,12 @@ void set_font_name(SymbolFont& f, const std::string& name) {
     std::copy_n(name.begin(), length, f.bytes.begin() + hdr::NAME);
     put_u8(f, hdr::NAME_LENGTH, static_cast<std::uint8_t>(length));
 }
+
+std::span<const std::uint8_t> symbol_list(const SymbolFont& f, int index) {
+    const std::size_t start = symbol_position(f, index);
+    const std::size_t used = used_size(f);
+    if (start >= used) return {};
+    const auto tail = list_at(f, start);
+    const auto area = tail.first(std::min(tail.size(), used - start));
+    return area.first(point_list_bytes(area));
+}

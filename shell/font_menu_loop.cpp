@@ -1,6 +1,7 @@
 // The top level: the MAIN bar trimmed to what the font allows, one command per pass.
 #include "shell/font_menu_loop.h"
 
+#include "editor/edit_commands.h"
 #include "font/font_commands.h"
 #include "font/font_file.h"
 #include "font/symbol_font.h"
@@ -73,6 +74,11 @@ bool keep_running() {
     return false;
 }
 
+template <int insert>
+void new_symbol() {
+    new_symbol_command(insert);
+}
+
 struct MainCommand {
     int code;
     bool others_disabled_first;   // Add leaves the other items lit
@@ -85,9 +91,9 @@ constexpr MainCommand MAIN_COMMANDS[] = {
     {CMD_IMPORT,     true,  nullptr},
     {CMD_DELETE,     true,  keep_running<delete_command>},
     {CMD_PASTE,      true,  keep_running<paste_command>},
-    {CMD_ADD,        false, nullptr},
-    {CMD_INSERT,     true,  nullptr},
-    {CMD_EDIT,       true,  nullptr},
+    {CMD_ADD,        false, keep_running<new_symbol<0>>},
+    {CMD_INSERT,     true,  keep_running<new_symbol<1>>},
+    {CMD_EDIT,       true,  keep_running<edit_command>},
     {CMD_LOAD_FONT,  true,  keep_running<load_sequence>},
     {CMD_SAVE_FONT,  true,  save_sequence},
     {CMD_RESOLUTION, true,  nullptr},

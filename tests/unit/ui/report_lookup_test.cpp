@@ -118,6 +118,7 @@ TEST_F(MessageFile, ShippedFileHoldsEveryCatalogueKeyInShortCrLfRecords) {
     const char* keys[] = {"a2286:207", "a2286:265", "a2291:656", "a2501:345", "a2509:245", "a2514:149",
                           "a2519:195", "a2519:206", "a2520:161", "a2521:137", "a2521:155", "a2522:136",
                           "a2530:201", "a2530:219", "a2530:281", "a2530:304", "a2530:324", "a2548:161",
+                          "a2548:290",
                           "a2556:139", "a2556:188"};
     int expected_index = 0;
     for (const char* key : keys) {

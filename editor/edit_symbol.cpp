@@ -1,0 +1,159 @@
+#include "editor/edit_symbol.h"
+
+#include "editor/canvas.h"
+#include "editor/line_tool.h"
+#include "editor/tool_step.h"
+#include "editor/undo_snapshot.h"
+#include "font/point_list.h"
+#include "transform/tidy.h"
+#include "ui/dialogs.h"
+#include "ui/menu_bar.h"
+
+namespace {
+
+constexpr int CANVAS_FULL = 0;
+constexpr int CANVAS_PARTIAL = 1;
+constexpr int ANSWER_YES = 1;
+constexpr int DEFAULT_NO = 0;
+
+// How the canvas follows a tool's step.
+enum Redraw {
+    REDRAW_PARTIAL_AFTER_CHANGE,   // drawing tools only add strokes
+    REDRAW_PARTIAL_OR_FULL,        // freehand: its abandoned trail must go too
+    REDRAW_FULL_AFTER_CHANGE,      // point tools move and remove strokes
+};
+
+struct ToolMode {
+    int code;
+    int mode;
+    int (*step)(std::span<std::uint8_t> list, int& count);
+    Redraw redraw;
+};
+
+constexpr ToolMode TOOL_MODES[] = {
+    {CMD_LINE, MODE_LINE, line_tool, REDRAW_PARTIAL_AFTER_CHANGE},
+};
+
+// Items that need at least one word in the list.
+constexpr int NEED_POINTS[] = {CMD_EXTRAS, CMD_DELETE, CMD_MOVE, CMD_CLEAR};
+
+struct EditRun {
+    std::span<std::uint8_t> list;
+    int count = 0;
+    int symbol_index = 0;
+    bool modified = false;
+
+    void redraw(int mode) const { draw_canvas(mode, symbol_index); }
+    void tidy() { tidy_point_list(list, count); }
+};
+
+// The menu bar as it is now, put back when the scope ends.
+class MenuKept {
+public:
+    MenuKept() { menu_bar(MENU_SAVE, 1, &state_); }
+    ~MenuKept() { menu_bar(MENU_RESTORE, 1, &state_); }
+    MenuKept(const MenuKept&) = delete;
+    MenuKept& operator=(const MenuKept&) = delete;
+
+private:
+    MenuState state_;
+};
+
+void after_step(EditRun& run, Redraw redraw, int r) {
+    const bool drawing_tool = redraw != REDRAW_FULL_AFTER_CHANGE;
+    if (drawing_tool && r == RESULT_CHANGED) {
+        run.redraw(CANVAS_PARTIAL);
+        run.tidy();
+        run.modified = true;
+    } else if (drawing_tool && r == CMD_UNDO) {
+        run.redraw(CANVAS_FULL);
+        run.modified = true;
+    } else if (drawing_tool) {
+        if (redraw == REDRAW_PARTIAL_OR_FULL) run.redraw(CANVAS_FULL);
+    } else if (r == RESULT_CHANGED || r == CMD_UNDO) {
+        run.redraw(CANVAS_FULL);
+        run.tidy();
+        run.modified = true;
+    }
+}
+
+void run_tool_mode(EditRun& run, const ToolMode& tool) {
+    {
+        MenuKept edit_menu;
+        menu_bar(MENU_SHOW_MODE, tool.mode, nullptr);
+        int r = RESULT_NONE;
+        do {
+            r = tool.step(run.list, run.count);
+            after_step(run, tool.redraw, r);
+        } while (r != CMD_QUIT);
+    }
+    undo_snapshot(UNDO_DISCARD, run.list, run.count);
+}
+
+bool ask(int code, const char* text, const char* question) {
+    menu_bar(MENU_DISABLE_OTHERS, code, nullptr);
+    return message_box(BOX_NORMAL, "Warning", text, question, DEFAULT_NO) == ANSWER_YES;
+}
+
+// A confirmed clear is a change like any other, so Quit asks before it is lost.
+void clear_symbol(EditRun& run) {
+    MenuKept edit_menu;
+    if (ask(CMD_CLEAR, "Symbol will be cleared.", "Continue ?")) {
+        run.count = 0;
+        set_word(run.list, 0, END_MARK);
+        run.modified = true;
+    }
+    run.redraw(CANVAS_FULL);
+}
+
+// True when the user leaves; staying puts the EDIT items back as they were.
+bool quit_symbol(EditRun& run) {
+    MenuState edit_menu;
+    menu_bar(MENU_SAVE, 1, &edit_menu);
+    if (!run.modified) return true;
+    if (ask(CMD_QUIT, "Symbol has been modified.", "Quit without saving ?")) return true;
+    run.redraw(CANVAS_FULL);
+    menu_bar(MENU_RESTORE, 1, &edit_menu);
+    return false;
+}
+
+const ToolMode* tool_for(int code) {
+    for (const ToolMode& tool : TOOL_MODES)
+        if (tool.code == code) return &tool;
+    return nullptr;
+}
+
+void offer_point_items(const EditRun& run) {
+    for (int code : NEED_POINTS) menu_bar(run.count == 0 ? MENU_DISABLE : MENU_ENABLE, code, nullptr);
+}
+
+}  // namespace
+
+int edit_symbol(std::span<std::uint8_t> list, std::size_t& length, int symbol_index) {
+    EditRun run{list, static_cast<int>(length / 2) - 1, symbol_index};
+    int result = 1;
+    menu_bar(MENU_SHOW_MODE, MODE_EDIT, nullptr);
+    run.redraw(CANVAS_FULL);
+
+    for (bool leave = false; !leave;) {
+        offer_point_items(run);
+        MenuResult m;
+        menu_bar(MENU_WAIT_COMMAND, 0, &m);
+        if (m.word[0] != MENU_COMMAND) continue;
+        const int code = m.word[1];
+        if (const ToolMode* tool = tool_for(code)) {
+            run_tool_mode(run, *tool);
+        } else if (code == CMD_CLEAR) {
+            clear_symbol(run);
+        } else if (code == CMD_ACCEPT) {
+            result = 0;
+            leave = true;
+        } else if (code == CMD_QUIT) {
+            leave = quit_symbol(run);
+        }
+    }
+
+    clear_editing_area();
+    length = (static_cast<std::size_t>(run.count) + 1) * 2;
+    return result;
+}

@@ -1,0 +1,46 @@
+#include "editor/tool_step.h"
+
+#include <algorithm>
+
+#include "editor/undo_snapshot.h"
+#include "font/point_list.h"
+#include "ui/report.h"
+
+namespace {
+constexpr const char* TAG_EDITOR = "a2548";
+constexpr int LINE_NO_ROOM = 290;
+}  // namespace
+
+Words read_words(std::span<const std::uint8_t> list, int count) {
+    Words words;
+    const std::size_t n = std::min(static_cast<std::size_t>(std::max(count, 0)), word_count(list));
+    words.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) words.push_back(word_at(list, i));
+    return words;
+}
+
+void offer_undo() {
+    int unused = 0;
+    const bool held = undo_snapshot(UNDO_EMPTY, {}, unused) == 0;
+    menu_bar(held ? MENU_ENABLE : MENU_DISABLE, CMD_UNDO, nullptr);
+}
+
+int take_undo(std::span<std::uint8_t> list, int& count) {
+    undo_snapshot(UNDO_RESTORE, list, count);
+    return CMD_UNDO;
+}
+
+bool room_for(std::span<const std::uint8_t> list, std::size_t words) {
+    if (words < word_count(list)) return true;
+    report_error(TAG_EDITOR, LINE_NO_ROOM);
+    return false;
+}
+
+int apply_change(std::span<std::uint8_t> list, int& count, const Words& result) {
+    if (!room_for(list, result.size())) return RESULT_NONE;
+    undo_snapshot(UNDO_SAVE, list, count);
+    for (std::size_t i = 0; i < result.size(); ++i) set_word(list, i, result[i]);
+    set_word(list, result.size(), END_MARK);
+    count = static_cast<int>(result.size());
+    return RESULT_CHANGED;
+}
