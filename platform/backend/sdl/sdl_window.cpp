@@ -24,6 +24,8 @@ constexpr int WAIT_MS = 10;   // bound of a wait, so clock-based waits still adv
 // frame is enough then, and comparing the screen is the dearest part of an idle poll.
 constexpr auto FRAME = std::chrono::milliseconds(16);
 
+enum class KeyText { Unowned, Wanted, Given };
+
 struct Window {
     SDL_Window* window = nullptr;
     View view;
@@ -32,6 +34,11 @@ struct Window {
     std::chrono::steady_clock::time_point started;
     std::chrono::steady_clock::time_point last_look;   // last look for screen changes
     bool input_since_look = true;
+    // The host sends a key's text right after the key: it carries the key's character
+    // unless the key gave a key word of its own. Text between keys (an input method's)
+    // types on no key.
+    KeyText key_text = KeyText::Unowned;
+    std::uint8_t text_scan = 0;
     bool catching = false;
     struct sigaction old_int {}, old_term {};
 };
@@ -90,10 +97,24 @@ void toggle_full_screen() {
 void on_key(const SDL_KeyboardEvent& k) {
     bool alt = k.keysym.mod & KMOD_ALT;
     if (alt && (k.keysym.scancode == SDL_SCANCODE_RETURN || k.keysym.scancode == SDL_SCANCODE_KP_ENTER)) {
+        win.key_text = KeyText::Given;
         if (!k.repeat) toggle_full_screen();
         return;
     }
-    if (std::uint16_t word = key_word(k.keysym.scancode, k.keysym.mod)) bios::key_push(word);
+    const KeyPress press = key_press(k.keysym);
+    win.key_text = press.takes_text ? KeyText::Wanted : KeyText::Given;
+    win.text_scan = press.scan;
+    if (press.word) bios::key_push(press.word);
+}
+
+void on_key_up() {
+    win.key_text = KeyText::Unowned;
+    win.text_scan = 0;
+}
+
+void on_text(const SDL_TextInputEvent& t) {
+    if (win.key_text == KeyText::Given) return;
+    for (std::uint16_t word : text_key_words(t.text, win.text_scan)) bios::key_push(word);
 }
 
 void handle(const SDL_Event& e) {
@@ -104,6 +125,12 @@ void handle(const SDL_Event& e) {
         break;
     case SDL_KEYDOWN:
         on_key(e.key);
+        break;
+    case SDL_KEYUP:
+        on_key_up();
+        break;
+    case SDL_TEXTINPUT:
+        on_text(e.text);
         break;
     case SDL_MOUSEMOTION:
         move_pointer(e.motion.x, e.motion.y);
@@ -179,7 +206,7 @@ bool open() {
         return false;
     }
     SDL_ShowCursor(SDL_DISABLE);   // the driver's pointer is drawn into the frame
-    SDL_StopTextInput();
+    SDL_StartTextInput();   // characters as the host's layout composes them
     win.scripted = script::load_from_environment(win.stepper);
     win.started = std::chrono::steady_clock::now();
     return true;
