@@ -206,6 +206,22 @@ TEST(EditorLineSession, ALineThatWouldLeaveTheFontBufferIsRefused) {
     EXPECT_GT(red, 100) << "the refusal shows in a red box";
 }
 
+// A symbol longer than the free tail cannot have a working copy: the editor does not
+// open, and the font stays as it was (so eXit asks nothing).
+TEST(EditorLineSession, ASymbolWhoseCopyWouldNotFitIsNotOpened) {
+    const List big = long_stroke(AREA_LEFT_FOR_LISTS / 2 + 2);
+    Session s({big});
+    const std::string box = s.dir.file("box.png").string();
+    const auto r = s.run("key e\nshot " + box + "\nkey Enter\nkey x\n");
+    EXPECT_EQ(r.exit_status, 0) << r.stderr_text;
+    EXPECT_EQ(s.saved(), (std::vector<List>{big}));
+    ts::Image image;
+    ASSERT_TRUE(ts::read_png(box, image));
+    int red = 0;
+    for (int x = 0; x < 546; ++x) red += image.at(x, 240) == 4;
+    EXPECT_GT(red, 100);
+}
+
 }  // namespace
 
 namespace {
