@@ -33,8 +33,11 @@ fail() {
     exit 1
 }
 
+# Mesa without its LLVM code generator: under the leak checker's full unwinding, code
+# it generates while drawing deadlocks the unwinder.
 start_korva() {
-    env -u KORVA_BACKEND -u KORVA_SCRIPT -u KORVA_FAIL SDL_VIDEODRIVER=x11 "$korva" 2>"$work/stderr" &
+    env -u KORVA_BACKEND -u KORVA_SCRIPT -u KORVA_FAIL SDL_VIDEODRIVER=x11 GALLIUM_DRIVER=softpipe DRAW_USE_LLVM=0 \
+        "$korva" 2>"$work/stderr" &
     pid=$!
     win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Korva$' | head -1)
     [ -n "$win" ] || fail "no window appeared"
