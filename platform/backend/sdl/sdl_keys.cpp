@@ -132,22 +132,18 @@ KeyPress key_press(const SDL_Keysym& key) {
     const SDL_Scancode code = key.scancode;
     const std::uint16_t mod = key.mod;
     for (const NavKey& k : NAVIGATION) {
-        if (k.grey == code) return {bios::grey_key(k.scan), k.scan, false};
+        if (k.grey == code) return {bios::grey_key(k.scan)};
         if (k.keypad == code)
             return {mod & KMOD_NUM ? bios::key_word(k.scan, static_cast<std::uint8_t>(k.numlock_char))
-                                   : bios::keypad_key(k.scan),
-                    k.scan, false};
+                                   : bios::keypad_key(k.scan)};
     }
     for (const FixedKey& k : FIXED)
-        if (k.sdl == code) return {k.word, static_cast<std::uint8_t>(k.word >> 8), false};
-    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F10) {
-        const std::uint16_t word = bios::function_key(code - SDL_SCANCODE_F1 + 1);
-        return {word, static_cast<std::uint8_t>(word >> 8), false};
-    }
+        if (k.sdl == code) return {k.word};
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F10) return {bios::function_key(code - SDL_SCANCODE_F1 + 1)};
     const std::uint8_t scan = pc_scan(code);
     const bool altgr = mod & (KMOD_RALT | KMOD_MODE);
-    if (!altgr && (mod & (KMOD_CTRL | KMOD_LALT))) return {pc_combination(scan, key.sym, mod), scan, false};
-    return {0, scan, true};
+    if (!altgr && (mod & (KMOD_CTRL | KMOD_LALT))) return {pc_combination(scan, key.sym, mod)};
+    return {0, true, scan};
 }
 
 std::vector<std::uint16_t> text_key_words(const char* utf8, std::uint8_t scan) {

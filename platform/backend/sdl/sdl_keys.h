@@ -13,8 +13,8 @@ namespace sdl_window {
 // What one host key press gives.
 struct KeyPress {
     std::uint16_t word = 0;    // buffered at once unless 0: keys that type no character
-    std::uint8_t scan = 0;     // PC scan code of the physical key (0 when it has none)
-    bool takes_text = false;   // its character comes with the host's text for it
+    bool takes_text = false;   // its character comes with the host's text for it,
+    std::uint8_t scan = 0;     // on the PC scan code of the physical key (0: none)
 };
 
 // Ctrl and left Alt make the PC's own key words (control characters, Alt keys);

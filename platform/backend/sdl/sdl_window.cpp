@@ -24,8 +24,6 @@ constexpr int WAIT_MS = 10;   // bound of a wait, so clock-based waits still adv
 // frame is enough then, and comparing the screen is the dearest part of an idle poll.
 constexpr auto FRAME = std::chrono::milliseconds(16);
 
-enum class KeyText { Unowned, Wanted, Given };
-
 struct Window {
     SDL_Window* window = nullptr;
     View view;
@@ -34,10 +32,10 @@ struct Window {
     std::chrono::steady_clock::time_point started;
     std::chrono::steady_clock::time_point last_look;   // last look for screen changes
     bool input_since_look = true;
-    // The host sends a key's text right after the key: it carries the key's character
-    // unless the key gave a key word of its own. Text between keys (an input method's)
-    // types on no key.
-    KeyText key_text = KeyText::Unowned;
+    // The host sends a key's text right after the key: it carries the key's character,
+    // on the key's scan code, unless the key gave a key word of its own. Text after a
+    // release (an input method's) types on no key.
+    bool text_given = false;
     std::uint8_t text_scan = 0;
     bool catching = false;
     struct sigaction old_int {}, old_term {};
@@ -97,23 +95,23 @@ void toggle_full_screen() {
 void on_key(const SDL_KeyboardEvent& k) {
     bool alt = k.keysym.mod & KMOD_ALT;
     if (alt && (k.keysym.scancode == SDL_SCANCODE_RETURN || k.keysym.scancode == SDL_SCANCODE_KP_ENTER)) {
-        win.key_text = KeyText::Given;
+        win.text_given = true;
         if (!k.repeat) toggle_full_screen();
         return;
     }
     const KeyPress press = key_press(k.keysym);
-    win.key_text = press.takes_text ? KeyText::Wanted : KeyText::Given;
+    win.text_given = !press.takes_text;
     win.text_scan = press.scan;
     if (press.word) bios::key_push(press.word);
 }
 
 void on_key_up() {
-    win.key_text = KeyText::Unowned;
+    win.text_given = false;
     win.text_scan = 0;
 }
 
 void on_text(const SDL_TextInputEvent& t) {
-    if (win.key_text == KeyText::Given) return;
+    if (win.text_given) return;
     for (std::uint16_t word : text_key_words(t.text, win.text_scan)) bios::key_push(word);
 }
 
