@@ -71,7 +71,7 @@ void draw_canvas(int mode, int symbol_index) {
     gk::select_font(gk::FontRef{font.bytes.data(), FONT_BUFFER_SIZE});
     gk::text_align(0, 1);
 
-    if (mode == 0) {
+    if (mode == CANVAS_FULL) {
         paint_editing_area();
         gk::pen_colour(MARK_COLOUR);
         gk::frame_rect(CANVAS_FRAME);

@@ -17,6 +17,10 @@ constexpr int SNAP_ON_NODE = 0;
 constexpr int SNAP_OUTSIDE = 1;
 constexpr int SNAP_BETWEEN = 2;
 
+// Modes of draw_canvas: everything, or the symbol and previews over the picture.
+constexpr int CANVAS_FULL = 0;
+constexpr int CANVAS_PARTIAL = 1;
+
 void draw_canvas(int mode, int symbol_index);
 // Fills everything left of the menu bar with the background colour.
 void clear_editing_area();

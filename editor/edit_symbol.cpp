@@ -1,18 +1,23 @@
 #include "editor/edit_symbol.h"
 
 #include "editor/canvas.h"
+#include "editor/delete_point_tool.h"
+#include "editor/extras_menu.h"
+#include "editor/freehand_tool.h"
 #include "editor/line_tool.h"
+#include "editor/menu_kept.h"
+#include "editor/move_point_tool.h"
+#include "editor/shape_tool.h"
 #include "editor/tool_step.h"
 #include "editor/undo_snapshot.h"
 #include "font/point_list.h"
+#include "transform/shape_points.h"
 #include "transform/tidy.h"
 #include "ui/dialogs.h"
 #include "ui/menu_bar.h"
 
 namespace {
 
-constexpr int CANVAS_FULL = 0;
-constexpr int CANVAS_PARTIAL = 1;
 constexpr int ANSWER_YES = 1;
 constexpr int DEFAULT_NO = 0;
 
@@ -30,8 +35,20 @@ struct ToolMode {
     Redraw redraw;
 };
 
+template <int KIND>
+int shape_step(std::span<std::uint8_t> list, int& count) {
+    return shape_tool(KIND, list, count);
+}
+
 constexpr ToolMode TOOL_MODES[] = {
     {CMD_LINE, MODE_LINE, line_tool, REDRAW_PARTIAL_AFTER_CHANGE},
+    {CMD_RECTANGLE, MODE_RECTANGLE, shape_step<SHAPE_RECTANGLE>, REDRAW_PARTIAL_AFTER_CHANGE},
+    {CMD_BLOCK, MODE_BLOCK, shape_step<SHAPE_BLOCK>, REDRAW_PARTIAL_AFTER_CHANGE},
+    {CMD_OVAL, MODE_OVAL, shape_step<SHAPE_OVAL>, REDRAW_PARTIAL_AFTER_CHANGE},
+    {CMD_ARC, MODE_ARC_LINE, shape_step<SHAPE_ARC>, REDRAW_PARTIAL_AFTER_CHANGE},
+    {CMD_FREEHAND, MODE_FREEHAND, freehand_tool, REDRAW_PARTIAL_OR_FULL},
+    {CMD_DELETE, MODE_DELETE, delete_point_tool, REDRAW_FULL_AFTER_CHANGE},
+    {CMD_MOVE, MODE_MOVE, move_point_tool, REDRAW_FULL_AFTER_CHANGE},
 };
 
 // Items that need at least one word in the list.
@@ -45,18 +62,6 @@ struct EditRun {
 
     void redraw(int mode) const { draw_canvas(mode, symbol_index); }
     void tidy() { tidy_point_list(list, count); }
-};
-
-// The menu bar as it is now, put back when the scope ends.
-class MenuKept {
-public:
-    MenuKept() { menu_bar(MENU_SAVE, 1, &state_); }
-    ~MenuKept() { menu_bar(MENU_RESTORE, 1, &state_); }
-    MenuKept(const MenuKept&) = delete;
-    MenuKept& operator=(const MenuKept&) = delete;
-
-private:
-    MenuState state_;
 };
 
 void after_step(EditRun& run, Redraw redraw, int r) {
@@ -145,6 +150,9 @@ int edit_symbol(std::span<std::uint8_t> list, std::size_t& length, int symbol_in
             run_tool_mode(run, *tool);
         } else if (code == CMD_CLEAR) {
             clear_symbol(run);
+        } else if (code == CMD_EXTRAS) {
+            MenuKept edit_menu;
+            if (extras_menu(symbol_index, run.list, run.count)) run.modified = true;
         } else if (code == CMD_ACCEPT) {
             result = 0;
             leave = true;

@@ -6,15 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "font/symbol_font.h"
+#include "transform/point_words.h"
 #include "ui/menu_bar.h"
 
 constexpr int RESULT_CHANGED = -1;
 constexpr int RESULT_NONE = -2;
-
-using Words = std::vector<GridPoint>;
 
 // The count words before END_MARK.
 Words read_words(std::span<const std::uint8_t> list, int count);

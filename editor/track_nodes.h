@@ -7,7 +7,7 @@
 struct TrackStyle {
     const char* first_prompt;                          // before the press
     const char* second_prompt;                         // while dragging
-    void (*xor_mark)(int n, const GridPoint* nodes);   // n = 1: cross; n = 2: rubber band
+    void (*xor_mark)(int n, const GridPoint* nodes);   // n = 2: rubber band, a cross when equal
 };
 
 // RESULT_CHANGED with both nodes set, RESULT_NONE, or the CommandCode of a menu item

@@ -1,8 +1,6 @@
 // MAIN commands that rearrange the current font: swap, copy, delete and paste.
 #include "font/font_commands.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <cstdint>
 
 #include "font/symbol_font.h"

@@ -107,12 +107,7 @@ void fix_header(SymbolFont& f, const std::string& path) {
     }
     const PathParts parts = split_path(path);
     set_font_name(f, parts.base + parts.extension);
-    const auto h = static_cast<std::uint16_t>(h_resolution(f));
-    const auto v = static_cast<std::uint16_t>(v_resolution(f));
-    put_u16(f, hdr::V_SPAN, v);
-    put_u16(f, hdr::H_SPAN, h);
-    put_u16(f, hdr::CENTRE_X, static_cast<std::uint16_t>(h / 2));
-    put_u16(f, hdr::CENTRE_Y, static_cast<std::uint16_t>(v / 2));
+    derive_grid_fields(f);
     put_u16(f, RESERVED_5C, 0);
     put_u16(f, RESERVED_5E, 0);
 }
@@ -133,15 +128,6 @@ void expand_in_place(SymbolFont& f, const FileLayout& l) {
     put_u32(f, hdr::USED_SIZE,
             static_cast<std::uint32_t>(l.tables - l.data + l.size + EXPANDED_TABLES));
 }
-
-// insert_symbol works on the current font; the target takes its place meanwhile.
-struct CurrentFontAs {
-    SymbolFont* saved;
-    explicit CurrentFontAs(SymbolFont& f) : saved(font_state.current) { font_state.current = &f; }
-    ~CurrentFontAs() { font_state.current = saved; }
-    CurrentFontAs(const CurrentFontAs&) = delete;
-    CurrentFontAs& operator=(const CurrentFontAs&) = delete;
-};
 
 int rebuild(SymbolFont& target, SymbolFont& backup, const FileLayout& l) {
     std::copy_n(target.bytes.begin(), l.size + 1, backup.bytes.begin());

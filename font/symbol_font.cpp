@@ -53,6 +53,15 @@ void write_signature(SymbolFont& f) {
     std::copy_n(SIGNATURE_TEXT, 8, f.bytes.begin() + hdr::SIGNATURE);
 }
 
+void derive_grid_fields(SymbolFont& f) {
+    const auto h = static_cast<std::uint16_t>(h_resolution(f));
+    const auto v = static_cast<std::uint16_t>(v_resolution(f));
+    put_u16(f, hdr::V_SPAN, v);
+    put_u16(f, hdr::H_SPAN, h);
+    put_u16(f, hdr::CENTRE_X, static_cast<std::uint16_t>(h / 2));
+    put_u16(f, hdr::CENTRE_Y, static_cast<std::uint16_t>(v / 2));
+}
+
 void new_font() {
     SymbolFont& f = current_font();
     for (const NewField& field : NEW_HEADER) put_field(f, field);

@@ -104,6 +104,9 @@ std::size_t point_list_bytes(std::span<const std::uint8_t> points);
 
 // Writes "METAFONT" at the signature field.
 void write_signature(SymbolFont& f);
+// Sets the header fields that follow from the resolution: both spans equal to it in
+// memory, the reference point at the grid's centre.
+void derive_grid_fields(SymbolFont& f);
 // Closes a gap of removed bytes that ends at end inside the point-list area: moves the
 // area behind it down, lowers the offset entries above entry, lowers used_size.
 void close_gap(SymbolFont& f, std::uint16_t entry, std::size_t end, std::size_t removed);
@@ -115,7 +118,8 @@ void delete_symbol(int index);
 // Removes a symbol the user never had (the empty one a new-symbol edit started from)
 // without touching the paste buffer, which keeps the user's last removed symbol.
 void remove_placeholder_symbol(int index);
-// Coordinates are rounded half up and kept below 0xFF, so no point becomes a control word.
+// Coordinates are rounded half up and kept inside the new grid (and below 0xFF, so no
+// point becomes a control word), whatever the list held before.
 void rescale_symbol(int index, int old_h, int old_v, int new_h, int new_v);
 
 // Program-wide state of the font subsystem.
@@ -132,6 +136,16 @@ struct FontState {
 extern FontState font_state;
 
 inline SymbolFont& current_font() { return *font_state.current; }
+
+// The operations work on the current font; another buffer takes its place for the
+// lifetime of this guard (a load rebuilding a font, the import showing its source).
+struct CurrentFontAs {
+    SymbolFont* saved;
+    explicit CurrentFontAs(SymbolFont& f) : saved(font_state.current) { font_state.current = &f; }
+    ~CurrentFontAs() { font_state.current = saved; }
+    CurrentFontAs(const CurrentFontAs&) = delete;
+    CurrentFontAs& operator=(const CurrentFontAs&) = delete;
+};
 
 // Allocates both buffers (false when either fails) and frees them with the paste buffer.
 bool allocate_font_buffers();

@@ -8,17 +8,21 @@
 
 namespace {
 
-// 0xFF would make a point look like a control word, so coordinates stop at 0xFE.
-std::uint8_t scaled(std::uint8_t value, double factor) {
+// A point outside the old grid (an unsound file can hold one) would land outside the
+// new one; 0xFF would make a point look like a control word. Both are kept out.
+constexpr int LARGEST_COORDINATE = 0xFE;
+
+std::uint8_t scaled(std::uint8_t value, double factor, int resolution) {
     const double v = std::floor(value * factor + 0.5);
-    return static_cast<std::uint8_t>(std::clamp(v, 0.0, 254.0));
+    const int limit = std::min(resolution, LARGEST_COORDINATE);
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0, static_cast<double>(limit)));
 }
 
 }  // namespace
 
 void rescale_symbol(int index, int old_h, int old_v, int new_h, int new_v) {
     if (new_h == old_h && new_v == old_v) return;
-    if (old_h <= 0 || old_v <= 0) return;   // no scale factor exists
+    if (old_h <= 0 || old_v <= 0 || new_h <= 0 || new_v <= 0) return;   // no grid to scale between
     SymbolFont& f = current_font();
     if (index < 0 || index >= symbol_count(f)) return;
     const double sx = static_cast<double>(new_h) / old_h;
@@ -31,7 +35,7 @@ void rescale_symbol(int index, int old_h, int old_v, int new_h, int new_v) {
     const int k0 = static_cast<int>(word_count(list)) - 1;
     for (int i = 0; i < k0; ++i) {
         const GridPoint p = word_at(list, i);
-        if (!is_control(p)) set_word(list, i, {scaled(p.x, sx), scaled(p.y, sy)});
+        if (!is_control(p)) set_word(list, i, {scaled(p.x, sx, new_h), scaled(p.y, sy, new_v)});
     }
 
     int k = k0;

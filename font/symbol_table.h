@@ -26,6 +26,10 @@ TableGeometry table_geometry(int symbol_count);
 void draw_symbol_table(int mode);
 void draw_table_cell(int index, int colour, int mode);
 int table_event(const MenuResult& event, int& cursor);
+// Draws (CELL_CURSOR_ON) or removes (CELL_CURSOR_OFF) the white frame on the cursor's cell.
+void cursor_frame(int cursor, int mode);
+// A kept cursor beyond the last of n symbols lands on it.
+int clamped_cursor(int cursor, int n);
 int select_symbol(const char* prompt);   // index, or -2 when cancelled
 // Redraws the title line after a save: the old name in the background colour, then
 // the new one in white.

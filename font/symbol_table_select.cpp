@@ -29,8 +29,6 @@ constexpr int KEY_PGDN = keypad_key(bios::SCAN_PGDN);
 
 int kept_cursor = 0;
 
-void cursor_frame(int cursor, int mode) { draw_table_cell(cursor, colours.frame_colour, mode); }
-
 // Index of the symbol under (x, y), or -1.
 int hit_symbol(const TableGeometry& g, int n, int x, int y) {
     const int dx = x - HIT_LEFT;
@@ -55,15 +53,16 @@ int moved_cursor(int key, int cursor, int c) {
     }
 }
 
-// A cursor left beyond the last symbol lands on it; one left at -1 by an empty
-// font starts on the first symbol once there are symbols again.
+}  // namespace
+
+void cursor_frame(int cursor, int mode) { draw_table_cell(cursor, colours.frame_colour, mode); }
+
+// One left at -1 by an empty font starts on the first symbol once there are symbols again.
 int clamped_cursor(int cursor, int n) {
     if (cursor >= n) return n - 1;
     if (cursor < 0 && n > 0) return 0;
     return cursor;
 }
-
-}  // namespace
 
 int table_event(const MenuResult& event, int& cursor) {
     const int n = table_symbol_count();

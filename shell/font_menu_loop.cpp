@@ -4,6 +4,8 @@
 #include "editor/edit_commands.h"
 #include "font/font_commands.h"
 #include "font/font_file.h"
+#include "font/import_command.h"
+#include "font/resolution_command.h"
 #include "font/symbol_font.h"
 #include "font/symbol_table.h"
 #include "ui/dialogs.h"
@@ -67,6 +69,11 @@ bool save_sequence() {
     return false;
 }
 
+bool resolution_sequence() {
+    if (resolution_command() == 0) draw_symbol_table(TABLE_FULL);   // the dialog covered part of it
+    return false;
+}
+
 // Each action answers true when the user leaves.
 template <void (*command)()>
 bool keep_running() {
@@ -82,13 +89,13 @@ void new_symbol() {
 struct MainCommand {
     int code;
     bool others_disabled_first;   // Add leaves the other items lit
-    bool (*action)();             // null: not connected yet
+    bool (*action)();
 };
 
 constexpr MainCommand MAIN_COMMANDS[] = {
     {CMD_SWAP,       true,  keep_running<swap_command>},
     {CMD_COPY,       true,  keep_running<copy_command>},
-    {CMD_IMPORT,     true,  nullptr},
+    {CMD_IMPORT,     true,  keep_running<import_command>},
     {CMD_DELETE,     true,  keep_running<delete_command>},
     {CMD_PASTE,      true,  keep_running<paste_command>},
     {CMD_ADD,        false, keep_running<new_symbol<0>>},
@@ -96,7 +103,7 @@ constexpr MainCommand MAIN_COMMANDS[] = {
     {CMD_EDIT,       true,  keep_running<edit_command>},
     {CMD_LOAD_FONT,  true,  keep_running<load_sequence>},
     {CMD_SAVE_FONT,  true,  save_sequence},
-    {CMD_RESOLUTION, true,  nullptr},
+    {CMD_RESOLUTION, true,  resolution_sequence},
     {CMD_QUIT,       true,  exit_sequence},
 };
 
@@ -105,7 +112,7 @@ bool run_command(int code) {
         if (command.code != code) continue;
         if (command.others_disabled_first)
             menu_bar(MENU_DISABLE_OTHERS, code, static_cast<MenuResult*>(nullptr));
-        return command.action != nullptr && command.action();
+        return command.action();
     }
     return false;   // codes that do not occur in MAIN
 }

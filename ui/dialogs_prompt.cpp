@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "platform/devices.h"
+#include "ui/dialog_window.h"
 #include "ui/dialogs.h"
 #include "ui/dialogs_internal.h"
 #include "ui/report.h"
@@ -56,17 +57,13 @@ wk::Window* open_prompt(const char* label, std::string& buffer, int length, int&
         ok = ok && wk::form_print(form, "@f[@[%d,#]]", {&buffer, type, places});
     else   // a long label still leaves one place to type in
         ok = ok && wk::form_print(form, "@fw%d[@[%d,#]]", {&buffer, type, std::max(PROMPT_COLUMNS - w, 1), places});
-    wk::Window* window = ok ? wk::window_open(form, prompt_keys) : nullptr;
-    if (!window) {
+    if (!ok) {
         wk::form_destroy(form);
-        failed_line = ok ? LINE_NO_WINDOW : LINE_NO_FORM;
+        failed_line = LINE_NO_FORM;
         return nullptr;
     }
-    wk::set_border(window, true);
-    wk::set_colours(window, c.normal, c.frame, c.alert);
-    wk::set_border_attr(window, c.normal);
-    wk::set_position(window, wk::display_rows() - wk::window_height(window), 0);
-    wk::set_dialog_mouse(window);
+    wk::Window* window = open_entry_dialog(form, prompt_keys, c);
+    if (!window) failed_line = LINE_NO_WINDOW;
     return window;
 }
 
@@ -78,9 +75,6 @@ int prompt_text(const char* label, std::string& buffer, int length) {
         report_error(PROMPT_TAG, failed_line);
         return not_accepted;
     }
-    wk::show(w);
-    bios::keyboard_flags() &= static_cast<std::uint8_t>(~bios::FLAG_INSERT);
-    const int r = wk::run(w);
-    wk::close(w);
+    const int r = run_entry_dialog(w);
     return r != 0 ? r - 1 : not_accepted;
 }

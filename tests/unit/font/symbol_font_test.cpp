@@ -255,11 +255,19 @@ INSTANTIATE_TEST_SUITE_P(
                     {P(0, 0), P(1, 1), P(2, 2)}},
         RescaleCase{"BlockCornersScaledMarkKept", {BLOCK_MARK, P(2, 12), P(10, 4)}, 16, 16, 8, 8,
                     {BLOCK_MARK, P(1, 6), P(5, 2)}},
-        RescaleCase{"NeverMakesAControlWord", {P(200, 100), P(250, 3)}, 16, 16, 32, 48,
-                    {P(254, 254), P(254, 9)}},
+        RescaleCase{"SmallestGridToLargest", {P(0, 0), P(1, 2), P(2, 1)}, 2, 2, 64, 64,
+                    {P(0, 0), P(32, 64), P(64, 32)}},
+        RescaleCase{"LargestGridToSmallestRoundsHalvesUp",
+                    {P(0, 0), P(15, 16), P(16, 17), P(48, 47), P(64, 64)}, 64, 64, 2, 2,
+                    {P(0, 0), P(0, 1), P(1, 1), P(2, 1), P(2, 2)}},
+        RescaleCase{"PointsOutsideTheOldGridLandOnTheNewEdge", {P(200, 100), P(250, 3)}, 16, 16, 32, 48,
+                    {P(32, 48), P(32, 9)}},
+        RescaleCase{"NeverMakesAControlWord", {P(10, 1), P(16, 16)}, 16, 16, 300, 300,
+                    {P(188, 19), P(254, 254)}},
         RescaleCase{"SameResolutionUntouched", {P(3, 3), PEN_UP, PEN_UP}, 16, 16, 16, 16,
                     {P(3, 3), PEN_UP, PEN_UP}},
-        RescaleCase{"NoOldResolution", {P(3, 3), P(4, 4)}, 0, 16, 8, 8, {P(3, 3), P(4, 4)}}),
+        RescaleCase{"NoOldResolution", {P(3, 3), P(4, 4)}, 0, 16, 8, 8, {P(3, 3), P(4, 4)}},
+        RescaleCase{"NoNewResolution", {P(3, 3), P(4, 4)}, 16, 16, 8, 0, {P(3, 3), P(4, 4)}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SymbolFontTest, FieldAccessIsBoundedByTheBuffer) {

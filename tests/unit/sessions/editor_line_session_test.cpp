@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/test_support.h"
+#include "unit/sessions/editor_session.h"
 #include "unit/sessions/font_session_files.h"
 
 namespace {
@@ -183,16 +184,10 @@ TEST(EditorLineSession, AcceptedEditPutsThePreviousVersionInThePasteBuffer) {
 // A font whose buffer is nearly full: symbol 0 is one long stroke that leaves the
 // given number of bytes after Add's empty symbol. A line that would not fit is refused
 // with a report (one key closes it) and the list stays as it was.
-List long_stroke(std::size_t bytes) {
-    List l;
-    for (std::size_t i = 0; i + 2 < bytes; i += 2) l.insert(l.end(), {static_cast<std::uint8_t>(i % 4), 0});
-    return ended(l);
-}
-constexpr std::size_t AREA_LEFT_FOR_LISTS = 32000 - 1276;
 
 TEST(EditorLineSession, ALineThatWouldLeaveTheFontBufferIsRefused) {
     const std::size_t free_after_add = 8;   // room for the first line (3 words), not a second
-    const List big = long_stroke(AREA_LEFT_FOR_LISTS - 2 - free_after_add);
+    const List big = es::long_stroke(es::AREA_LEFT_FOR_LISTS - 2 - free_after_add);
     Session s({big});
     const std::string box = s.dir.file("box.png").string();
     const auto r = s.run("key a\nkey l\n" + line(1, 1, 5, 1) + line(6, 6, 9, 9) + "shot " + box +
@@ -201,15 +196,13 @@ TEST(EditorLineSession, ALineThatWouldLeaveTheFontBufferIsRefused) {
     EXPECT_EQ(s.saved(), (std::vector<List>{big, ended({1, 1, 5, 1})}));
     ts::Image image;
     ASSERT_TRUE(ts::read_png(box, image));
-    int red = 0;
-    for (int x = 0; x < 546; ++x) red += image.at(x, 240) == 4;
-    EXPECT_GT(red, 100) << "the refusal shows in a red box";
+    EXPECT_GT(es::red_box_pixels(image), 100) << "the refusal shows in a red box";
 }
 
 // A symbol longer than the free tail cannot have a working copy: the editor does not
 // open, and the font stays as it was (so eXit asks nothing).
 TEST(EditorLineSession, ASymbolWhoseCopyWouldNotFitIsNotOpened) {
-    const List big = long_stroke(AREA_LEFT_FOR_LISTS / 2 + 2);
+    const List big = es::long_stroke(es::AREA_LEFT_FOR_LISTS / 2 + 2);
     Session s({big});
     const std::string box = s.dir.file("box.png").string();
     const auto r = s.run("key e\nshot " + box + "\nkey Enter\nkey x\n");
@@ -217,22 +210,12 @@ TEST(EditorLineSession, ASymbolWhoseCopyWouldNotFitIsNotOpened) {
     EXPECT_EQ(s.saved(), (std::vector<List>{big}));
     ts::Image image;
     ASSERT_TRUE(ts::read_png(box, image));
-    int red = 0;
-    for (int x = 0; x < 546; ++x) red += image.at(x, 240) == 4;
-    EXPECT_GT(red, 100);
+    EXPECT_GT(es::red_box_pixels(image), 100);
 }
 
 }  // namespace
 
 namespace {
-
-// Pixels of a colour inside menu item i's box (items 37 pixels apart from y 424 down).
-int item_pixels(const ts::Image& image, int i, int colour) {
-    int n = 0;
-    for (int y = 424 - 37 * i; y < 424 - 37 * i + 34; ++y)
-        for (int x = 548; x <= 637; ++x) n += image.at(x, y) == colour;
-    return n;
-}
 
 TEST(EditorLineSession, ItemsThatNeedPointsAreOfferedOnlyOnceTheSymbolHasSome) {
     Session s({BAR});
@@ -247,10 +230,10 @@ TEST(EditorLineSession, ItemsThatNeedPointsAreOfferedOnlyOnceTheSymbolHasSome) {
     // EDIT items: Line, Del point, clEar, Move, Rectangle, ..., eXtras (9), Accept, Quit.
     for (int i : {1, 2, 3, 9}) {
         SCOPED_TRACE(i);
-        EXPECT_GT(item_pixels(before, i, DISABLED_LABEL), 20);
-        EXPECT_EQ(item_pixels(after, i, DISABLED_LABEL), 0);
+        EXPECT_GT(es::item_pixels(before, i, DISABLED_LABEL), 20);
+        EXPECT_EQ(es::item_pixels(after, i, DISABLED_LABEL), 0);
     }
-    for (int i : {0, 4, 10, 11}) EXPECT_EQ(item_pixels(before, i, DISABLED_LABEL), 0) << i;
+    for (int i : {0, 4, 10, 11}) EXPECT_EQ(es::item_pixels(before, i, DISABLED_LABEL), 0) << i;
 }
 
 }  // namespace

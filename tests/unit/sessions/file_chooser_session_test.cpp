@@ -5,14 +5,12 @@
 #include <filesystem>
 
 #include "unit/sessions/font_session_files.h"
+#include "unit/sessions/session_screens.h"
 #include "support/test_support.h"
 
 namespace {
 
-// Background of a text cell (row, column) of the windowing kit, rows from the top.
-int cell_background(const ts::Image& shot, int row, int col) {
-    return shot.at(col * 8, shot.height - 1 - row * 16);
-}
+using fs_screen::cell_background;
 
 TEST(FileChooserSession, LoadsFromASubdirectoryAndStartsThereNextTime) {
     ts::TempDir dir;

@@ -5,6 +5,7 @@
 
 #include "support/test_support.h"
 #include "unit/sessions/font_session_files.h"
+#include "unit/sessions/session_screens.h"
 
 namespace {
 
@@ -18,19 +19,8 @@ bool grid_line_at(const ts::Image& shot, int x) { return shot.at(x, 52) == 7; }
 constexpr int THREE_COLUMNS = 175;
 constexpr int TWO_COLUMNS = 238;
 
-// Pixels of the question box's highlighted choice (yellow on red) left of the bar.
-int red_pixels(const ts::Image& shot) {
-    int red = 0;
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 546; ++x) red += shot.at(x, y) == 4;
-    return red;
-}
-
-ts::Image shot(const ts::TempDir& dir, const char* name) {
-    ts::Image image;
-    EXPECT_TRUE(ts::read_png(dir.file(name), image)) << name;
-    return image;
-}
+using fs_screen::red_pixels;
+using fs_screen::shot;
 
 class GuardedCommands : public ::testing::Test {
 protected:

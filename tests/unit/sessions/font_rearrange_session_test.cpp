@@ -2,7 +2,6 @@
 // reloaded through Load font and saved again.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "support/test_support.h"
@@ -11,16 +10,10 @@
 namespace {
 
 using fs_font::List;
+using fs_font::named;
 
 constexpr const char* END_SPLASH = "idle 200\n";
 constexpr const char* SAVE_AND_EXIT = "key s\nkey Enter\nkey x\n";
-
-// The file as this program writes it after loading it: its name in the header.
-std::vector<std::uint8_t> named(std::vector<std::uint8_t> file, const char* name) {
-    std::memcpy(&file[0x03], name, std::strlen(name));
-    file[0x02] = static_cast<std::uint8_t>(std::strlen(name));
-    return file;
-}
 
 TEST(FontSession, SwapExchangesTheTwoOffsetEntriesInTheSavedFile) {
     ts::TempDir dir;

@@ -1,5 +1,6 @@
-// Font files for scripted sessions: writing a 16 x 16 font from its point lists, and
-// reading the point lists back out of a saved file in index order.
+// Font files for scripted sessions: writing a font from its point lists, reading the
+// point lists back out of a saved file in index order, and the script that saves what
+// a session changed.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,10 @@
 namespace fs_font {
 
 using List = std::vector<std::uint8_t>;
+
+// eXit. Only unsaved changes bring its question: then keep them (No on the default),
+// save them under the offered name and leave. Without changes the rest is never read.
+constexpr const char* EXIT_SAVING_CHANGES = "key x\nkey Enter\nkey s\nkey Enter\nkey x\n";
 
 inline void put16(std::vector<std::uint8_t>& f, std::size_t at, unsigned v) {
     f[at] = static_cast<std::uint8_t>(v);
@@ -26,9 +31,10 @@ inline unsigned get32(const std::vector<std::uint8_t>& f, std::size_t at) {
     return get16(f, at) | get16(f, at + 2) << 16;
 }
 
-// The file of a 16 x 16 stroke font whose symbols (codes 1..n) have these lists, each
+// The file of an h x v stroke font whose symbols (codes 1..n) have these lists, each
 // ending with FF FF, stored in index order.
-inline std::vector<std::uint8_t> font_file(const std::vector<List>& lists) {
+inline std::vector<std::uint8_t> font_file(const std::vector<List>& lists, unsigned h = 16,
+                                           unsigned v = 16) {
     const unsigned n = static_cast<unsigned>(lists.size());
     std::size_t data = 0;
     for (const List& l : lists) data += l.size();
@@ -40,23 +46,30 @@ inline std::vector<std::uint8_t> font_file(const std::vector<List>& lists) {
     put16(f, 0x4A, 2);
     f[0x54] = 1;
     f[0x55] = static_cast<std::uint8_t>(n);
-    put16(f, 0x56, 16);
-    put16(f, 0x58, 16);
-    put16(f, 0x60, 19);
-    put16(f, 0x62, 18);
-    put16(f, 0x64, 8);
-    put16(f, 0x66, 8);
+    put16(f, 0x56, h);
+    put16(f, 0x58, v);
+    put16(f, 0x60, v + 3);
+    put16(f, 0x62, h + 2);
+    put16(f, 0x64, h / 2);
+    put16(f, 0x66, v / 2);
     put32(f, 0x6E, 256);
     put32(f, 0x72, 256 + 2 * n);
     put32(f, 0x86, 256 + 4 * n);
     unsigned offset = 0;
     for (unsigned i = 0; i < n; ++i) {
         put16(f, 256 + 2 * i, offset);
-        put16(f, 256 + 2 * n + 2 * i, 16);
+        put16(f, 256 + 2 * n + 2 * i, h);
         offset += static_cast<unsigned>(lists[i].size());
     }
     for (const List& l : lists) f.insert(f.end(), l.begin(), l.end());
     return f;
+}
+
+// The file as this program writes it after loading it: its name in the header.
+inline std::vector<std::uint8_t> named(std::vector<std::uint8_t> file, const char* name) {
+    std::memcpy(&file[0x03], name, std::strlen(name));
+    file[0x02] = static_cast<std::uint8_t>(std::strlen(name));
+    return file;
 }
 
 // Symbol count from the header's codes.

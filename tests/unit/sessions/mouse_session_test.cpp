@@ -7,6 +7,7 @@
 
 #include "support/test_support.h"
 #include "unit/sessions/font_session_files.h"
+#include "unit/sessions/session_screens.h"
 
 namespace {
 
@@ -97,12 +98,7 @@ TEST(MouseSession, ErrorBoxGoesAwayOnAClick) {
     ts::Image error, after;
     ASSERT_TRUE(ts::read_png(dir.file("error.png"), error));
     ASSERT_TRUE(ts::read_png(dir.file("after.png"), after));
-    auto red_pixels = [](const ts::Image& shot) {
-        int red = 0;
-        for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 546; ++x) red += shot.at(x, y) == 4;
-        return red;
-    };
+    using fs_screen::red_pixels;
     EXPECT_GT(red_pixels(error), 100) << "the report shows a red box";
     EXPECT_EQ(red_pixels(after), 0) << "the click closed it";
 }

@@ -15,14 +15,16 @@ namespace {
 
 constexpr int STEPS = 1500;
 
-// Keys a user presses here: hot keys, selection and field keys, letters and digits for
-// the prompt. No Escape, which would end most runs early by choosing eXit. Nothing that
-// can turn the offered file name into a path outside the test's drive: no separator or
-// dot, and no Backspace or Delete, which could take the drive off "C:\NAME.FNT".
-constexpr std::array<const char*, 26> KEYS = {
-    "w", "c", "d", "p", "m", "a", "i", "e", "l", "s", "r", "W", "q", "7",
+// Keys a user presses here: hot keys (with the editor's Horizontal and Vertical, so
+// the random runs reach the axis modes), selection and field keys, letters and digits for
+// the prompt and the resolution dialog (a 1 can lower the grid, a 7 raise it). No
+// Escape, which would end most runs early by choosing eXit. Nothing that can turn the
+// offered file name into a path outside the test's drive: no separator or dot, and no
+// Backspace or Delete, which could take the drive off "C:\NAME.FNT".
+constexpr std::array<const char*, 33> KEYS = {
+    "w", "c", "d", "p", "m", "a", "i", "e", "l", "s", "r", "W", "q", "7", "1", "o", "f", "b", "u",
     "Enter", "Enter", "Up", "Down", "Left", "Right", "Home", "End", "PgUp", "PgDn",
-    "Tab", "Insert",
+    "Tab", "Insert", "h", "v",
 };
 
 std::string random_script(unsigned seed) {

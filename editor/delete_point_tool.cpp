@@ -1,0 +1,19 @@
+#include "editor/delete_point_tool.h"
+
+#include "editor/pick_grid_node.h"
+#include "editor/tool_step.h"
+#include "transform/delete_node.h"
+
+int delete_point_tool(std::span<std::uint8_t> list, int& count) {
+    GridPoint node;
+    bool removed = false;
+    const int r = tool_step(
+        list, count, [&] { return pick_grid_node(PICK_NODE, node); },
+        [&](const Words& before) {
+            Words after = delete_node(before, node);
+            removed = after != before;
+            return after;
+        });
+    // A pick where nothing lies still replaces the snapshot, as any pick does.
+    return r == RESULT_CHANGED && !removed ? RESULT_NONE : r;
+}

@@ -1,0 +1,9 @@
+// The DELETE tool: one pick removes every point on the picked node.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+// RESULT_CHANGED, RESULT_NONE (nothing lay on the node, or the release was outside
+// the grid) or a CommandCode; after CMD_UNDO the snapshot is back in list and count.
+int delete_point_tool(std::span<std::uint8_t> list, int& count);

@@ -1,0 +1,47 @@
+#include "editor/extras_menu.h"
+
+#include "editor/canvas_grid.h"
+#include "editor/flip_mirror_menu.h"
+#include "editor/menu_kept.h"
+#include "editor/show_speed_rating.h"
+#include "editor/slide_rotate_menu.h"
+
+namespace {
+
+using SubMenu = int (*)(int symbol_index, std::span<std::uint8_t> list, int& count);
+
+struct ExtrasItem {
+    int code;
+    SubMenu run;
+};
+
+constexpr ExtrasItem SUB_MENUS[] = {
+    {CMD_FLIP, flip_menu},
+    {CMD_MIRROR, mirror_menu},
+    {CMD_SLIDE, slide_menu},
+    {CMD_ROTATE, rotate_menu},
+};
+
+}  // namespace
+
+int extras_menu(int symbol_index, std::span<std::uint8_t> list, int& count) {
+    menu_bar(MENU_SHOW_MODE, MODE_EXTRAS, nullptr);
+    const CanvasGrid grid = current_canvas_grid();
+    // Quarter turns are only exact on a square grid.
+    menu_bar(grid.w == grid.h ? MENU_ENABLE : MENU_DISABLE, CMD_ROTATE, nullptr);
+    int changed = 0;
+    for (;;) {
+        const int code = wait_command();
+        if (code == CMD_QUIT) return changed;
+        if (code == CMD_INFO) {
+            MenuKept level;
+            menu_bar(MENU_DISABLE_OTHERS, CMD_INFO, nullptr);
+            show_speed_rating(symbol_index, count);
+        }
+        for (const ExtrasItem& item : SUB_MENUS) {
+            if (item.code != code) continue;
+            MenuKept level;
+            if (item.run(symbol_index, list, count)) changed = 1;
+        }
+    }
+}

@@ -1,0 +1,76 @@
+#include "editor/node_tracking.h"
+
+#include <optional>
+
+#include "editor/canvas.h"
+#include "editor/tool_buttons.h"
+#include "editor/tool_step.h"
+#include "ui/menu_bar.h"
+
+namespace {
+
+class Tracker {
+public:
+    explicit Tracker(const NodeTracking& t) : t_(t) {}
+
+    int run(GridPoint& picked) {
+        for (;;) {
+            MenuResult r;
+            menu_bar(MENU_WAIT_COMMAND | MENU_WAIT_EVENT, 0, &r);
+            if (r.word[0] == MENU_COMMAND) {
+                erase();
+                return r.word[1];
+            }
+            const int kind = r.word[2];
+            GridPoint node;
+            if (!tracking_ && press_or_drag(kind)) {
+                if (right_button(kind)) button_ = RIGHT_BUTTON;
+                const int start = t_.first_node(snap_to_grid(r.word[0], r.word[1], node), node);
+                if (start == TRACK_WAIT) continue;
+                if (start != TRACK_START) return start;
+                tracking_ = true;
+                show(node);
+            } else if (tracking_ && kind == button_.drag) {
+                follow(snap_to_grid(r.word[0], r.word[1], node), node);
+            } else if (kind == button_.release) {
+                if (!tracking_ && !t_.release_picks_before_start) return RESULT_NONE;
+                erase();
+                if (snap_to_grid(r.word[0], r.word[1], node) == SNAP_OUTSIDE) return RESULT_NONE;
+                picked = node;
+                return RESULT_CHANGED;
+            }
+        }
+    }
+
+private:
+    void show(GridPoint node) {
+        marked_ = node;
+        t_.toggle_mark(node);
+    }
+    void erase() {
+        if (marked_) t_.toggle_mark(*marked_);
+        marked_.reset();
+    }
+    void follow(int snap, GridPoint node) {
+        if (snap == SNAP_OUTSIDE) {
+            erase();
+        } else if (marked_ != node) {
+            erase();
+            show(node);
+        }
+    }
+
+    const NodeTracking& t_;
+    bool tracking_ = false;
+    Button button_ = LEFT_BUTTON;
+    std::optional<GridPoint> marked_;
+};
+
+}  // namespace
+
+int track_to_node(const NodeTracking& tracking, GridPoint& node) {
+    show_prompt(tracking.prompt);
+    const int result = Tracker(tracking).run(node);
+    show_prompt(nullptr);
+    return result;
+}

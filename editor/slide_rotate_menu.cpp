@@ -1,0 +1,65 @@
+#include "editor/slide_rotate_menu.h"
+
+#include <span>
+
+#include "editor/canvas_grid.h"
+#include "editor/menu_kept.h"
+#include "editor/tool_step.h"
+#include "editor/transform_step.h"
+#include "editor/undo_snapshot.h"
+#include "transform/slide_rotate.h"
+
+namespace {
+
+struct StepItem {
+    int code;
+    Words (*change)(const Words& list, GridSize grid);
+};
+
+struct StepMenu {
+    int mode;
+    bool tidy;   // a slide can push points together; a quarter turn cannot
+    std::span<const StepItem> items;
+};
+
+constexpr StepItem SLIDE_ITEMS[] = {
+    {CMD_UP, [](const Words& l, GridSize g) { return slide_points(l, SLIDE_UP, g); }},
+    {CMD_DOWN, [](const Words& l, GridSize g) { return slide_points(l, SLIDE_DOWN, g); }},
+    {CMD_LEFT, [](const Words& l, GridSize g) { return slide_points(l, SLIDE_LEFT, g); }},
+    {CMD_RIGHT, [](const Words& l, GridSize g) { return slide_points(l, SLIDE_RIGHT, g); }},
+};
+constexpr StepItem ROTATE_ITEMS[] = {
+    {CMD_CLOCKWISE, [](const Words& l, GridSize g) { return rotate_points(l, TURN_CLOCKWISE, g); }},
+    {CMD_ANTICLOCKWISE, [](const Words& l, GridSize g) { return rotate_points(l, TURN_ANTICLOCKWISE, g); }},
+};
+constexpr StepMenu SLIDE{MODE_SLIDE, true, SLIDE_ITEMS};
+constexpr StepMenu ROTATE{MODE_ROTATE, false, ROTATE_ITEMS};
+
+int step_menu(const StepMenu& menu, int symbol_index, std::span<std::uint8_t> list, int& count) {
+    menu_bar(MENU_SHOW_MODE, menu.mode, nullptr);
+    const CanvasGrid grid = current_canvas_grid();
+    int changed = 0;
+    for (;;) {
+        offer_undo();
+        const int code = wait_command();
+        if (code == CMD_QUIT) break;
+        if (code == CMD_UNDO) undo_transform(symbol_index, list, count);
+        for (const StepItem& item : menu.items)
+            if (item.code == code && transform_symbol(symbol_index, list, count,
+                                                      item.change(read_words(list, count), {grid.w, grid.h}),
+                                                      menu.tidy))
+                changed = 1;
+    }
+    undo_snapshot(UNDO_DISCARD, list, count);
+    return changed;
+}
+
+}  // namespace
+
+int slide_menu(int symbol_index, std::span<std::uint8_t> list, int& count) {
+    return step_menu(SLIDE, symbol_index, list, count);
+}
+
+int rotate_menu(int symbol_index, std::span<std::uint8_t> list, int& count) {
+    return step_menu(ROTATE, symbol_index, list, count);
+}

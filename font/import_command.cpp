@@ -1,0 +1,135 @@
+// iMport: the other font is read into the second buffer, shown and marked there, and
+// only the accepted symbols ever reach the current font, each through insert_symbol.
+#include "font/import_command.h"
+
+#include <algorithm>
+#include <string>
+
+#include "font/font_file.h"
+#include "font/symbol_font.h"
+#include "font/symbol_table.h"
+#include "font/symbol_table_layout.h"
+#include "ui/colours.h"
+#include "ui/menu_bar.h"
+#include "ui/prompt_line.h"
+#include "ui/report.h"
+
+namespace {
+
+constexpr const char* PROMPT_IMPORT = "Select Symbols to Import";
+constexpr const char* TAG_MARK = "a2522";
+constexpr int LINE_NOTHING_TO_IMPORT = 136;
+constexpr const char* TAG_IMPORT = "a2509";
+constexpr int LINE_FONT_FULL = 245;
+constexpr int MARK_PENDING = -1;
+
+// Kept from one import to the next, apart from the cursor of select_symbol.
+int import_cursor = 0;
+
+void show_mark(int index, const ImportMarks& marks) {
+    draw_table_cell(index, marks[static_cast<std::size_t>(index)] ? colours.highlight_colour
+                                                                   : colours.symbol_colour,
+                    CELL_SYMBOL);
+}
+
+void set_all_marks(ImportMarks& marks, int n, std::uint8_t mark, int table_mode, int code) {
+    draw_symbol_table(table_mode);
+    std::fill_n(marks.begin(), n, mark);
+    menu_bar(MENU_ENABLE, code, nullptr);   // back from its selected look
+}
+
+int marking_command(int code, ImportMarks& marks, int n) {
+    switch (code) {
+    case CMD_QUIT: return MARK_QUIT;
+    case CMD_ACCEPT: return MARK_ACCEPTED;
+    case CMD_MARK_ALL: set_all_marks(marks, n, 1, TABLE_ALL_MARKED, CMD_MARK_ALL); break;
+    case CMD_CLEAR: set_all_marks(marks, n, 0, TABLE_OVER, CMD_CLEAR); break;
+    default: break;
+    }
+    return MARK_PENDING;
+}
+
+int marking_event(const MenuResult& event, ImportMarks& marks) {
+    switch (table_event(event, import_cursor)) {
+    case SELECT_CHOSEN: {
+        auto& mark = marks[static_cast<std::size_t>(import_cursor)];
+        mark = mark ? 0 : 1;
+        show_mark(import_cursor, marks);
+        cursor_frame(import_cursor, CELL_CURSOR_ON);
+        return MARK_PENDING;
+    }
+    case SELECT_CANCEL: return MARK_QUIT;
+    default: return MARK_PENDING;
+    }
+}
+
+// Appends the marked symbols of `from` in index order until one is refused or the
+// font holds its last symbol.
+void append_marked(const SymbolFont& from, const ImportMarks& marks) {
+    SymbolFont& to = current_font();
+    const int m = std::min(symbol_count(from), MAX_SYMBOLS);
+    for (int i = 0; i < m; ++i) {
+        if (!marks[static_cast<std::size_t>(i)]) continue;
+        const auto list = symbol_list(from, i);
+        const int n = symbol_count(to);
+        if (list.empty() || insert_symbol(list.data(), list.size(), n) != 0) break;
+        rescale_symbol(n, h_resolution(from), v_resolution(from), h_resolution(to), v_resolution(to));
+        font_state.font_modified = true;
+        if (n + 1 >= MAX_SYMBOLS) {
+            report_error(TAG_IMPORT, LINE_FONT_FULL);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+int mark_symbols(ImportMarks& marks) {
+    menu_bar(MENU_SHOW_MODE, MODE_IMPORT, nullptr);
+    std::fill_n(marks.begin(), MAX_SYMBOLS, std::uint8_t{0});
+    show_prompt(PROMPT_IMPORT);
+    const int n = table_symbol_count();
+    int result = MARK_PENDING;
+    if (n <= 0) {
+        report_error(TAG_MARK, LINE_NOTHING_TO_IMPORT);
+        result = MARK_QUIT;
+    } else {
+        import_cursor = clamped_cursor(import_cursor, n);
+        cursor_frame(import_cursor, CELL_CURSOR_ON);
+        while (result == MARK_PENDING) {
+            MenuResult event;
+            menu_bar(MENU_WAIT_COMMAND | MENU_WAIT_EVENT, 0, &event);
+            if (event.word[0] == MENU_COMMAND) {
+                cursor_frame(import_cursor, CELL_CURSOR_OFF);
+                result = marking_command(event.word[1], marks, n);
+                cursor_frame(import_cursor, CELL_CURSOR_ON);
+            } else {
+                result = marking_event(event, marks);
+            }
+        }
+        cursor_frame(import_cursor, CELL_CURSOR_OFF);
+    }
+    show_prompt(nullptr);
+    return result;
+}
+
+void import_command() {
+    draw_symbol_table(TABLE_CLEAR);
+    // The reader records the path it read; it stays the current font's own, so that
+    // Save font still offers the file the current font came from.
+    const std::string kept_path = font_state.current_font_path;
+    const int read = load_font(nullptr, font_state.second, nullptr);
+    font_state.current_font_path = kept_path;
+    if (read == LOAD_OK) {
+        SymbolFont& from = *font_state.second;
+        ImportMarks marks{};
+        int marked = MARK_QUIT;
+        {
+            CurrentFontAs shown(from);
+            draw_symbol_table(TABLE_FULL);
+            marked = mark_symbols(marks);
+        }
+        if (marked == MARK_ACCEPTED) append_marked(from, marks);
+    }
+    draw_symbol_table(TABLE_FULL);
+}
