@@ -10,6 +10,7 @@ set -u
 cmake=${1:?usage: install_smoke.sh CMAKE CPACK BUILD_DIR}
 cpack=${2:?}
 build=$(realpath "${3:?}")
+pages=$(realpath "$(dirname "$0")/../../data/man")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -45,7 +46,8 @@ cmp -s beside.png installed.png || fail "the installed program does not show the
 cmp -s installed.png missing.png && fail "the report looks the same without the message file"
 echo "installed korva finds share/korva/KORVA.ERR"
 
-for page in "$work"/usr/share/man/man1/*.1; do
+# Both pages, also the one of a program this build may not have.
+for page in "$pages"/*.1; do
     warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$work/page.txt")
     [ -z "$warnings" ] || fail "man $page: $warnings"
     name=$(basename "$page" .1)
