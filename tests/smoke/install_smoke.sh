@@ -10,7 +10,6 @@ set -u
 cmake=${1:?usage: install_smoke.sh CMAKE CPACK BUILD_DIR}
 cpack=${2:?}
 build=$(realpath "${3:?}")
-pages=$(realpath "$(dirname "$0")/../../data/man")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -21,14 +20,14 @@ fail() {
 }
 
 "$cmake" --install "$build" --prefix "$work/usr" >/dev/null || fail "cmake --install"
-installed=(bin/korva share/korva/KORVA.ERR share/man/man1/korva.1 share/applications/korva.desktop
-           share/icons/hicolor/scalable/apps/korva.svg share/icons/hicolor/48x48/apps/korva.png
-           share/mime/packages/korva.xml)
-[ -e "$build/korva-font" ] && installed+=(bin/korva-font share/man/man1/korva-font.1)
+installed=(bin/korva bin/korva-font share/korva/KORVA.ERR share/man/man1/korva.1 share/man/man1/korva-font.1
+           share/applications/korva.desktop share/icons/hicolor/scalable/apps/korva.svg
+           share/icons/hicolor/48x48/apps/korva.png share/mime/packages/korva.xml)
 for f in "${installed[@]}"; do
     [ -f "$work/usr/$f" ] || fail "not installed: $f"
 done
-[ -x "$work/usr/bin/korva" ] || fail "bin/korva is not executable"
+[ -x "$work/usr/bin/korva" ] && [ -x "$work/usr/bin/korva-font" ] || fail "the programs are not executable"
+"$work/usr/bin/korva-font" --version >/dev/null || fail "the installed korva-font does not run"
 
 # The start-up memory report, shot: the box shows the record's text, or the key.
 report_box() {   # program, shot name, extra environment...
@@ -46,8 +45,7 @@ cmp -s beside.png installed.png || fail "the installed program does not show the
 cmp -s installed.png missing.png && fail "the report looks the same without the message file"
 echo "installed korva finds share/korva/KORVA.ERR"
 
-# Both pages, also the one of a program this build may not have.
-for page in "$pages"/*.1; do
+for page in "$work"/usr/share/man/man1/*.1; do
     warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >"$work/page.txt")
     [ -z "$warnings" ] || fail "man $page: $warnings"
     name=$(basename "$page" .1)
@@ -80,5 +78,6 @@ done
 dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x"
 report_box "$work/root/usr/bin/korva" packaged.png
 cmp -s beside.png packaged.png || fail "the packaged program does not show the shipped message"
+"$work/root/usr/bin/korva-font" --version >/dev/null || fail "the packaged korva-font does not run"
 [ -f "$work/root/usr/share/applications/korva.desktop" ] || fail "the package has no desktop entry"
 echo "PASS"
