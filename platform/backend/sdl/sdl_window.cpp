@@ -30,6 +30,11 @@ struct Window {
     bool scripted = false;
     std::chrono::steady_clock::time_point started;
     bool clock_read = false;   // since the previous poll
+    // The host sends a key's text right after the key: it carries the key's character,
+    // on the key's scan code, unless the key gave a key word of its own. Text after a
+    // release (an input method's) types on no key.
+    bool text_given = false;
+    std::uint8_t text_scan = 0;
 };
 
 Window win;
@@ -64,10 +69,24 @@ void toggle_full_screen() {
 void on_key(const SDL_KeyboardEvent& k) {
     bool alt = k.keysym.mod & KMOD_ALT;
     if (alt && (k.keysym.scancode == SDL_SCANCODE_RETURN || k.keysym.scancode == SDL_SCANCODE_KP_ENTER)) {
+        win.text_given = true;
         if (!k.repeat) toggle_full_screen();
         return;
     }
-    if (std::uint16_t word = key_word(k.keysym.scancode, k.keysym.mod)) bios::key_push(word);
+    const KeyPress press = key_press(k.keysym);
+    win.text_given = !press.takes_text;
+    win.text_scan = press.scan;
+    if (press.word) bios::key_push(press.word);
+}
+
+void on_key_up() {
+    win.text_given = false;
+    win.text_scan = 0;
+}
+
+void on_text(const SDL_TextInputEvent& t) {
+    if (win.text_given) return;
+    for (std::uint16_t word : text_key_words(t.text, win.text_scan)) bios::key_push(word);
 }
 
 void handle(const SDL_Event& e) {
@@ -78,6 +97,12 @@ void handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
         latency::input("key");
         on_key(e.key);
+        break;
+    case SDL_KEYUP:
+        on_key_up();
+        break;
+    case SDL_TEXTINPUT:
+        on_text(e.text);
         break;
     case SDL_MOUSEMOTION:
         latency::input("motion");
@@ -175,7 +200,7 @@ bool open() {
         return false;
     }
     SDL_ShowCursor(SDL_DISABLE);   // the driver's pointer is drawn into the frame
-    SDL_StopTextInput();
+    SDL_StartTextInput();   // characters as the host's layout composes them
     latency::open_from_environment();
     win.scripted = script::load_from_environment(win.stepper);
     win.started = std::chrono::steady_clock::now();
