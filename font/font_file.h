@@ -1,7 +1,9 @@
 // The .FNT file: the in-memory font with its two tables compacted, written whole.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "font/symbol_font.h"
 
@@ -19,6 +21,23 @@ constexpr int LOAD_NOT_STROKE_FONT = 7;
 // A file whose header, tables or lists do not describe a font inside its own bytes is
 // refused as a failed read (LOAD_READ_FAILED) before anything of it is used.
 int load_font(const char* path, SymbolFont* target, SymbolFont* backup);
+
+// The reader's checks on a file image held in the first size bytes of image, without
+// reports: what is refused (a LOAD_ result, LOAD_OK when accepted), why, and the file
+// byte the refusal points at. expanding adds expand mode's check that the point lists
+// cover their area exactly once.
+struct ImageRefusal {
+    int result = LOAD_OK;
+    const char* reason = "";
+    std::size_t offset = 0;
+};
+ImageRefusal check_font_image(const SymbolFont& image, std::size_t size, bool expanding);
+// Turns an image that expand mode accepts into the in-memory font load_font gives:
+// header fields set for the file at path, both tables at full room.
+void expand_font_image(SymbolFont& image, std::size_t size, const std::string& path);
+// The file image save_font writes for the font, the name field as it stands; the
+// font itself is not changed.
+std::vector<std::uint8_t> font_file_image(const SymbolFont& font);
 // 1 on success, else the negated host error; the old file stays as it was on failure.
 int save_font(const std::string& path, SymbolFont& font);
 void save_font_command();

@@ -59,28 +59,60 @@ std::size_t file_list_bytes(const SymbolFont& image, const FileLayout& l, int i)
     return point_list_bytes(list_at(image, start).first(l.size - start));
 }
 
-// Expanding keeps the area as it is, so its lists must cover it exactly once.
-bool lists_tile_area(const SymbolFont& image, const FileLayout& l) {
+// Expanding keeps the area as it is, so its lists must cover it exactly once; fault
+// gets the area offset where that first fails.
+bool lists_tile_area(const SymbolFont& image, const FileLayout& l, std::size_t& fault) {
     std::vector<std::pair<std::size_t, std::size_t>> lists;
     for (int i = 0; i < l.count; ++i)
         lists.emplace_back(offset_entry(image, i), file_list_bytes(image, l, i));
     std::sort(lists.begin(), lists.end());
     std::size_t next = 0;
     for (const auto& [offset, bytes] : lists) {
-        if (offset != next) return false;
+        if (offset != next) {
+            fault = std::min(offset, next);
+            return false;
+        }
         next += bytes;
     }
+    fault = next;
     return next == l.size - l.data;
 }
 
-bool structure_sound(const SymbolFont& image, const FileLayout& l, bool expanding) {
-    if (l.count < 0 || l.count > MAX_SYMBOLS) return false;
-    if (get_u8(image, hdr::FIRST_CODE) == 0) return false;   // an empty font needs first_code - 1
-    if (h_resolution(image) == 0 || v_resolution(image) == 0) return false;
-    if (l.data > l.size || !table_fits(l.tables, l) || !table_fits(l.widths, l)) return false;
+ImageRefusal refused(const char* reason, std::size_t offset) {
+    return {LOAD_READ_FAILED, reason, offset};
+}
+
+ImageRefusal structure_refusal(const SymbolFont& image, const FileLayout& l, bool expanding) {
+    if (l.count < 0 || l.count > MAX_SYMBOLS)
+        return refused("first_code and last_code give no symbol count from 0 to 255", hdr::FIRST_CODE);
+    if (get_u8(image, hdr::FIRST_CODE) == 0)   // an empty font needs first_code - 1
+        return refused("first_code is 0", hdr::FIRST_CODE);
+    if (h_resolution(image) == 0) return refused("h_resolution is 0", hdr::H_RESOLUTION);
+    if (v_resolution(image) == 0) return refused("v_resolution is 0", hdr::V_RESOLUTION);
+    if (l.data > l.size) return refused("data_start lies past the end of the file", hdr::DATA_START);
+    if (!table_fits(l.tables, l))
+        return refused("the offset table does not lie between the header and the point lists",
+                       hdr::OFFSET_TABLE_START);
+    if (!table_fits(l.widths, l))
+        return refused("the width table does not lie between the header and the point lists",
+                       hdr::WIDTH_TABLE_START);
     for (int i = 0; i < l.count; ++i)
-        if (file_list_bytes(image, l, i) == 0) return false;
-    return !expanding || lists_tile_area(image, l);
+        if (file_list_bytes(image, l, i) == 0)
+            return refused("a point list starts outside the file or has no end mark",
+                           l.tables + 2 * static_cast<std::size_t>(i));
+    if (std::size_t fault = 0; expanding && !lists_tile_area(image, l, fault))
+        return refused("the point lists do not cover the point-list area exactly once", l.data + fault);
+    return {};
+}
+
+// Report line of each refusal of check_font_image.
+int refusal_line(int result) {
+    switch (result) {
+    case LOAD_TOO_LARGE: return LINE_TOO_LARGE;
+    case LOAD_NOT_STROKE_FONT: return LINE_NOT_STROKE_FONT;
+    case LOAD_EXPANDED_TOO_LARGE: return LINE_EXPANDED_TOO_LARGE;
+    default: return LINE_READ_FAILED;
+    }
 }
 
 // Steps from the read to the last check; LOAD_OK when the image can be taken in.
@@ -88,15 +120,9 @@ int read_image(const std::string& path, SymbolFont& target, std::size_t size, bo
     std::size_t bytes_read = 0;
     const int error = host::read_file(path, std::span<std::uint8_t>(target.bytes).first(size + 1), bytes_read);
     if (error != host::ERR_NONE) return fail(LINE_READ_FAILED, -error);
-    if (bytes_read != size || size < HEADER_SIZE) return fail(LINE_READ_FAILED, LOAD_READ_FAILED);
-    if ((get_u16(target, hdr::FLAGS) & STROKE_FONT_FLAG) == 0)
-        return fail(LINE_NOT_STROKE_FONT, LOAD_NOT_STROKE_FONT);
-    const FileLayout l = layout_of(target, size);
-    const long long expanded = static_cast<long long>(l.tables) - static_cast<long long>(l.data) +
-                               static_cast<long long>(size) + static_cast<long long>(EXPANDED_TABLES);
-    if (expanded >= static_cast<long long>(FONT_BUFFER_SIZE))
-        return fail(LINE_EXPANDED_TOO_LARGE, LOAD_EXPANDED_TOO_LARGE);
-    if (!structure_sound(target, l, expanding)) return fail(LINE_READ_FAILED, LOAD_READ_FAILED);
+    if (bytes_read != size) return fail(LINE_READ_FAILED, LOAD_READ_FAILED);
+    const ImageRefusal refusal = check_font_image(target, size, expanding);
+    if (refusal.result != LOAD_OK) return fail(refusal_line(refusal.result), refusal.result);
     return LOAD_OK;
 }
 
@@ -145,6 +171,24 @@ int rebuild(SymbolFont& target, SymbolFont& backup, const FileLayout& l) {
 
 }  // namespace
 
+ImageRefusal check_font_image(const SymbolFont& image, std::size_t size, bool expanding) {
+    if (size + 1 >= FONT_BUFFER_SIZE) return {LOAD_TOO_LARGE, "larger than a font buffer holds", 0};
+    if (size < HEADER_SIZE) return refused("shorter than the 256-byte header", size);
+    if ((get_u16(image, hdr::FLAGS) & STROKE_FONT_FLAG) == 0)
+        return {LOAD_NOT_STROKE_FONT, "not a stroke font (flags bit 1 is clear)", hdr::FLAGS};
+    const FileLayout l = layout_of(image, size);
+    const long long expanded = static_cast<long long>(l.tables) - static_cast<long long>(l.data) +
+                               static_cast<long long>(size) + static_cast<long long>(EXPANDED_TABLES);
+    if (expanded >= static_cast<long long>(FONT_BUFFER_SIZE))
+        return {LOAD_EXPANDED_TOO_LARGE, "too large once its tables are expanded", hdr::OFFSET_TABLE_START};
+    return structure_refusal(image, l, expanding);
+}
+
+void expand_font_image(SymbolFont& image, std::size_t size, const std::string& path) {
+    fix_header(image, path);
+    expand_in_place(image, layout_of(image, size));
+}
+
 int load_font(const char* path, SymbolFont* target, SymbolFont* backup) {
     std::string file;
     if (path) {
@@ -168,11 +212,10 @@ int load_font(const char* path, SymbolFont* target, SymbolFont* backup) {
         return result;
     }
     font_state.current_font_path = file;
-    fix_header(*target, file);
-    const FileLayout l = layout_of(*target, size);
     if (!backup) {
-        expand_in_place(*target, l);
+        expand_font_image(*target, size, file);
         return LOAD_OK;
     }
-    return rebuild(*target, *backup, l);
+    fix_header(*target, file);
+    return rebuild(*target, *backup, layout_of(*target, size));
 }

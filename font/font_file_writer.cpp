@@ -1,7 +1,8 @@
 // Writing the current font as a .FNT file: the two tables compacted to the symbol
-// count for the write, expanded again afterwards, the name field set to the file's.
+// count in a copy that is written, the name field set to the file's.
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "font/font_file.h"
 #include "font/symbol_table.h"
@@ -17,7 +18,7 @@ constexpr int LINE_WRITE_FAILED = 206;
 constexpr int V_SPAN_EXTRA = 3;   // the file's spans exceed the resolutions
 constexpr int H_SPAN_EXTRA = 2;
 
-// Where the width table and the point-list area lie in one of the two layouts.
+// Where the width table and the point-list area lie in the file.
 struct TablePlaces {
     std::size_t widths;
     std::size_t data;
@@ -36,31 +37,29 @@ TablePlaces compact_places(const SymbolFont& f) {
     return {t + 2 * n, t + 4 * n};
 }
 
-TablePlaces expanded_places(const SymbolFont& f) {
+// Moves the width entries and then the area down to the compact places; the widths
+// move first, so the area never overwrites them before they have moved.
+void compact(SymbolFont& f) {
     const std::size_t t = offset_table_start(f);
-    return {t + TABLE_ROOM, t + EXPANDED_TABLES};
-}
-
-// Moves the width entries and the area from one layout to the other. Compacting moves
-// both down, the widths first; expanding moves both up, the area first; so neither
-// overwrites the other before it has moved.
-void relayout(SymbolFont& f, TablePlaces from, TablePlaces to, int span_change) {
     const std::size_t width_bytes = 2 * static_cast<std::size_t>(std::max(symbol_count(f), 0));
     const std::size_t area_bytes = area_size(f);
-    if (to.data < from.data) {
-        move_bytes(f, from.widths, to.widths, width_bytes);
-        move_bytes(f, from.data, to.data, area_bytes);
-    } else {
-        move_bytes(f, from.data, to.data, area_bytes);
-        move_bytes(f, from.widths, to.widths, width_bytes);
-    }
+    const TablePlaces to = compact_places(f);
+    move_bytes(f, t + TABLE_ROOM, to.widths, width_bytes);
+    move_bytes(f, t + EXPANDED_TABLES, to.data, area_bytes);
     put_u32(f, hdr::WIDTH_TABLE_START, static_cast<std::uint32_t>(to.widths));
     put_u32(f, hdr::DATA_START, static_cast<std::uint32_t>(to.data));
-    put_u16(f, hdr::V_SPAN, static_cast<std::uint16_t>(get_u16(f, hdr::V_SPAN) + V_SPAN_EXTRA * span_change));
-    put_u16(f, hdr::H_SPAN, static_cast<std::uint16_t>(get_u16(f, hdr::H_SPAN) + H_SPAN_EXTRA * span_change));
+    put_u16(f, hdr::V_SPAN, static_cast<std::uint16_t>(get_u16(f, hdr::V_SPAN) + V_SPAN_EXTRA));
+    put_u16(f, hdr::H_SPAN, static_cast<std::uint16_t>(get_u16(f, hdr::H_SPAN) + H_SPAN_EXTRA));
 }
 
 }  // namespace
+
+std::vector<std::uint8_t> font_file_image(const SymbolFont& font) {
+    const auto image = std::make_unique<SymbolFont>(font);
+    compact(*image);
+    const std::size_t file_bytes = std::min(data_start(*image) + area_size(*image), FONT_BUFFER_SIZE);
+    return {image->bytes.begin(), image->bytes.begin() + static_cast<std::ptrdiff_t>(file_bytes)};
+}
 
 int save_font(const std::string& path, SymbolFont& font) {
     std::array<std::uint8_t, hdr::NAME_SIZE + 1> kept{};   // name_length and name
@@ -69,14 +68,11 @@ int save_font(const std::string& path, SymbolFont& font) {
     const PathParts parts = split_path(path);
     set_font_name(font, parts.base + parts.extension);
 
-    relayout(font, expanded_places(font), compact_places(font), +1);
-    const std::size_t file_bytes = std::min(data_start(font) + area_size(font), FONT_BUFFER_SIZE);
-    const int error = host::write_file(path, std::span<const std::uint8_t>(font.bytes).first(file_bytes));
+    const int error = host::write_file(path, font_file_image(font));
     if (error != host::ERR_NONE) {
         std::copy(kept.begin(), kept.end(), font.bytes.begin() + hdr::NAME_LENGTH);
         report_error(TAG_WRITER, error == host::ERR_PATH_NOT_FOUND ? LINE_PATH_NOT_FOUND : LINE_WRITE_FAILED);
     }
     refresh_font_title(old_name.c_str(), font_name(font).c_str());
-    relayout(font, compact_places(font), expanded_places(font), -1);
     return error == host::ERR_NONE ? 1 : -error;
 }

@@ -50,12 +50,6 @@ bool ask_points(int& h_points, int& v_points) {
     return run_entry_dialog(w) == LEFT_FROM_VERTICAL;
 }
 
-void set_grid(SymbolFont& f, int h, int v) {
-    put_u16(f, hdr::H_RESOLUTION, static_cast<std::uint16_t>(h));
-    put_u16(f, hdr::V_RESOLUTION, static_cast<std::uint16_t>(v));
-    derive_grid_fields(f);
-}
-
 }  // namespace
 
 int resolution_for_points(int points) {
@@ -70,9 +64,7 @@ int resolution_command() {
     if (!ask_points(h_points, v_points)) return 0;
     const int new_h = resolution_for_points(h_points), new_v = resolution_for_points(v_points);
     if (new_h == old_h && new_v == old_v) return 0;
-    const int n = symbol_count(f);
-    for (int i = 0; i < n; ++i) rescale_symbol(i, old_h, old_v, new_h, new_v);
-    set_grid(f, new_h, new_v);
+    rescale_font(new_h, new_v);
     font_state.font_modified = true;
     draw_symbol_table(TABLE_FULL);
     return 1;

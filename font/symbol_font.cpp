@@ -62,6 +62,12 @@ void derive_grid_fields(SymbolFont& f) {
     put_u16(f, hdr::CENTRE_Y, static_cast<std::uint16_t>(v / 2));
 }
 
+void set_resolution(SymbolFont& f, int h, int v) {
+    put_u16(f, hdr::H_RESOLUTION, static_cast<std::uint16_t>(h));
+    put_u16(f, hdr::V_RESOLUTION, static_cast<std::uint16_t>(v));
+    derive_grid_fields(f);
+}
+
 void new_font() {
     SymbolFont& f = current_font();
     for (const NewField& field : NEW_HEADER) put_field(f, field);

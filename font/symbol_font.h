@@ -107,6 +107,8 @@ void write_signature(SymbolFont& f);
 // Sets the header fields that follow from the resolution: both spans equal to it in
 // memory, the reference point at the grid's centre.
 void derive_grid_fields(SymbolFont& f);
+// Sets h_resolution and v_resolution and the fields derived from them; the points stay.
+void set_resolution(SymbolFont& f, int h, int v);
 // Closes a gap of removed bytes that ends at end inside the point-list area: moves the
 // area behind it down, lowers the offset entries above entry, lowers used_size.
 void close_gap(SymbolFont& f, std::uint16_t entry, std::size_t end, std::size_t removed);
@@ -121,6 +123,9 @@ void remove_placeholder_symbol(int index);
 // Coordinates are rounded half up and kept inside the new grid (and below 0xFF, so no
 // point becomes a control word), whatever the list held before.
 void rescale_symbol(int index, int old_h, int old_v, int new_h, int new_v);
+// Every symbol rescaled to the new grid, which then becomes the font's, with the header
+// fields that follow from it.
+void rescale_font(int new_h, int new_v);
 
 // Program-wide state of the font subsystem.
 struct FontState {

@@ -49,10 +49,11 @@ bool (*program_pending)() = nullptr;
 
 void set_program_pending(bool (*probe)()) { program_pending = probe; }
 
-bool input_pending() {
-    return bios::keys_waiting() > 0 || mouse::changes_pending() ||
-           (program_pending != nullptr && program_pending());
+bool keys_or_queue_pending() {
+    return bios::keys_waiting() > 0 || (program_pending != nullptr && program_pending());
 }
+
+bool input_pending() { return keys_or_queue_pending() || mouse::changes_pending(); }
 
 bool fail_requested(FailStep step) {
     std::string_view list = env("KORVA_FAIL");

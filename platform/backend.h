@@ -32,6 +32,8 @@ void poll();
 // input it has taken in but not yet acted on (its queue of button changes). A script
 // step waits for all of it, and a scripted run never ends under it.
 bool input_pending();
+// The same without unread mouse changes: keys or the program's own queue.
+bool keys_or_queue_pending();
 void set_program_pending(bool (*probe)());
 
 // Presents the current screen now (graphics page or text screen).

@@ -32,9 +32,6 @@ constexpr std::uint16_t function_key(int n) {   // F1..F10
 // Key word of a printable ASCII character (space included) typed on a US keyboard:
 // its key's scan code with the character as Shift makes it. 0 for anything else.
 std::uint16_t key_word_for_char(char c);
-// Key word of the printable key with the given scan code on a US keyboard, with Shift
-// (or, for letters, Caps Lock against it) applied. 0 if the key is not printable.
-std::uint16_t key_word_for_scan(std::uint8_t scan, bool shift, bool caps_lock);
 
 constexpr std::uint8_t FLAG_INSERT = 0x80;   // bit 7 of the keyboard flag byte
 constexpr std::size_t KEY_BUFFER_SIZE = 32;

@@ -1,5 +1,5 @@
-// Printable characters of a US keyboard: each key's scan code with its plain and its
-// shifted character.
+// Printable characters of a US keyboard, for scripted keys: each key's scan code with
+// its plain and its shifted character.
 #include "platform/devices.h"
 
 #include <array>
@@ -37,16 +37,6 @@ std::uint16_t key_word_for_char(char c) {
     for (const KeyCap& k : US_KEYS)
         if (k.plain == c || k.shifted == c)
             return key_word(k.scan, static_cast<std::uint8_t>(c));
-    return 0;
-}
-
-std::uint16_t key_word_for_scan(std::uint8_t scan, bool shift, bool caps_lock) {
-    for (const KeyCap& k : US_KEYS) {
-        if (k.scan != scan) continue;
-        bool letter = k.plain >= 'a' && k.plain <= 'z';
-        bool upper = letter && caps_lock ? !shift : shift;
-        return key_word(scan, static_cast<std::uint8_t>(upper ? k.shifted : k.plain));
-    }
     return 0;
 }
 

@@ -93,8 +93,12 @@ std::string resolve(const std::string& path);
 const char* get_env(const char* name);           // null when unset
 void write_stderr(const char* text);
 void write_stderr(const std::string& text);
+bool write_stdout(const std::string& text);      // false when not all of it was written
 // Console key read without echo; returns at once when standard input is no terminal.
 int console_read_key();
 std::string executable_path();                   // full path as the host reports it
+// The installed data directory of the program at this path (its directory's
+// ../share/korva in a standard install); empty for a path without a directory.
+std::string data_directory(const std::string& program);
 
 }  // namespace host

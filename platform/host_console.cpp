@@ -26,6 +26,19 @@ void write_stderr(const char* text) {
 
 void write_stderr(const std::string& text) { write_stderr(text.c_str()); }
 
+bool write_stdout(const std::string& text) {
+    const char* next = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = write(STDOUT_FILENO, next, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        next += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 int console_read_key() {
     if (!isatty(STDIN_FILENO)) return 0;
     termios saved;

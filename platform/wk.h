@@ -115,8 +115,9 @@ void show(Window* w);
 // Enter on a data field moves to the next one, and on the last gives its number + 1;
 // a result set by end_window wins. Data fields write their variables back unless the
 // window was left with Escape. Keys: arrows, Tab and Shift+Tab move between fields
-// (Left and Right move inside a data field), Home and End, Backspace, Delete, Insert
-// toggling the keyboard flag byte's Insert bit, which decides insert or overwrite.
+// (Left and Right move inside a data field), Home and End, Backspace, Delete; the
+// keyboard flag byte's Insert bit, which the Insert key toggles as it arrives, decides
+// insert or overwrite.
 int run(Window* w);
 void close(Window* w);                                 // erases it and frees it
 

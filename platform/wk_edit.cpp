@@ -1,5 +1,6 @@
 // Editing inside a data field: typing in insert or overwrite mode as the keyboard flag
-// byte says, cursor keys within the field, the field's tie to its variable.
+// byte says (the keyboard itself keeps that bit), cursor keys within the field, the
+// field's tie to its variable.
 #include <algorithm>
 
 #include "platform/devices.h"
@@ -28,7 +29,7 @@ bool cursor_key(Field& f, std::uint8_t scan) {
     case bios::SCAN_DELETE:
         if (f.cursor < static_cast<int>(f.text.size())) f.text.erase(static_cast<std::size_t>(f.cursor), 1);
         break;
-    case bios::SCAN_INSERT: bios::keyboard_flags() ^= bios::FLAG_INSERT; break;
+    case bios::SCAN_INSERT: break;   // the keyboard flipped its Insert bit as the key arrived
     default: return false;
     }
     return true;

@@ -4,7 +4,8 @@
 set -u
 want=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
 if [ "${1:-run}" = test ]; then
-  want+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev xvfb xdotool)
+  want+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev xvfb xdotool hershey-fonts-data
+         dpkg-dev desktop-file-utils shared-mime-info libxml2-utils man-db)
 fi
 missing=()
 for p in "${want[@]}"; do

@@ -50,18 +50,26 @@ bool same_key(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The program's own name with the extension ERR, beside it or in ZORDIR.
-std::string message_file_path() {
+// The program's own file name with the extension ERR, in directory dir instead.
+std::string in_directory(const std::string& path, const std::string& dir) {
+    std::string place = dir + "\\";
+    std::string drive, directory, moved = path;
+    path_parts(PATH_SPLIT, place, &drive, &directory, nullptr, nullptr);
+    path_parts(PATH_MERGE, moved, &drive, &directory, nullptr, nullptr);
+    return moved;
+}
+
+// The program's own name with the extension ERR: in ZORDIR when that is set,
+// otherwise beside the program, then in the installed data directory.
+bool read_message_file(std::string& file) {
     std::string path = program_path;
     std::string extension = "ERR";
     path_parts(PATH_MERGE, path, nullptr, nullptr, nullptr, &extension);
-    if (const char* dir = host::get_env("ZORDIR")) {
-        std::string place = std::string(dir) + "\\";
-        std::string drive, directory;
-        path_parts(PATH_SPLIT, place, &drive, &directory, nullptr, nullptr);
-        path_parts(PATH_MERGE, path, &drive, &directory, nullptr, nullptr);
-    }
-    return path;
+    if (const char* dir = host::get_env("ZORDIR"))
+        return host::read_text_file(in_directory(path, dir), file, MAX_FILE_BYTES);
+    if (host::read_text_file(path, file, MAX_FILE_BYTES)) return true;
+    const std::string installed = host::data_directory(program_path);
+    return !installed.empty() && host::read_text_file(in_directory(path, installed), file, MAX_FILE_BYTES);
 }
 
 }  // namespace
@@ -87,7 +95,7 @@ int find_message_record(std::string_view file, const char* key, std::string& tex
 int lookup_message(const char* key, std::string& text) {
     const std::string wanted = key ? key : "";
     std::string file;
-    if (!host::read_text_file(message_file_path(), file, MAX_FILE_BYTES)) {
+    if (!read_message_file(file)) {
         text = "Error - " + wanted + " - " + MESSAGE_FILE_NAME + " missing";
         return NO_FILE;
     }

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Smoke test of the real window: it opens, takes keys from the X server, and each
 # SIGTERM arrives as one Escape press. With an unmodified font, one Escape ends the
-# splash and the next one chooses eXit, which leaves without a question.
+# splash and the next one chooses eXit, which leaves without a question. Then typing
+# under a German keyboard layout gives the layout's characters.
 set -u
 
 if [ "${1:-}" != "--inside" ]; then
@@ -12,7 +13,8 @@ if [ "${1:-}" != "--inside" ]; then
             exit 77
         fi
     done
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" --inside "$korva"
+    # -noreset: the server would drop a layout set while no client is connected.
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" "$0" --inside "$korva"
 fi
 
 korva=$(realpath "$2")
@@ -70,4 +72,26 @@ sleep 0.3
 kill -0 "$pid" 2>/dev/null || fail "one SIGTERM ended the program"
 kill -TERM "$pid"
 expect_exit "two SIGTERMs"
+
+# Characters follow the host's layout. On a German keyboard xdotool types z on the key
+# a US keyboard calls Y, @ and the braces with AltGr, - on the US slash key, and ^ as
+# a dead circumflex and a space; the Save prompt gets exactly those characters.
+if command -v setxkbmap >/dev/null && setxkbmap de 2>/dev/null && setxkbmap -query | grep -q '^layout: *de'; then
+    start_korva
+    xdotool windowfocus --sync "$win" 2>/dev/null || true
+    xdotool key --clearmodifiers Escape
+    sleep 0.3
+    xdotool key --clearmodifiers s
+    sleep 0.3
+    xdotool type --delay 50 'zy@-{}'
+    xdotool key --delay 50 dead_circumflex space Return
+    sleep 0.3
+    xdotool key --clearmodifiers x
+    expect_exit "Save under a German layout"
+    [ -f "$work/ZY@-{}^.FNT" ] || fail "German layout: saved [$(ls "$work" | grep -i fnt)], not ZY@-{}^.FNT"
+    echo "German layout: Save wrote ZY@-{}^.FNT"
+    setxkbmap us
+else
+    echo "no German layout to set: layout check skipped"
+fi
 echo "PASS"

@@ -65,10 +65,8 @@ void write_text(const std::filesystem::path& p, const std::string& text) {
     out << text;
 }
 
-RunResult run_korva(const TempDir& dir, const std::string& script,
-                    const std::vector<std::string>& args, const std::vector<std::string>& env) {
-    auto script_path = dir.file("session.ks");
-    write_text(script_path, script);
+RunResult run_program(const TempDir& dir, const std::string& binary, const std::vector<std::string>& args,
+                      const std::vector<std::string>& env) {
     auto out_path = dir.file(".stdout");
     auto err_path = dir.file(".stderr");
     RunResult result;
@@ -79,20 +77,18 @@ RunResult run_korva(const TempDir& dir, const std::string& script,
         std::FILE* e = std::freopen(err_path.c_str(), "w", stderr);
         std::FILE* i = std::freopen("/dev/null", "r", stdin);
         if (!o || !e || !i) _exit(127);
-        setenv("KORVA_BACKEND", "headless", 1);
-        setenv("KORVA_SCRIPT", script_path.c_str(), 1);
         unsetenv("ZORDIR");
         unsetenv("KORVA_DRIVES");
         unsetenv("KORVA_FAIL");
         for (const auto& assignment : env) putenv(strdup(assignment.c_str()));
         std::vector<char*> argv;
-        std::string binary = KORVA_BINARY;
-        argv.push_back(binary.data());
+        std::string program = binary;
+        argv.push_back(program.data());
         std::vector<std::string> copies(args);
         for (auto& a : copies) argv.push_back(a.data());
         argv.push_back(nullptr);
         alarm(RUN_SECONDS_MAX);   // a hung program is killed, never the test run
-        execv(binary.c_str(), argv.data());
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     int status = 0;
@@ -101,6 +97,15 @@ RunResult run_korva(const TempDir& dir, const std::string& script,
     result.stdout_text = read_all(out_path);
     result.stderr_text = read_all(err_path);
     return result;
+}
+
+RunResult run_korva(const TempDir& dir, const std::string& script,
+                    const std::vector<std::string>& args, const std::vector<std::string>& env) {
+    auto script_path = dir.file("session.ks");
+    write_text(script_path, script);
+    std::vector<std::string> all_env{"KORVA_BACKEND=headless", "KORVA_SCRIPT=" + script_path.string()};
+    all_env.insert(all_env.end(), env.begin(), env.end());
+    return run_program(dir, KORVA_BINARY, args, all_env);
 }
 
 int Image::at(int x, int y) const {

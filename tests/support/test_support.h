@@ -33,6 +33,11 @@ struct RunResult {
 // given arguments and extra environment assignments ("NAME=value"), in dir as the
 // working directory. A run still going after a minute is killed with SIGALRM (exit
 // status 128 + 14).
+// Runs a program with the arguments and extra environment in dir, standard input
+// empty; killed like run_korva when it runs too long.
+RunResult run_program(const TempDir& dir, const std::string& binary, const std::vector<std::string>& args,
+                      const std::vector<std::string>& env = {});
+
 RunResult run_korva(const TempDir& dir, const std::string& script,
                     const std::vector<std::string>& args = {},
                     const std::vector<std::string>& env = {});

@@ -1,10 +1,13 @@
-// Translation by physical key (scan code), so the layout is the US one whatever the
-// host's keyboard map says, as on the PC the program was written for.
+// Keys by physical position (the PC scan code of the key at that place), characters
+// from the host's layout.
 #include "platform/backend/sdl/sdl_keys.h"
 
+#include "platform/cp437.h"
 #include "platform/devices.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace sdl_window {
 namespace {
@@ -14,8 +17,9 @@ struct ScanPair {
     std::uint8_t pc;
 };
 
-// Printable keys: host scan code to PC scan code.
-constexpr std::array<ScanPair, 48> PRINTABLE{{
+// Keys that type characters: host scan code to PC scan code. The two keys an ISO
+// keyboard has beyond the US one share the codes of their PC twins.
+constexpr std::array<ScanPair, 50> PRINTABLE{{
     {SDL_SCANCODE_GRAVE, 0x29},      {SDL_SCANCODE_1, 0x02},         {SDL_SCANCODE_2, 0x03},
     {SDL_SCANCODE_3, 0x04},          {SDL_SCANCODE_4, 0x05},         {SDL_SCANCODE_5, 0x06},
     {SDL_SCANCODE_6, 0x07},          {SDL_SCANCODE_7, 0x08},         {SDL_SCANCODE_8, 0x09},
@@ -34,6 +38,7 @@ constexpr std::array<ScanPair, 48> PRINTABLE{{
     {SDL_SCANCODE_V, 0x2F},          {SDL_SCANCODE_B, 0x30},         {SDL_SCANCODE_N, 0x31},
     {SDL_SCANCODE_M, 0x32},          {SDL_SCANCODE_COMMA, 0x33},     {SDL_SCANCODE_PERIOD, 0x34},
     {SDL_SCANCODE_SLASH, 0x35},      {SDL_SCANCODE_SPACE, 0x39},
+    {SDL_SCANCODE_NONUSBACKSLASH, 0x56}, {SDL_SCANCODE_NONUSHASH, 0x2B},
 }};
 
 // The grey editing and cursor keys (character 0xE0) and their keypad twins, which give
@@ -77,33 +82,75 @@ constexpr std::array<FixedKey, 10> FIXED{{
     {SDL_SCANCODE_KP_DIVIDE, bios::key_word(0xE0, '/')},
 }};
 
-std::uint16_t printable(std::uint8_t pc, std::uint16_t mod) {
-    std::uint16_t word = bios::key_word_for_scan(pc, mod & KMOD_SHIFT, mod & KMOD_CAPS);
-    if (mod & KMOD_ALT) return bios::keypad_key(pc);
-    if (mod & KMOD_CTRL) {
-        char c = static_cast<char>(word & 0xFF);
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        return c >= 'A' && c <= 'Z' ? bios::key_word(pc, static_cast<std::uint8_t>(c - 'A' + 1)) : 0;
+constexpr char32_t REPLACEMENT = 0xFFFD;
+
+std::uint8_t pc_scan(SDL_Scancode code) {
+    for (const ScanPair& p : PRINTABLE)
+        if (p.sdl == code) return p.pc;
+    return 0;
+}
+
+// Left Alt gives the key's Alt word (character 0); Ctrl with a letter of the layout
+// its control character; anything else with them types nothing.
+std::uint16_t pc_combination(std::uint8_t scan, SDL_Keycode sym, std::uint16_t mod) {
+    if (scan == 0) return 0;
+    if (mod & KMOD_LALT) return bios::keypad_key(scan);
+    if (sym >= SDLK_a && sym <= SDLK_z)
+        return bios::key_word(scan, static_cast<std::uint8_t>(sym - SDLK_a + 1));
+    return 0;
+}
+
+// The code points of UTF-8 text; a malformed sequence gives U+FFFD for its first byte.
+std::u32string code_points(std::string_view s) {
+    std::u32string out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        // Continuation bytes after the lead; 4 marks a byte that cannot lead.
+        const std::size_t extra = lead < 0x80   ? 0
+                                  : lead < 0xC2 ? 4
+                                  : lead < 0xE0 ? 1
+                                  : lead < 0xF0 ? 2
+                                  : lead < 0xF5 ? 3
+                                                : 4;
+        char32_t c = extra == 0 ? lead : lead & (0x3Fu >> extra);
+        bool ok = extra < 4 && extra < s.size() - i;
+        for (std::size_t k = 1; ok && k <= extra; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + k]);
+            ok = (b & 0xC0) == 0x80;
+            c = c << 6 | (b & 0x3Fu);
+        }
+        out.push_back(ok ? c : REPLACEMENT);
+        i += ok ? extra + 1 : 1;
     }
-    return word;
+    return out;
 }
 
 }  // namespace
 
-std::uint16_t key_word(SDL_Scancode code, std::uint16_t mod) {
-    for (const ScanPair& p : PRINTABLE)
-        if (p.sdl == code) return printable(p.pc, mod);
+KeyPress key_press(const SDL_Keysym& key) {
+    const SDL_Scancode code = key.scancode;
+    const std::uint16_t mod = key.mod;
     for (const NavKey& k : NAVIGATION) {
-        if (k.grey == code) return bios::grey_key(k.scan);
+        if (k.grey == code) return {bios::grey_key(k.scan)};
         if (k.keypad == code)
-            return mod & KMOD_NUM ? bios::key_word(k.scan, static_cast<std::uint8_t>(k.numlock_char))
-                                  : bios::keypad_key(k.scan);
+            return {mod & KMOD_NUM ? bios::key_word(k.scan, static_cast<std::uint8_t>(k.numlock_char))
+                                   : bios::keypad_key(k.scan)};
     }
     for (const FixedKey& k : FIXED)
-        if (k.sdl == code) return k.word;
-    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F10)
-        return bios::function_key(code - SDL_SCANCODE_F1 + 1);
-    return 0;
+        if (k.sdl == code) return {k.word};
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F10) return {bios::function_key(code - SDL_SCANCODE_F1 + 1)};
+    const std::uint8_t scan = pc_scan(code);
+    const bool altgr = mod & (KMOD_RALT | KMOD_MODE);
+    if (!altgr && (mod & (KMOD_CTRL | KMOD_LALT))) return {pc_combination(scan, key.sym, mod)};
+    return {0, true, scan};
+}
+
+std::vector<std::uint16_t> text_key_words(const char* utf8, std::uint8_t scan) {
+    std::vector<std::uint16_t> words;
+    for (char32_t c : code_points(utf8 ? utf8 : ""))
+        if (std::uint8_t ch = cp437::from_unicode(c)) words.push_back(bios::key_word(scan, ch));
+    return words;
 }
 
 }  // namespace sdl_window

@@ -34,7 +34,9 @@ constexpr std::array<std::string_view, 17> ARROW{{
     "      XX   ",
 }};
 
-constexpr std::uint32_t OPAQUE = 0xFF000000;
+constexpr std::uint8_t ARROW_OUTLINE = 0, ARROW_FILL = 15;
+
+using Palette = std::array<Uint32, screen_image::VGA_RGB.size()>;
 
 void pointer_cell(int& col, int& row) {
     int buttons = 0, x = 0, y = 0;
@@ -44,16 +46,150 @@ void pointer_cell(int& col, int& row) {
     mouse::to_screen(x, y, col, row);
 }
 
-void stamp_arrow(std::vector<std::uint32_t>& argb, int col, int row) {
+// The screen as shown: its colour indices with the pointer stamped over them.
+void compose(View& v, const screen_image::View& screen) {
+    v.frame.assign(screen.index.begin(), screen.index.end());
+    if (!gk::graphics_active() || !gk::pointer_visible()) return;
+    int col = 0, row = 0;
+    pointer_cell(col, row);
     for (int dy = 0; dy < static_cast<int>(ARROW.size()); ++dy) {
         for (int dx = 0; dx < static_cast<int>(ARROW[dy].size()); ++dx) {
             char c = ARROW[dy][dx];
             int x = col + dx, y = row + dy;
-            if (c == ' ' || x >= gk::SCREEN_W || y >= gk::SCREEN_H) continue;
-            argb[static_cast<std::size_t>(y) * gk::SCREEN_W + x] =
-                OPAQUE | (c == 'X' ? screen_image::rgb(0) : screen_image::rgb(15));
+            if (c == ' ' || x >= screen.width || y >= screen.height) continue;
+            v.frame[static_cast<std::size_t>(y) * screen.width + x] = c == 'X' ? ARROW_OUTLINE : ARROW_FILL;
         }
     }
+}
+
+// A block of the screen that changed, rows and columns inclusive.
+struct Band {
+    int first_row = 0, last_row = -1;
+    int first_col = 0, last_col = -1;
+};
+
+// Changed rows closer than this share a band; apart, each group is sent on its own,
+// so a changed menu item and a changed prompt line do not drag the rows between along.
+constexpr int BAND_GAP_ROWS = 8;
+
+// The changed parts of the frame against the one shown, as bands of rows each with
+// the columns that changed in them.
+std::vector<Band> changed_bands(const View& v, int width, int height) {
+    std::vector<Band> bands;
+    for (int r = 0; r < height; ++r) {
+        const std::uint8_t* now = v.frame.data() + static_cast<std::size_t>(r) * width;
+        const std::uint8_t* was = v.shown.data() + static_cast<std::size_t>(r) * width;
+        if (std::memcmp(now, was, width) == 0) continue;
+        int c0 = 0, c1 = width - 1;
+        while (now[c0] == was[c0]) ++c0;
+        while (now[c1] == was[c1]) --c1;
+        if (!bands.empty() && r - bands.back().last_row <= BAND_GAP_ROWS) {
+            Band& b = bands.back();
+            b.last_row = r;
+            b.first_col = std::min(b.first_col, c0);
+            b.last_col = std::max(b.last_col, c1);
+        } else {
+            bands.push_back({r, r, c0, c1});
+        }
+    }
+    return bands;
+}
+
+Palette palette_for(const SDL_PixelFormat* format) {
+    Palette p{};
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        std::uint32_t rgb = screen_image::VGA_RGB[i];
+        p[i] = SDL_MapRGB(format, rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
+    }
+    return p;
+}
+
+void store(std::uint8_t* at, Uint32 pixel, int bytes) {
+    switch (bytes) {
+    case 4: {
+        Uint32 p = pixel;
+        std::memcpy(at, &p, 4);
+        break;
+    }
+    case 2: {
+        auto p = static_cast<Uint16>(pixel);
+        std::memcpy(at, &p, 2);
+        break;
+    }
+    case 3:
+        for (int b = 0; b < 3; ++b) at[b] = static_cast<std::uint8_t>(pixel >> (SDL_BYTEORDER == SDL_LIL_ENDIAN ? 8 * b : 16 - 8 * b));
+        break;
+    default:
+        *at = static_cast<std::uint8_t>(pixel);
+        break;
+    }
+}
+
+// Window columns from..to of one window row from one screen row, through the column map.
+void scale_row(std::uint8_t* out, const View& v, int from, int to, const std::uint8_t* src, const Palette& p,
+               int bytes) {
+    if (bytes == 4) {
+        auto* px = reinterpret_cast<Uint32*>(out);
+        for (int i = from; i <= to; ++i) px[i] = p[src[v.col_of[i]] & 0x0F];
+        return;
+    }
+    for (int i = from; i <= to; ++i) store(out + static_cast<std::size_t>(i) * bytes, p[src[v.col_of[i]] & 0x0F], bytes);
+}
+
+void map_columns(View& v, const Layout& l, int width, int output_w, int output_h) {
+    if (v.mapped_w == output_w && v.mapped_h == output_h) return;
+    v.col_of.resize(width);
+    for (int i = 0; i < width; ++i) {
+        int row = 0;
+        screen_pixel(l, l.x0 + i, l.y0, v.col_of[i], row);
+    }
+    v.mapped_w = output_w;
+    v.mapped_h = output_h;
+}
+
+// Draws a band of the frame into the surface and returns the window pixels it covers.
+// Rows of the band outside a screen shorter than the screen area are its margins:
+// painted black and included.
+SDL_Rect draw_band(View& v, SDL_Surface* s, int screen_h, const Band& band) {
+    Layout l = layout_for(s->w, s->h);
+    const int x0 = static_cast<int>(l.x0), y0 = static_cast<int>(l.y0);
+    const int width = std::min(static_cast<int>(std::lround(gk::SCREEN_W * l.scale)), s->w - x0);
+    const int height = std::min(static_cast<int>(std::lround(gk::SCREEN_H * l.scale)), s->h - y0);
+    map_columns(v, l, width, s->w, s->h);
+    // The window columns showing the band's screen columns (the map only grows).
+    const auto begin = v.col_of.begin(), end = v.col_of.begin() + width;
+    const int from = static_cast<int>(std::lower_bound(begin, end, band.first_col) - begin);
+    const int to = static_cast<int>(std::upper_bound(begin, end, band.last_col) - begin) - 1;
+    if (from > to) return SDL_Rect{0, 0, 0, 0};
+    const Palette p = palette_for(s->format);
+    const int bytes = s->format->BytesPerPixel;
+    const int top_margin = (gk::SCREEN_H - screen_h) / 2;   // the text screen is centred
+    SDL_Rect rect{x0 + from, 0, to - from + 1, 0};
+    int drawn_row = -2;                                      // -1: a margin row
+    std::uint8_t* previous = nullptr;
+    for (int j = 0; j < height; ++j) {
+        int col = 0, row = 0;
+        screen_pixel(l, l.x0, l.y0 + j, col, row);
+        row -= top_margin;
+        if (row < band.first_row || row > band.last_row) continue;
+        const bool margin = row < 0 || row >= screen_h;
+        auto* out = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y0 + j) * s->pitch +
+                    static_cast<std::size_t>(x0) * bytes;
+        if (margin ? drawn_row == -1 : row == drawn_row) {
+            std::memcpy(out + static_cast<std::size_t>(from) * bytes, previous + static_cast<std::size_t>(from) * bytes,
+                        static_cast<std::size_t>(to - from + 1) * bytes);
+        } else if (margin) {
+            for (int i = from; i <= to; ++i) store(out + static_cast<std::size_t>(i) * bytes, p[0], bytes);
+            drawn_row = -1;
+        } else {
+            scale_row(out, v, from, to, v.frame.data() + static_cast<std::size_t>(row) * gk::SCREEN_W, p, bytes);
+            drawn_row = row;
+        }
+        previous = out;
+        if (rect.h == 0) rect.y = y0 + j;
+        rect.h = y0 + j - rect.y + 1;
+    }
+    return rect;
 }
 
 }  // namespace
@@ -61,8 +197,9 @@ void stamp_arrow(std::vector<std::uint32_t>& argb, int col, int row) {
 Layout layout_for(int output_w, int output_h) {
     Layout l;
     l.scale = std::max(std::min(output_w / double(gk::SCREEN_W), output_h / double(gk::SCREEN_H)), 1e-3);
-    l.x0 = std::floor((output_w - gk::SCREEN_W * l.scale) / 2);
-    l.y0 = std::floor((output_h - gk::SCREEN_H * l.scale) / 2);
+    // At the fitting side the margin is 0, give or take a rounding error.
+    l.x0 = std::max(0.0, std::floor((output_w - gk::SCREEN_W * l.scale) / 2 + 1e-6));
+    l.y0 = std::max(0.0, std::floor((output_h - gk::SCREEN_H * l.scale) / 2 + 1e-6));
     return l;
 }
 
@@ -71,61 +208,55 @@ void screen_pixel(const Layout& l, double out_x, double out_y, int& col, int& ro
     row = std::clamp(static_cast<int>(std::floor((out_y - l.y0) / l.scale)), 0, gk::SCREEN_H - 1);
 }
 
+void view_prepare() {
+    // X11 shows a window's own buffer as it is; without this SDL would put a GPU
+    // renderer behind it, loading the whole GL driver stack to show a 16-colour
+    // picture. Drivers without a buffer of their own keep SDL's renderer behind it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string_view(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 bool view_open(View& v, SDL_Window* window) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    v.renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!v.renderer) return false;
-    v.texture = SDL_CreateTexture(v.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                  gk::SCREEN_W, gk::SCREEN_H);
-    if (!v.texture) {
-        view_close(v);
-        return false;
-    }
-    v.argb.assign(static_cast<std::size_t>(gk::SCREEN_W) * gk::SCREEN_H, OPAQUE);
-    v.stale = true;
-    return true;
-}
-
-void view_close(View& v) {
-    if (v.texture) SDL_DestroyTexture(v.texture);
-    if (v.renderer) SDL_DestroyRenderer(v.renderer);
     v = View{};
+    v.window = window;
+    return SDL_GetWindowSurface(window) != nullptr;
 }
 
-void view_present(View& v, bool force) {
-    if (!v.renderer) return;
+void view_close(View& v) { v = View{}; }
+
+void view_output_size(View& v, int& w, int& h) {
+    SDL_Surface* s = v.window ? SDL_GetWindowSurface(v.window) : nullptr;
+    w = s ? s->w : 0;
+    h = s ? s->h : 0;
+}
+
+bool view_present(View& v, bool force) {
+    if (!v.window) return false;
     screen_image::View screen = screen_image::current();
-    bool pointer = gk::graphics_active() && gk::pointer_visible();
-    int col = -1, row = -1;
-    if (pointer) pointer_cell(col, row);
-    bool same = !v.stale && screen.height == v.shown_h && pointer == v.shown_pointer &&
-                col == v.shown_col && row == v.shown_row && v.shown.size() == screen.index.size() &&
-                std::memcmp(v.shown.data(), screen.index.data(), v.shown.size()) == 0;
-    if (same && !force) return;
-    v.shown.assign(screen.index.begin(), screen.index.end());
+    compose(v, screen);
+    // A new window buffer (or one the host lost) is painted whole; a switch between
+    // the text and graphics screens repaints the screen area with its margins.
+    const bool whole = force || v.stale;
+    const bool switched = screen.height != v.shown_h || v.shown.size() != v.frame.size();
+    const int margin = (gk::SCREEN_H - screen.height) / 2;
+    std::vector<Band> bands = whole || switched
+                                  ? std::vector<Band>{{-margin, screen.height - 1 + margin, 0, screen.width - 1}}
+                                  : changed_bands(v, screen.width, screen.height);
+    if (bands.empty()) return false;
+    SDL_Surface* s = SDL_GetWindowSurface(v.window);
+    if (!s || s->w <= 0 || s->h <= 0) return false;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    if (whole) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+    std::vector<SDL_Rect> rects;
+    for (const Band& b : bands)
+        if (SDL_Rect r = draw_band(v, s, screen.height, b); r.w > 0 && r.h > 0) rects.push_back(r);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (whole) SDL_UpdateWindowSurface(v.window);
+    else if (!rects.empty()) SDL_UpdateWindowSurfaceRects(v.window, rects.data(), static_cast<int>(rects.size()));
+    v.shown.swap(v.frame);
     v.shown_h = screen.height;
-    v.shown_pointer = pointer;
-    v.shown_col = col;
-    v.shown_row = row;
     v.stale = false;
-
-    for (std::size_t i = 0; i < screen.index.size() && i < v.argb.size(); ++i)
-        v.argb[i] = OPAQUE | screen_image::rgb(screen.index[i]);
-    if (pointer) stamp_arrow(v.argb, col, row);
-    SDL_Rect src{0, 0, screen.width, screen.height};
-    SDL_UpdateTexture(v.texture, &src, v.argb.data(), gk::SCREEN_W * 4);
-
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(v.renderer, &w, &h);
-    Layout l = layout_for(w, h);
-    SDL_Rect dst{static_cast<int>(l.x0),
-                 static_cast<int>(l.y0 + (gk::SCREEN_H - screen.height) * l.scale / 2),
-                 static_cast<int>(std::lround(screen.width * l.scale)),
-                 static_cast<int>(std::lround(screen.height * l.scale))};
-    SDL_SetRenderDrawColor(v.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(v.renderer);
-    SDL_RenderCopy(v.renderer, v.texture, &src, &dst);
-    SDL_RenderPresent(v.renderer);
+    return true;
 }
 
 }  // namespace sdl_window

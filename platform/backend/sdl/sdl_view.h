@@ -1,5 +1,7 @@
 // How the screen sits in the window: scaled to fit with its aspect kept, letterboxed,
-// and the presenting of frames with the pointer drawn over them.
+// and the presenting of frames with the pointer drawn over them. Frames go straight
+// into the window's pixel buffer (on X11 the window's own, so no GPU driver stack is
+// loaded), and only the blocks that changed are converted and sent.
 #pragma once
 
 #include <SDL.h>
@@ -9,34 +11,38 @@
 
 namespace sdl_window {
 
-// The 640 x 480 screen area in renderer pixels; the 640 x 400 text screen is centred
+// The 640 x 480 screen area in window pixels; the 640 x 400 text screen is centred
 // inside it, so switching modes does not move the picture.
 struct Layout {
     double x0 = 0, y0 = 0;    // top-left corner
-    double scale = 1;          // renderer pixels per screen pixel
+    double scale = 1;          // window pixels per screen pixel
 };
 
 Layout layout_for(int output_w, int output_h);
 
-// The screen pixel under a point of the renderer's output, clamped to the screen.
+// The screen pixel under a point of the window's pixels, clamped to the screen.
 void screen_pixel(const Layout& l, double out_x, double out_y, int& col, int& row);
 
 struct View {
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;    // 640 x 480 streaming ARGB
-    std::vector<std::uint32_t> argb;   // staging for the texture
-    // What was presented last, to present only changes.
-    std::vector<std::uint8_t> shown;
+    SDL_Window* window = nullptr;
+    std::vector<std::uint8_t> frame;   // the screen with the pointer over it, colour indices
+    std::vector<std::uint8_t> shown;   // the frame presented last
     int shown_h = 0;
-    bool shown_pointer = false;
-    int shown_col = -1, shown_row = -1;
     bool stale = true;                 // the window needs a repaint regardless
+    // Window column -> screen column, for a window buffer of mapped_w x mapped_h.
+    std::vector<int> col_of;
+    int mapped_w = 0, mapped_h = 0;
 };
 
+// Selects the window's own buffer where the video driver has one; call after
+// SDL_Init, before the first present.
+void view_prepare();
 bool view_open(View& v, SDL_Window* window);
 void view_close(View& v);
+// The size of the window's pixel buffer, 0 x 0 while it has none (minimised).
+void view_output_size(View& v, int& w, int& h);
 // Presents the current screen if it or the pointer changed since the last present
-// (or always, with force).
-void view_present(View& v, bool force);
+// (or always, with force). True when a frame was sent.
+bool view_present(View& v, bool force);
 
 }  // namespace sdl_window

@@ -1,8 +1,12 @@
 // The window: host events into the emulated devices, frames out, and waiting for the
-// host without spinning when the program polls with nothing to do.
+// host without spinning when the program polls with nothing to do: such a poll
+// sleeps until the next host event, or until the clock's next tick when the program
+// has read the clock since its previous poll.
 #include "platform/backend/sdl/sdl_window.h"
 
 #include "platform/backend/sdl/sdl_keys.h"
+#include "platform/backend/sdl/sdl_latency.h"
+#include "platform/backend/sdl/sdl_signals.h"
 #include "platform/backend/sdl/sdl_view.h"
 #include "platform/backend.h"
 #include "platform/devices.h"
@@ -11,18 +15,13 @@
 
 #include <SDL.h>
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 
 namespace sdl_window {
 namespace {
 
-constexpr int WAIT_MS = 10;   // bound of a wait, so clock-based waits still advance
-// Without new input the screen changes only with time; looking for changes once a
-// frame is enough then, and comparing the screen is the dearest part of an idle poll.
-constexpr auto FRAME = std::chrono::milliseconds(16);
+constexpr int TICK_MS = 10;   // one unit of the clock
 
 struct Window {
     SDL_Window* window = nullptr;
@@ -30,44 +29,24 @@ struct Window {
     script::Stepper stepper;
     bool scripted = false;
     std::chrono::steady_clock::time_point started;
-    std::chrono::steady_clock::time_point last_look;   // last look for screen changes
-    bool input_since_look = true;
-    bool catching = false;
-    struct sigaction old_int {}, old_term {};
+    bool clock_read = false;   // since the previous poll
+    // The host sends a key's text right after the key: it carries the key's character,
+    // on the key's scan code, unless the key gave a key word of its own. Text after a
+    // release (an input method's) types on no key.
+    bool text_given = false;
+    std::uint8_t text_scan = 0;
 };
 
 Window win;
 
-// SIGINT and SIGTERM each become one Escape press, so the program asks its own
-// question before any work is dropped.
-std::atomic<int> signals_caught{0};
-
-void on_signal(int) { signals_caught.fetch_add(1); }
-
-void catch_signals() {
-    struct sigaction sa {};
-    sa.sa_handler = on_signal;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGINT, &sa, &win.old_int);
-    sigaction(SIGTERM, &sa, &win.old_term);
-    win.catching = true;
-}
-
-void release_signals() {
-    if (!win.catching) return;
-    sigaction(SIGINT, &win.old_int, nullptr);
-    sigaction(SIGTERM, &win.old_term, nullptr);
-    win.catching = false;
-}
-
 void deliver_signals() {
-    for (int n = signals_caught.exchange(0); n > 0; --n) bios::key_push(bios::KEY_ESC);
+    for (int n = signals::take(); n > 0; --n) bios::key_push(bios::KEY_ESC);
 }
 
 void move_pointer(int window_x, int window_y) {
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(win.window, &ww, &wh);
-    SDL_GetRendererOutputSize(win.view.renderer, &ow, &oh);
+    view_output_size(win.view, ow, oh);
     if (ww <= 0 || wh <= 0 || ow <= 0 || oh <= 0) return;   // minimised
     int col = 0, row = 0, x = 0, y = 0;
     screen_pixel(layout_for(ow, oh), window_x * double(ow) / ww, window_y * double(oh) / wh, col, row);
@@ -90,26 +69,48 @@ void toggle_full_screen() {
 void on_key(const SDL_KeyboardEvent& k) {
     bool alt = k.keysym.mod & KMOD_ALT;
     if (alt && (k.keysym.scancode == SDL_SCANCODE_RETURN || k.keysym.scancode == SDL_SCANCODE_KP_ENTER)) {
+        win.text_given = true;
         if (!k.repeat) toggle_full_screen();
         return;
     }
-    if (std::uint16_t word = key_word(k.keysym.scancode, k.keysym.mod)) bios::key_push(word);
+    const KeyPress press = key_press(k.keysym);
+    win.text_given = !press.takes_text;
+    win.text_scan = press.scan;
+    if (press.word) bios::key_push(press.word);
+}
+
+void on_key_up() {
+    win.text_given = false;
+    win.text_scan = 0;
+}
+
+void on_text(const SDL_TextInputEvent& t) {
+    if (win.text_given) return;
+    for (std::uint16_t word : text_key_words(t.text, win.text_scan)) bios::key_push(word);
 }
 
 void handle(const SDL_Event& e) {
-    win.input_since_look = true;
     switch (e.type) {
     case SDL_QUIT:                 // the close button (the window is the last one)
         bios::key_push(bios::KEY_ESC);
         break;
     case SDL_KEYDOWN:
+        latency::input("key");
         on_key(e.key);
         break;
+    case SDL_KEYUP:
+        on_key_up();
+        break;
+    case SDL_TEXTINPUT:
+        on_text(e.text);
+        break;
     case SDL_MOUSEMOTION:
+        latency::input("motion");
         move_pointer(e.motion.x, e.motion.y);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+        latency::input(e.type == SDL_MOUSEBUTTONDOWN ? "press" : "release");
         if (int b = button_of(e.button.button); b >= 0) {
             move_pointer(e.button.x, e.button.y);
             mouse::host_button(b, e.type == SDL_MOUSEBUTTONDOWN);
@@ -124,31 +125,48 @@ void handle(const SDL_Event& e) {
     }
 }
 
-void take_host_events() {
+// True when there were any.
+bool take_host_events() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
+    bool any = false;
+    while (SDL_PollEvent(&e)) {
+        handle(e);
+        any = true;
+    }
     deliver_signals();
+    return any;
 }
 
 // A replayed script hands the window over to the user when it ends.
-bool script_step() {
-    if (!win.scripted) return false;
+script::Outcome script_step() {
+    if (!win.scripted) return script::Outcome::Ended;
     script::Outcome o = script::poll_step(win.stepper);
     if (o == script::Outcome::Ended) {
         std::fputs("script ended\n", stderr);
         win.scripted = false;
     }
-    if (o != script::Outcome::Input) return false;
-    win.input_since_look = true;
-    return true;
+    return o;
 }
 
 void present_if_changed() {
-    auto now = std::chrono::steady_clock::now();
-    if (!win.input_since_look && !win.view.stale && now - win.last_look < FRAME) return;
-    win.input_since_look = false;
-    win.last_look = now;
-    view_present(win.view, false);
+    if (view_present(win.view, false)) latency::presented();
+}
+
+// Milliseconds to the clock's next tick, at least one.
+int until_next_tick() {
+    auto elapsed = std::chrono::steady_clock::now() - win.started;
+    auto us = std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count();
+    constexpr long long TICK_US = TICK_MS * 1000;
+    return static_cast<int>((TICK_US - us % TICK_US + 999) / 1000);
+}
+
+void wait_for_host(bool timed) {
+    SDL_Event e;
+    if (timed ? SDL_WaitEventTimeout(&e, until_next_tick()) : SDL_WaitEvent(&e)) {
+        handle(e);
+        take_host_events();
+    }
+    deliver_signals();
 }
 
 void initial_size(int& w, int& h) {
@@ -162,55 +180,64 @@ void initial_size(int& w, int& h) {
 }  // namespace
 
 bool open() {
-    // Before the window shows, so that no signal can end the run unasked.
-    catch_signals();
+    signals::catch_them();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // An editor left open must not keep the display awake.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+        signals::release();
         return false;
     }
+    view_prepare();
     int w = 0, h = 0;
     initial_size(w, h);
     win.window = SDL_CreateWindow("Korva", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                   SDL_WINDOW_RESIZABLE);
-    if (!win.window || !view_open(win.view, win.window)) {
+    if (!win.window || !view_open(win.view, win.window) || !signals::start_waking()) {
         std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
         close();
         return false;
     }
     SDL_ShowCursor(SDL_DISABLE);   // the driver's pointer is drawn into the frame
-    SDL_StopTextInput();
+    SDL_StartTextInput();   // characters as the host's layout composes them
+    latency::open_from_environment();
     win.scripted = script::load_from_environment(win.stepper);
     win.started = std::chrono::steady_clock::now();
     return true;
 }
 
 void close() {
-    release_signals();
+    signals::release();
+    latency::close();
     view_close(win.view);
     if (win.window) SDL_DestroyWindow(win.window);
     SDL_Quit();
     win = Window{};
-    signals_caught = 0;
 }
 
 void poll() {
-    take_host_events();
-    if (script_step() || backend::input_pending()) return;
+    const bool timed = win.clock_read;
+    win.clock_read = false;
+    const bool took = take_host_events();
+    script::Outcome o = script_step();
+    if (o == script::Outcome::Input) return;
+    // Mouse input that a wait on the clock leaves unread (the splash ignores the mouse)
+    // must not make it spin: once nothing new comes, such a poll sleeps to the tick.
+    if (backend::input_pending() && (took || !timed || backend::keys_or_queue_pending())) return;
     present_if_changed();
-    SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, WAIT_MS)) {
-        handle(e);
-        take_host_events();
-    }
-    deliver_signals();
+    // A script that is still running goes on with time, like a read of the clock.
+    wait_for_host(timed || o == script::Outcome::Idle || o == script::Outcome::Waiting);
 }
 
-void present() { view_present(win.view, true); }
+void present() {
+    if (view_present(win.view, true)) latency::presented();
+}
 
 unsigned clock() {
+    win.clock_read = true;
     auto elapsed = std::chrono::steady_clock::now() - win.started;
-    auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / 10;
+    auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / TICK_MS;
     return static_cast<unsigned>(hundredths % kclock::WRAP);
 }
 

@@ -282,6 +282,16 @@ TEST_F(ReadTest, ExpandRefusesAnAreaItsListsDoNotCoverOnce) {
     EXPECT_EQ(first_broken_invariant(font()), "");
 }
 
+TEST_F(ReadTest, ExpandRefusesOverlappingListsThatEndWithTheArea) {
+    // The second list is the first one's end mark: the first list alone reaches the
+    // area's end, but a list starts inside it.
+    auto overlapping = ft::build_file(with_lists({{P(1, 1), P(2, 2), P(3, 3), P(4, 4)}, {}}));
+    ft::put16(overlapping, 256 + 2, 8);
+    overlapping.resize(overlapping.size() - 2);
+    EXPECT_EQ(load(Mode::Expand, write(overlapping)), LOAD_READ_FAILED);
+    EXPECT_EQ(load(Mode::Rebuild, write(overlapping)), LOAD_OK);
+}
+
 TEST_F(ReadTest, RefusedInsertionWhileRebuildingKeepsWhatWasInserted) {
     // 255 entries on one large list: the copies outgrow the buffer.
     FileLayout s = with_lists(ft::numbered_lists({400}));

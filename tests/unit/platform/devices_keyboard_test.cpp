@@ -79,14 +79,4 @@ TEST(KeyWords, PrintableCharactersCarryTheirUsScanCode) {
     for (const Case& c : cases) EXPECT_EQ(bios::key_word_for_char(c.c), c.word) << c.c;
 }
 
-TEST(KeyWords, ScanCodesWithShiftAndCapsLock) {
-    EXPECT_EQ(bios::key_word_for_scan(0x1E, false, false), 0x1E61);
-    EXPECT_EQ(bios::key_word_for_scan(0x1E, true, false), 0x1E41);
-    EXPECT_EQ(bios::key_word_for_scan(0x1E, false, true), 0x1E41);
-    EXPECT_EQ(bios::key_word_for_scan(0x1E, true, true), 0x1E61);
-    EXPECT_EQ(bios::key_word_for_scan(0x02, false, true), 0x0231);   // Caps Lock spares digits
-    EXPECT_EQ(bios::key_word_for_scan(0x02, true, false), 0x0221);
-    EXPECT_EQ(bios::key_word_for_scan(0x01, false, false), 0);        // Esc is not printable
-}
-
 }  // namespace

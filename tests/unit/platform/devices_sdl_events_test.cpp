@@ -1,20 +1,24 @@
 // The SDL backend's handling of host events, on SDL's dummy video driver: window
-// close and signals as Escape, keys, pointer positions through the scaled view.
+// close and signals as Escape, keys, pointer positions through the scaled view, and
+// polls that find nothing sleeping until there is something.
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/devices.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
+#include <thread>
+#include <vector>
 
 namespace {
 
 struct HostEvents : ::testing::Test {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
         unsetenv("KORVA_SCRIPT");
         bios::reset_for_tests();
         mouse::reset_for_tests();
@@ -29,12 +33,21 @@ struct HostEvents : ::testing::Test {
 
     static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
 
-    static void push_key(SDL_Scancode code, std::uint16_t mod) {
+    static void push_key(SDL_Scancode code, std::uint16_t mod, SDL_Keycode sym = SDLK_UNKNOWN,
+                         bool down = true) {
         SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
         e.key.keysym.scancode = code;
+        e.key.keysym.sym = sym;
         e.key.keysym.mod = mod;
+        push(e);
+    }
+
+    static void push_text(const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
         push(e);
     }
 
@@ -58,6 +71,14 @@ struct HostEvents : ::testing::Test {
 
     static SDL_Window* window() { return SDL_GetWindowFromID(1); }
 
+    // Runs what after a while on another thread, as a host would.
+    static std::thread later(std::function<void()> what) {
+        return std::thread([what] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            what();
+        });
+    }
+
     bool opened = false;
 };
 
@@ -75,7 +96,8 @@ TEST_F(HostEvents, CloseAndSignalsEachDeliverOneEscape) {
 }
 
 TEST_F(HostEvents, KeysArriveAsKeyWordsAndAltEnterIsTheWindowsOwn) {
-    push_key(SDL_SCANCODE_K, KMOD_LSHIFT);
+    push_key(SDL_SCANCODE_K, KMOD_LSHIFT, SDLK_k);
+    push_text("K");
     push_key(SDL_SCANCODE_INSERT, KMOD_NONE);
     push_key(SDL_SCANCODE_RETURN, KMOD_LALT);
     push_key(SDL_SCANCODE_LALT, KMOD_LALT);
@@ -84,6 +106,50 @@ TEST_F(HostEvents, KeysArriveAsKeyWordsAndAltEnterIsTheWindowsOwn) {
     EXPECT_EQ(bios::key_read(), 0x254B);
     EXPECT_EQ(bios::key_read(), 0x52E0);
     EXPECT_EQ(bios::keyboard_flags(), bios::FLAG_INSERT);
+}
+
+// What a German keyboard's keys send, as the host delivers them: the key, the text
+// the layout composes for it, the release. Characters follow the layout, scan bytes
+// the physical keys; keys with key words of their own are not typed twice.
+TEST_F(HostEvents, CharactersFollowTheHostLayoutOnThePhysicalKeys) {
+    struct Step {
+        SDL_Scancode code;        // SDL_SCANCODE_UNKNOWN: text alone
+        SDL_Keycode sym;
+        std::uint16_t mod;
+        const char* text;         // null: the host composes none
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<std::uint16_t> words;
+    };
+    const Case cases[] = {
+        {"z", {{SDL_SCANCODE_Y, SDLK_z, KMOD_NONE, "z"}}, {0x157A}},
+        {"Shift+y", {{SDL_SCANCODE_Z, SDLK_y, KMOD_LSHIFT, "Y"}}, {0x2C59}},
+        {"AltGr+q", {{SDL_SCANCODE_RALT, SDLK_RALT, KMOD_RALT, nullptr}, {SDL_SCANCODE_Q, SDLK_q, KMOD_RALT, "@"}},
+         {0x1040}},
+        {"AltGr+sharp s", {{SDL_SCANCODE_MINUS, SDLK_UNKNOWN, KMOD_RALT, "\\"}}, {0x0C5C}},
+        {"o umlaut", {{SDL_SCANCODE_SEMICOLON, SDLK_UNKNOWN, KMOD_NONE, "\xC3\xB6"}}, {0x2794}},
+        {"dead circumflex, e",
+         {{SDL_SCANCODE_GRAVE, SDLK_UNKNOWN, KMOD_NONE, nullptr}, {SDL_SCANCODE_E, SDLK_e, KMOD_NONE, "\xC3\xAA"}},
+         {0x1288}},
+        {"less-than", {{SDL_SCANCODE_NONUSBACKSLASH, SDLK_LESS, KMOD_NONE, "<"}}, {0x563C}},
+        {"Ctrl+z", {{SDL_SCANCODE_Y, SDLK_z, KMOD_LCTRL, nullptr}}, {0x151A}},
+        {"Alt+x", {{SDL_SCANCODE_X, SDLK_x, KMOD_LALT, "x"}}, {0x2D00}},
+        {"keypad 8", {{SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM, "8"}}, {0x4838}},
+        {"an input method's text", {{SDL_SCANCODE_UNKNOWN, SDLK_UNKNOWN, KMOD_NONE, "\xC3\xA9"}}, {0x0082}},
+    };
+    for (const Case& c : cases) {
+        for (const Step& s : c.steps) {
+            if (s.code != SDL_SCANCODE_UNKNOWN) push_key(s.code, s.mod, s.sym);
+            if (s.text) push_text(s.text);
+            if (s.code != SDL_SCANCODE_UNKNOWN) push_key(s.code, s.mod, s.sym, false);
+        }
+        sdl_window::poll();
+        std::vector<std::uint16_t> words;
+        while (bios::keys_waiting() > 0) words.push_back(bios::key_read());
+        EXPECT_EQ(words, c.words) << c.name;
+    }
 }
 
 TEST_F(HostEvents, PointerPositionsAreScaledToTheDriverSpace) {
@@ -107,10 +173,57 @@ TEST_F(HostEvents, PointerPositionsAreScaledToTheDriverSpace) {
     EXPECT_EQ(y, 199);
 
     push_button(SDL_BUTTON_MIDDLE, true, 10, 10);   // not a button of the driver
+    push_motion(0, 0);                              // so that the poll has something to take
     sdl_window::poll();
     EXPECT_EQ(mouse::get_press(mouse::RIGHT, x, y, buttons), 0);
     mouse::get_position(buttons, x, y);
     EXPECT_EQ(buttons, 0);
+}
+
+TEST_F(HostEvents, APollThatFindsNothingSleepsUntilTheNextHostEventOrSignal) {
+    struct Case {
+        const char* name;
+        std::function<void()> host;
+        std::uint16_t key;
+    };
+    const Case cases[] = {
+        {"key", [] { push_key(SDL_SCANCODE_F1, KMOD_NONE); }, 0x3B00},
+        {"SIGTERM", [] { std::raise(SIGTERM); }, bios::KEY_ESC},
+    };
+    for (const Case& c : cases) {
+        std::thread host = later(c.host);
+        sdl_window::poll();                        // returns only once the host did something
+        host.join();
+        ASSERT_EQ(bios::keys_waiting(), 1u) << c.name;
+        EXPECT_EQ(bios::key_read(), c.key) << c.name;
+    }
+}
+
+TEST_F(HostEvents, AfterAReadOfTheClockAPollSleepsOnlyUntilTheNextTick) {
+    // The way the splash waits: read the clock, poll, until the time is up; it leaves
+    // the mouse unread, which must not make it spin.
+    struct Case {
+        const char* name;
+        bool moved;
+    };
+    const Case cases[] = {{"nothing pending", false}, {"a move left unread", true}};
+    for (const Case& c : cases) {
+        if (c.moved) {
+            push_motion(300, 200);
+            sdl_window::poll();                    // takes the move in
+            ASSERT_TRUE(mouse::changes_pending()) << c.name;
+        }
+        for (int tick = 0; tick < 5; ++tick) {
+            const unsigned t0 = sdl_window::clock();
+            int polls = 0;
+            while (sdl_window::clock() == t0 && polls < 100) {
+                sdl_window::poll();
+                ++polls;
+            }
+            EXPECT_LE(polls, 3) << c.name << ", tick " << tick;
+        }
+        EXPECT_EQ(bios::keys_waiting(), 0u) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
-// Frames as the SDL backend presents them, on SDL's dummy video driver with the
-// software renderer: letterboxing, nearest scaling, the text screen centred, and the
-// pointer drawn over the frame only while it is shown.
+// Frames as the SDL backend presents them into the window buffer of SDL's dummy video
+// driver: letterboxing, nearest scaling by the same mapping as the pointer's, the text
+// screen centred, the pointer drawn over the frame only while it is shown, and only
+// changes presented.
 #include "platform/backend/sdl/sdl_view.h"
 #include "platform/devices.h"
 #include "platform/gk.h"
+#include "platform/screen_image.h"
 #include "platform/text_screen.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -16,8 +20,8 @@ namespace {
 struct Presented : ::testing::Test {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
         if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no dummy SDL video: " << SDL_GetError();
+        sdl_window::view_prepare();
         window = SDL_CreateWindow("test", 0, 0, 1000, 480, SDL_WINDOW_HIDDEN);
         ASSERT_NE(window, nullptr) << SDL_GetError();
         ASSERT_TRUE(sdl_window::view_open(view, window)) << SDL_GetError();
@@ -34,10 +38,15 @@ struct Presented : ::testing::Test {
 
     // The presented pixel at window coordinates, 0xRRGGBB.
     std::uint32_t at(int x, int y) {
-        std::uint32_t p = 0;
-        SDL_Rect r{x, y, 1, 1};
-        EXPECT_EQ(SDL_RenderReadPixels(view.renderer, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4), 0);
-        return p & 0xFFFFFF;
+        SDL_Surface* s = SDL_GetWindowSurface(window);
+        EXPECT_NE(s, nullptr);
+        EXPECT_EQ(s->format->BytesPerPixel, 4);
+        if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0xBADBAD;
+        Uint32 p = 0;
+        std::memcpy(&p, static_cast<std::uint8_t*>(s->pixels) + y * s->pitch + x * 4, 4);
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(p, s->format, &r, &g, &b);
+        return std::uint32_t(r) << 16 | g << 8 | b;
     }
 
     void fill_graphics(int colour) {
@@ -70,8 +79,85 @@ TEST_F(Presented, GraphicsScreenIsLetterboxedAndThePointerDrawnOverIt) {
     EXPECT_EQ(gk::framebuffer()[50 * 640 + 100], 14);
 
     gk::pointer_hide();
-    sdl_window::view_present(view, false);         // the pointer's visibility counts as a change
+    EXPECT_TRUE(sdl_window::view_present(view, false));   // the pointer's visibility counts as a change
     EXPECT_EQ(at(BAND + 101, 53), 0xFFFF55u);
+}
+
+TEST_F(Presented, OnlyChangesArePresentedAndEachReachesTheWindow) {
+    fill_graphics(1);
+    ASSERT_TRUE(sdl_window::view_present(view, true));
+    EXPECT_FALSE(sdl_window::view_present(view, false));
+    gk::set_origin_bottom_left();
+    struct Pixel {
+        int x, y;     // screen pixel, origin bottom-left
+        std::uint8_t colour;
+    };
+    // Each present: the first and last rows and columns, one row changing twice in a
+    // row, and changes far apart in rows and columns at once.
+    const std::vector<std::vector<Pixel>> presents = {
+        {{0, 479, 15}}, {{639, 0, 12}}, {{320, 240, 14}}, {{321, 240, 10}},
+        {{5, 400, 13}, {600, 30, 11}, {300, 200, 9}},
+    };
+    for (const auto& pixels : presents) {
+        for (const Pixel& c : pixels) {
+            gk::pen_colour(c.colour);
+            gk::set_pixel(c.x, c.y);
+        }
+        EXPECT_TRUE(sdl_window::view_present(view, false)) << pixels.front().x << "," << pixels.front().y;
+        EXPECT_FALSE(sdl_window::view_present(view, false));
+    }
+    for (const auto& pixels : presents)
+        for (const Pixel& c : pixels)
+            EXPECT_EQ(at(BAND + c.x, 479 - c.y), screen_image::rgb(c.colour)) << c.x << "," << c.y;
+    EXPECT_EQ(at(BAND + 1, 0), 0x0000AAu);          // the rest is untouched
+    EXPECT_EQ(at(BAND + 639, 478), 0x0000AAu);
+}
+
+TEST_F(Presented, EveryWindowPixelShowsTheScreenPixelThePointerWouldPick) {
+    // Diagonal stripes of every colour, then a small block of them shifted by one
+    // colour (presented as a change); window sizes with uneven scales.
+    gk::set_display(gk::DISPLAY_GRAPHICS_PAGE0);
+    gk::set_origin_bottom_left();
+    auto in_block = [](int x, int y) { return x >= 100 && x < 131 && y >= 200 && y < 211; };
+    auto colour = [](int x, int y, int shift) { return static_cast<std::uint8_t>((x + 3 * y + shift) % 16); };
+    struct Size {
+        int w, h;
+    };
+    const Size sizes[] = {{1500, 1000}, {3840, 2160}, {700, 1200}};
+    for (const Size& size : sizes) {
+        for (int y = 0; y < gk::SCREEN_H; ++y)
+            for (int x = 0; x < gk::SCREEN_W; ++x) {
+                gk::pen_colour(colour(x, y, 0));
+                gk::set_pixel(x, y);
+            }
+        SDL_SetWindowSize(window, size.w, size.h);
+        ASSERT_TRUE(sdl_window::view_present(view, true));
+        for (int y = 200; y < 211; ++y)
+            for (int x = 100; x < 131; ++x) {
+                gk::pen_colour(colour(x, y, 1));
+                gk::set_pixel(x, y);
+            }
+        ASSERT_TRUE(sdl_window::view_present(view, false));
+        const sdl_window::Layout l = sdl_window::layout_for(size.w, size.h);
+        const int x0 = static_cast<int>(l.x0), y0 = static_cast<int>(l.y0);
+        const int x1 = x0 + static_cast<int>(std::lround(640 * l.scale));
+        const int y1 = y0 + static_cast<int>(std::lround(480 * l.scale));
+        int wrong = 0;
+        for (int y = y0; y < y1; y += (y % 50 == 0 ? 1 : 7))
+            for (int x = x0; x < x1; ++x) {
+                int col = 0, row = 0;
+                sdl_window::screen_pixel(l, x, y, col, row);
+                const int up = 479 - row;
+                if (at(x, y) != screen_image::rgb(colour(col, up, in_block(col, up) ? 1 : 0))) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << size.w << "x" << size.h;
+        if (x0 > 0) {
+            EXPECT_EQ(at(x0 - 1, y0), 0x000000u) << size.w << "x" << size.h;
+        }
+        if (y0 > 0) {
+            EXPECT_EQ(at(x0, y0 - 1), 0x000000u) << size.w << "x" << size.h;
+        }
+    }
 }
 
 TEST_F(Presented, TextScreenIsCentredInTheScreenArea) {
@@ -86,6 +172,26 @@ TEST_F(Presented, TextScreenIsCentredInTheScreenArea) {
     EXPECT_EQ(at(BAND + 320, 439), 0x0000AAu);
     EXPECT_EQ(at(BAND + 320, 440), 0x000000u);
     EXPECT_EQ(at(BAND + 321, 243), 0x0000AAu);     // where the arrow would be
+    tscreen::clear(0x07);
+}
+
+TEST_F(Presented, SwitchingBetweenTextAndGraphicsRepaintsTheMargins) {
+    fill_graphics(14);
+    ASSERT_TRUE(sdl_window::view_present(view, true));
+    struct Step {
+        bool graphics;
+        std::uint32_t row_39, row_40;   // at the top margin's last row and the text screen's first
+    };
+    const Step steps[] = {{false, 0x000000, 0x0000AA}, {true, 0xFFFF55, 0xFFFF55}, {false, 0x000000, 0x0000AA}};
+    for (const Step& step : steps) {
+        gk::set_display(step.graphics ? gk::DISPLAY_GRAPHICS_PAGE0 : gk::DISPLAY_TEXT_PAGE0);
+        if (!step.graphics) tscreen::clear(0x1E);
+        ASSERT_TRUE(sdl_window::view_present(view, false));
+        EXPECT_EQ(at(BAND + 320, 39), step.row_39) << step.graphics;
+        EXPECT_EQ(at(BAND + 320, 40), step.row_40) << step.graphics;
+        EXPECT_EQ(at(BAND + 320, 440), step.row_39) << step.graphics;   // the bottom margin's first row
+        EXPECT_EQ(at(BAND - 1, 200), 0x000000u) << step.graphics;
+    }
     tscreen::clear(0x07);
 }
 

@@ -23,7 +23,9 @@ inline std::deque<Input>& script() {
     return s;
 }
 
-// Plays the script; an exhausted script fails the test and leaves with Escape.
+// Plays the script; keys pass through the BIOS keyboard, as the backends' keys do, so
+// an Insert key flips the Insert bit as it arrives. An exhausted script fails the test
+// and leaves with Escape.
 inline std::uint16_t scripted_read(wk::MouseRecord* record) {
     if (script().empty()) {
         ADD_FAILURE() << "the window asked for more input than the test gave";
@@ -32,7 +34,9 @@ inline std::uint16_t scripted_read(wk::MouseRecord* record) {
     Input in = script().front();
     script().pop_front();
     if (record) *record = in.record;
-    return in.key;
+    if (in.key == wk::KEY_NONE || in.key == wk::KEY_MOUSE) return in.key;
+    bios::key_push(in.key);
+    return bios::key_read();
 }
 
 inline int scripted_check(int) { return script().empty() ? 0 : 1; }

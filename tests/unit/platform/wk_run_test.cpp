@@ -52,15 +52,20 @@ TEST_F(WkKit, ResolutionFormResults) {
     }
 }
 
+// Each Insert press switches between overwriting and inserting, once.
 TEST_F(WkKit, TypingInsertsOrOverwritesAsTheKeyboardFlagSays) {
     struct Case {
         std::uint8_t flags;
-        const char* typed;
+        int insert_presses;
         const char* expected;
     };
     const Case cases[] = {
-        {0, "new", "new.fnt"},
-        {bios::FLAG_INSERT, "new", "newold.fnt"},
+        {0, 0, "new.fnt"},
+        {bios::FLAG_INSERT, 0, "newold.fnt"},
+        {0, 1, "newold.fnt"},
+        {0, 2, "new.fnt"},
+        {0, 3, "newold.fnt"},
+        {bios::FLAG_INSERT, 1, "new.fnt"},
     };
     for (const Case& c : cases) {
         std::string name = "old.fnt";
@@ -68,10 +73,11 @@ TEST_F(WkKit, TypingInsertsOrOverwritesAsTheKeyboardFlagSays) {
         ASSERT_TRUE(wk::form_print(form, "@f[@[%d,#]]", {&name, FieldType::Text, 12}));
         wk::Window* w = wk::window_open(form, nullptr);
         bios::keyboard_flags() = c.flags;
-        type(c.typed);
+        for (int i = 0; i < c.insert_presses; ++i) play({ext(bios::SCAN_INSERT)});
+        type("new");
         play({key(bios::KEY_ENTER)});
         EXPECT_EQ(wk::run(w), 1);
-        EXPECT_EQ(name, c.expected);
+        EXPECT_EQ(name, c.expected) << c.insert_presses << " presses";
         wk::close(w);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "dialogs_fixture.h"
 #include "support/test_support.h"
+#include "platform/host.h"
 #include "ui/report.h"
 
 namespace {
@@ -85,6 +86,27 @@ TEST_F(MessageFile, ZordirNamesTheDirectoryInstead) {
     std::string text;
     EXPECT_EQ(lookup_message("a1:1", text), 2);
     EXPECT_EQ(text, "from zordir");
+    setenv("ZORDIR", dir.file("none").c_str(), 1);
+    EXPECT_EQ(lookup_message("a1:1", text), -1);
+}
+
+// An installed program has its message file in the data directory, not beside it;
+// a file beside the program and ZORDIR still come first.
+TEST_F(MessageFile, InstalledDataDirectoryComesAfterThePlaceBesideTheProgram) {
+    std::filesystem::create_directories(dir.file("bin"));
+    program_path = (dir.path / "bin" / "korva").string();
+    const std::filesystem::path installed = host::data_directory(program_path);
+    ASSERT_FALSE(installed.empty());
+    std::filesystem::create_directories(installed);
+    ts::write_text(installed / "KORVA.ERR", "1 a1:1 installed\r\n");
+    std::string text;
+    EXPECT_EQ(lookup_message("a1:1", text), 1);
+    EXPECT_EQ(text, "installed");
+
+    ts::write_text(dir.file("bin") / "korva.err", "1 a0:0 x\r\n2 a1:1 beside\r\n");
+    EXPECT_EQ(lookup_message("a1:1", text), 2);
+    EXPECT_EQ(text, "beside");
+
     setenv("ZORDIR", dir.file("none").c_str(), 1);
     EXPECT_EQ(lookup_message("a1:1", text), -1);
 }

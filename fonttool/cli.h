@@ -1,0 +1,76 @@
+// What every sub-command shares: exit codes, option parsing, reading fonts and text,
+// writing outputs, messages on standard error.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "font/symbol_font.h"
+
+namespace cli {
+
+constexpr int EXIT_YES = 0;     // done, or nothing found
+constexpr int EXIT_NO = 1;      // problems found, files differ
+constexpr int EXIT_USAGE = 2;   // bad command line, unreadable input
+
+// An option of a sub-command: "-o" style name and whether a value follows it.
+struct OptionSpec {
+    const char* name;
+    bool takes_value;
+};
+
+struct Parsed {
+    std::vector<std::string> operands;
+    std::map<std::string, std::string> options;   // flags map to ""
+    bool has(const std::string& name) const { return options.count(name) != 0; }
+    std::string value(const std::string& name) const;
+};
+
+// false with a message naming the command when an option is unknown or lacks its value.
+bool parse(const char* command, std::span<const std::string> args, std::span<const OptionSpec> specs,
+           Parsed& out);
+
+void say(const std::string& line);    // one line on standard error
+bool fail(const std::string& line);   // says the line, answers false
+
+// "--help" anywhere among the arguments.
+bool wants_help(std::span<const std::string> args);
+// Prints a command's usage text on standard output; returns EXIT_YES.
+int show_help(const char* usage);   // one line on standard error
+
+// A usage error: the message and a pointer to --help; returns EXIT_USAGE.
+int usage_error(const char* command, const std::string& message);
+
+// A font file as read, before the reader changes anything in it.
+struct FontFile {
+    std::unique_ptr<SymbolFont> image = std::make_unique<SymbolFont>();
+    std::size_t size = 0;
+    std::span<const std::uint8_t> bytes() const { return std::span(image->bytes).first(size); }
+};
+
+// Reads the whole file; false with a message when it cannot be read or is too large.
+bool read_font_file(const std::string& path, FontFile& out);
+// The reader's refusal of the file as a line naming file and byte, or "" when the
+// editor's reader takes it in.
+std::string refusal_of(const std::string& path, const FontFile& file);
+// Reads a font the reader accepts, as the editor holds it in memory; false with a
+// message otherwise.
+bool load_font_model(const std::string& path, SymbolFont& font);
+
+bool read_text(const std::string& path, std::string& out);
+// Writes the output file, or standard output for "-"; false with a message.
+bool write_output(const std::string& path, std::span<const std::uint8_t> bytes);
+bool write_output(const std::string& path, const std::string& text);
+
+// The file name a font's name field gets when saved at path.
+std::string font_name_for(const std::string& path);
+
+// "FILE: byte N: " prefix of a message.
+std::string at_byte(const std::string& path, std::size_t offset);
+
+}  // namespace cli

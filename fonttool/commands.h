@@ -1,0 +1,16 @@
+// The sub-commands of korva-font; each takes the arguments after its name and returns
+// the exit code.
+#pragma once
+
+#include <span>
+#include <string>
+
+using CommandArgs = std::span<const std::string>;
+
+int check_command(CommandArgs args);
+int dump_command(CommandArgs args);
+int build_command(CommandArgs args);
+int diff_command(CommandArgs args);
+int render_command(CommandArgs args);
+int from_hershey_command(CommandArgs args);
+int to_hershey_command(CommandArgs args);

@@ -1,0 +1,189 @@
+#include "fonttool/hershey_font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "font/point_list.h"
+#include "transform/tidy.h"
+
+namespace {
+
+// Glyph numbers and bounds, behind the header: the tag, a u16 count, then per symbol
+// a u32 number and the two bound characters.
+constexpr char TABLE_TAG[] = "HERSHEY1";
+constexpr std::size_t TAG_SIZE = 8;
+constexpr std::size_t TABLE_HEAD = TAG_SIZE + 2;
+constexpr std::size_t TABLE_ENTRY = 6;
+constexpr int MAX_GRID = 254;   // 0xFF would make a point a control word
+
+std::size_t tables_at(std::size_t count) { return HEADER_SIZE + TABLE_HEAD + TABLE_ENTRY * count; }
+
+std::uint8_t bound_char(int bound) {
+    return static_cast<std::uint8_t>(std::clamp(bound + HERSHEY_ORIGIN, 0, 255));
+}
+
+// A glyph's words on a centred grid, tidied as the editor keeps every list.
+std::vector<std::uint8_t> glyph_list(const HersheyGlyph& g, Grid grid, int& joined) {
+    std::vector<std::uint8_t> bytes;
+    for (const HersheyVertex& v : g.vertices) {
+        const GridPoint p = v.pen_up ? PEN_UP
+                                     : GridPoint{static_cast<std::uint8_t>(grid.w / 2 + v.x),
+                                                 static_cast<std::uint8_t>(grid.h / 2 - v.y)};
+        bytes.push_back(p.x);
+        bytes.push_back(p.y);
+    }
+    bytes.push_back(END_MARK.x);
+    bytes.push_back(END_MARK.y);
+    const int words = static_cast<int>(g.vertices.size());
+    int count = words;
+    int before = 0;
+    do {   // one pass can leave work for the next, as in the rescale
+        before = count;
+        tidy_point_list(bytes, count);
+    } while (count < before);
+    joined += words - count;
+    bytes.resize(2 * static_cast<std::size_t>(count + 1));
+    return bytes;
+}
+
+int ordinary_points(const SymbolFont& f) {
+    int n = 0;
+    for (int i = 0; i < symbol_count(f); ++i) {
+        const auto all = list_at(f, symbol_position(f, i));
+        const auto list = all.first(point_list_bytes(all));
+        for (std::size_t w = 0; w < word_count(list); ++w) n += !is_control(word_at(list, w));
+    }
+    return n;
+}
+
+int inexact_points(const std::vector<std::vector<std::uint8_t>>& lists, Grid from, Grid to) {
+    int n = 0;
+    for (const auto& list : lists)
+        for (std::size_t w = 0; w < word_count(list); ++w) {
+            const GridPoint p = word_at(list, w);
+            n += !is_control(p) && (p.x * to.w % from.w != 0 || p.y * to.h % from.h != 0);
+        }
+    return n;
+}
+
+void write_glyph_table(SymbolFont& f, const std::vector<HersheyGlyph>& glyphs, double x_scale) {
+    std::copy_n(TABLE_TAG, TAG_SIZE, f.bytes.begin() + HEADER_SIZE);
+    put_u16(f, HEADER_SIZE + TAG_SIZE, static_cast<std::uint16_t>(glyphs.size()));
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const std::size_t at = HEADER_SIZE + TABLE_HEAD + TABLE_ENTRY * i;
+        const HersheyGlyph& g = glyphs[i];
+        put_u32(f, at, static_cast<std::uint32_t>(g.number));
+        put_u8(f, at + 4, bound_char(static_cast<int>(std::lround(g.left * x_scale))));
+        put_u8(f, at + 5, bound_char(static_cast<int>(std::lround(g.right * x_scale))));
+    }
+}
+
+bool has_glyph_table(const SymbolFont& f) {
+    const auto count = static_cast<std::size_t>(std::max(symbol_count(f), 0));
+    return offset_table_start(f) >= tables_at(count) &&
+           std::memcmp(f.bytes.data() + HEADER_SIZE, TABLE_TAG, TAG_SIZE) == 0 &&
+           get_u16(f, HEADER_SIZE + TAG_SIZE) == count;
+}
+
+}  // namespace
+
+bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid> grid, SymbolFont& font,
+                    HersheyReport& report, std::string& error) {
+    report = {};
+    if (grid && (grid->w < 2 || grid->h < 2 || grid->w > MAX_GRID || grid->h > MAX_GRID))
+        return refuse(error, "a grid runs from 2 x 2 to 254 x 254");
+    if (glyphs.size() > static_cast<std::size_t>(MAX_SYMBOLS))
+        return refuse(error, std::to_string(glyphs.size()) + " glyphs; a font holds at most 255");
+    int reach_x = 1, reach_y = 1;
+    for (const HersheyGlyph& g : glyphs)
+        for (const HersheyVertex& v : g.vertices)
+            if (!v.pen_up) {
+                reach_x = std::max(reach_x, std::abs(v.x));
+                reach_y = std::max(reach_y, std::abs(v.y));
+            }
+    const Grid exact{2 * reach_x, 2 * reach_y};
+    if (exact.w > MAX_GRID || exact.h > MAX_GRID)
+        return refuse(error, "coordinates reach " + std::to_string(std::max(reach_x, reach_y)) +
+                                 " from the origin; no grid holds more than 127 either way");
+    std::vector<std::vector<std::uint8_t>> lists;
+    std::size_t area = 0;
+    for (const HersheyGlyph& g : glyphs) {
+        lists.push_back(glyph_list(g, exact, report.joined));
+        area += lists.back().size();
+    }
+    const std::size_t tables = tables_at(glyphs.size());
+    if (tables + EXPANDED_TABLES + area >= FONT_BUFFER_SIZE)
+        return refuse(error, "the glyphs need " + std::to_string(tables + EXPANDED_TABLES + area) +
+                                 " bytes; a font buffer holds 32000");
+
+    font = SymbolFont{};
+    CurrentFontAs as_current(font);
+    new_font();
+    put_u32(font, hdr::OFFSET_TABLE_START, static_cast<std::uint32_t>(tables));
+    put_u32(font, hdr::WIDTH_TABLE_START, static_cast<std::uint32_t>(tables + TABLE_ROOM));
+    put_u32(font, hdr::DATA_START, static_cast<std::uint32_t>(tables + EXPANDED_TABLES));
+    put_u32(font, hdr::USED_SIZE, static_cast<std::uint32_t>(tables + EXPANDED_TABLES));
+    put_u8(font, hdr::FIRST_CODE, HERSHEY_FIRST_CODE);
+    put_u8(font, hdr::LAST_CODE, HERSHEY_FIRST_CODE - 1);
+    set_resolution(font, exact.w, exact.h);
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        insert_symbol(lists[i].data(), lists[i].size(), static_cast<int>(i));   // room checked above
+    if (!grid) {
+        write_glyph_table(font, glyphs, 1.0);
+        return true;
+    }
+
+    const int points = ordinary_points(font);
+    report.moved = inexact_points(lists, exact, *grid);
+    rescale_font(grid->w, grid->h);
+    for (int i = 0; i < symbol_count(font); ++i)
+        put_u16(font, width_table_start(font) + 2 * static_cast<std::size_t>(i),
+                static_cast<std::uint16_t>(grid->w));
+    report.merged = points - ordinary_points(font);
+    write_glyph_table(font, glyphs, static_cast<double>(grid->w) / exact.w);
+    return true;
+}
+
+std::vector<HersheyGlyph> glyphs_of_font(const SymbolFont& f, std::vector<std::string>& notes) {
+    const bool numbered = has_glyph_table(f);
+    const int cx = get_u16(f, hdr::CENTRE_X), cy = get_u16(f, hdr::CENTRE_Y);
+    std::vector<HersheyGlyph> out;
+    for (int i = 0; i < symbol_count(f); ++i) {
+        HersheyGlyph g;
+        const std::size_t entry = HEADER_SIZE + TABLE_HEAD + TABLE_ENTRY * static_cast<std::size_t>(i);
+        g.number = numbered ? static_cast<long>(get_u32(f, entry)) : i + 1;
+        g.left = numbered ? get_u8(f, entry + 4) - HERSHEY_ORIGIN : -cx;
+        g.right = numbered ? get_u8(f, entry + 5) - HERSHEY_ORIGIN : h_resolution(f) - cx;
+        const auto all = list_at(f, symbol_position(f, i));
+        const auto list = all.first(point_list_bytes(all));
+        bool lifted = false;
+        auto point = [&](GridPoint p) {
+            if (lifted && !g.vertices.empty()) g.vertices.push_back({0, 0, true});
+            lifted = false;
+            g.vertices.push_back({p.x - cx, cy - p.y, false});
+        };
+        const std::string name = "symbol " + std::to_string(i);
+        for (std::size_t w = 0; w + 1 < word_count(list); ++w) {
+            const GridPoint p = word_at(list, w);
+            if (!is_control(p)) {
+                point(p);
+            } else if (p == BLOCK_MARK && w + 3 < word_count(list)) {
+                const GridPoint a = word_at(list, w + 1), b = word_at(list, w + 2);
+                lifted = true;
+                for (const GridPoint corner : {a, GridPoint{b.x, a.y}, b, GridPoint{a.x, b.y}, a})
+                    point(corner);
+                notes.push_back(name + ": a block is written as its outline");
+                lifted = true;
+                w += 2;
+            } else {
+                if (p != PEN_UP)
+                    notes.push_back(name + ": control word " + std::to_string(p.y) + " lifts the pen");
+                lifted = true;
+            }
+        }
+        out.push_back(std::move(g));
+    }
+    return out;
+}

@@ -1,0 +1,37 @@
+// Hershey glyphs to a symbol font and back. The glyphs become symbols in file order
+// from code 32. Without a grid the grid is the smallest even one, centred on the
+// Hershey origin, on which every point lands unchanged (y turned upward); the glyph
+// numbers and bounds go into a table between the header and the offset table, which
+// the editor keeps as it is, so the way back gives the same glyphs.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "font/symbol_font.h"
+#include "fonttool/hershey.h"
+
+constexpr int HERSHEY_FIRST_CODE = 32;
+
+struct Grid {
+    int w = 0;
+    int h = 0;
+};
+
+struct HersheyReport {
+    int joined = 0;   // pen-ups dropped where a stroke starts where the last one ended
+    int moved = 0;    // points the rescale moved off their exact place
+    int merged = 0;   // points the rescale merged or dropped
+};
+
+// The font as the editor holds it in memory, name field empty. false with a message
+// when the glyphs do not fit a font (more than 255, coordinates no grid holds, more
+// bytes than a font buffer holds).
+bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid> grid, SymbolFont& font,
+                    HersheyReport& report, std::string& error);
+
+// The glyphs of a font as the editor holds it; notes tell what the format cannot say
+// (blocks become their outlines, unknown control words lift the pen).
+std::vector<HersheyGlyph> glyphs_of_font(const SymbolFont& font, std::vector<std::string>& notes);

@@ -1,0 +1,14 @@
+// The program's character set, code page 437, against Unicode: for characters the
+// host composes as text.
+#pragma once
+
+#include <cstdint>
+
+namespace cp437 {
+
+// The code-page 437 byte of a printable character: ASCII 0x20-0x7E as itself, the
+// upper half by its Unicode code point. 0 for characters the code page lacks and for
+// the control range, whose pictures no key types.
+std::uint8_t from_unicode(char32_t c);
+
+}  // namespace cp437
