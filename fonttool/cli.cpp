@@ -27,13 +27,13 @@ bool parse(const char* command, std::span<const std::string> args, std::span<con
             out.operands.push_back(a);
             continue;
         }
-        const auto spec =
+        const auto option =
             std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return a == s.name; });
-        if (spec == specs.end()) {
+        if (option == specs.end()) {
             usage_error(command, "unknown option " + a);
             return false;
         }
-        if (spec->takes_value) {
+        if (option->takes_value) {
             if (i + 1 == args.size()) {
                 usage_error(command, a + " needs a value");
                 return false;
