@@ -144,10 +144,8 @@ int edit_symbol(std::span<std::uint8_t> list, std::size_t& length, int symbol_in
 
     for (bool leave = false; !leave;) {
         offer_point_items(run);
-        MenuResult m;
-        menu_bar(MENU_WAIT_COMMAND, 0, &m);
-        if (m.word[0] != MENU_COMMAND) continue;
-        const int code = m.word[1];
+        const int code = wait_command();
+        if (code == 0) continue;   // a key that chooses no item
         if (const ToolMode* tool = tool_for(code)) {
             run_tool_mode(run, *tool);
         } else if (code == CMD_CLEAR) {

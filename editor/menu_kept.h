@@ -1,5 +1,4 @@
-// The editor's menu levels: commands waited for, and nested modes that bring the
-// outer one back as it was.
+// The editor's menu levels: nested modes that bring the outer one back as it was.
 #pragma once
 
 #include "ui/menu_bar.h"
@@ -16,10 +15,3 @@ public:
 private:
     MenuState saved_{};
 };
-
-// The code of the next chosen item; 0 for a key that chooses none.
-inline int wait_command() {
-    MenuResult r;
-    menu_bar(MENU_WAIT_COMMAND, 0, &r);
-    return r.word[0] == MENU_COMMAND ? r.word[1] : 0;
-}

@@ -129,11 +129,10 @@ void font_menu_loop() {
     bool leave = false;
     while (!leave) {
         apply_main_availability();
-        MenuResult result;
-        menu_bar(MENU_WAIT_COMMAND, 0, &result);
-        if (result.word[0] != MENU_COMMAND) continue;
-        leave = run_command(result.word[1]);
-        self_check_after(menu_item_label(MODE_MAIN, result.word[1]));
+        const int code = wait_command();
+        if (code == 0) continue;   // a key that chooses no item: the bar stays as it is
+        leave = run_command(code);
+        self_check_after(menu_item_label(MODE_MAIN, code));
         if (!leave) menu_bar(MENU_RESTORE, 1, &main_menu);
     }
 }

@@ -359,3 +359,9 @@ void menu_bar(int request, int arg, MenuState* state) {
 void menu_bar(int request, int arg, std::nullptr_t) {
     menu_bar(request, arg, static_cast<MenuResult*>(nullptr));
 }
+
+int wait_command() {
+    MenuResult r;
+    menu_bar(MENU_WAIT_COMMAND, 0, &r);
+    return r.word[0] == MENU_COMMAND ? r.word[1] : 0;
+}

@@ -81,3 +81,5 @@ void menu_bar(int request, int arg, MenuResult* result);
 void menu_bar(int request, int arg, MenuState* state);
 // For requests that write nothing: menu_bar(MENU_SHOW_MODE, MODE_MAIN, nullptr).
 void menu_bar(int request, int arg, std::nullptr_t);
+// The code of the next chosen item (MENU_WAIT_COMMAND); 0 for a key that chooses none.
+int wait_command();
