@@ -6,6 +6,12 @@
 # executions, coverage and findings are printed per target.
 #
 #   fuzz/campaign.sh SECONDS [CORES] [TARGET...]     e.g. fuzz/campaign.sh 3600 6
+#
+# KORVA_FUZZ_SANITIZE picks the sanitizers of the build (default address,undefined, in
+# build-fuzz; any other list builds in build-fuzz-<list>): undefined alone runs the
+# readers about twice as fast, and the fuzz runs of ./test.sh start from every kept
+# input under both.
+# FUZZ_FLAGS is passed to every fuzzer process, e.g. FUZZ_FLAGS=-entropic=0.
 set -eu
 # The whole script is one function, read before it runs, and the script exits after it,
 # so editing the file during a campaign cannot change the campaign.
@@ -15,9 +21,12 @@ main() {
   cores=${2:-$(nproc)}
   shift $(($# < 2 ? $# : 2))
 
+  local sanitize=${KORVA_FUZZ_SANITIZE:-address,undefined}
   build="$here/build-fuzz"
+  [ "$sanitize" = address,undefined ] || build="$here/build-fuzz-${sanitize//,/-}"
   if [ ! -x "$build/fuzz/font_reader_fuzz" ]; then
-    CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DKORVA_TESTS=OFF -DKORVA_FUZZ=ON >/dev/null
+    CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DKORVA_TESTS=OFF -DKORVA_FUZZ=ON \
+      -DKORVA_FUZZ_SANITIZE="$sanitize" >/dev/null
   fi
   cmake --build "$build" -j"$cores" >/dev/null
 
@@ -40,7 +49,7 @@ main() {
     cd "$dir"
     while [ $((deadline - SECONDS)) -gt 0 ]; do
       TMPDIR="$dir/tmp" ZORDIR="$scratch/messages" \
-        ./fuzz -max_total_time=$((deadline - SECONDS)) -print_final_stats=1 \
+        ./fuzz ${FUZZ_FLAGS:-} -max_total_time=$((deadline - SECONDS)) -print_final_stats=1 \
           -artifact_prefix="$dir/found/" corpus >"log.$3.$run" 2>&1 || true
       run=$((run + 1))
     done

@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr long long SMALL_SHEET = 300'000;   // pixels worth drawing on every run
+// Pixels worth drawing on every run; the sheet goes without grid dots, one fixed
+// rectangle per node that would take most of a run.
+constexpr long long SMALL_SHEET = 300'000;
 
 bool accepted(const std::vector<std::uint8_t>& file) {
     if (file.size() + 1 >= FONT_BUFFER_SIZE) return false;
@@ -37,7 +39,7 @@ void round_trip(const std::vector<std::uint8_t>& file) {
     auto font = std::make_unique<SymbolFont>();
     std::copy(file.begin(), file.end(), font->bytes.begin());
     expand_font_image(*font, file.size(), "FUZZ.FNT");
-    const auto layout = sheet_layout(*font, {1, true, 16});
+    const auto layout = sheet_layout(*font, {1, false, 16});
     if (layout && static_cast<long long>(layout->width) * layout->height <= SMALL_SHEET) {
         (void)sheet_pixels(*font, *layout);
         (void)sheet_svg(*font, *layout);
