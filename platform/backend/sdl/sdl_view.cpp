@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 namespace sdl_window {
@@ -95,13 +96,17 @@ std::vector<Band> changed_bands(const View& v, int width, int height) {
     return bands;
 }
 
-Palette palette_for(const SDL_PixelFormat* format) {
+template <typename Map>
+Palette palette_of(Map map) {
     Palette p{};
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        std::uint32_t rgb = screen_image::VGA_RGB[i];
-        p[i] = SDL_MapRGB(format, rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
-    }
+    for (std::size_t i = 0; i < p.size(); ++i) p[i] = map(screen_image::VGA_RGB[i]);
     return p;
+}
+
+Palette palette_for(const SDL_PixelFormat* format) {
+    return palette_of([format](std::uint32_t rgb) {
+        return SDL_MapRGB(format, rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
+    });
 }
 
 void store(std::uint8_t* at, Uint32 pixel, int bytes) {
@@ -192,6 +197,55 @@ SDL_Rect draw_band(View& v, SDL_Surface* s, int screen_h, const Band& band) {
     return rect;
 }
 
+// The window buffer path: each band scaled into the surface, the covered rectangles sent.
+bool present_to_buffer(View& v, int screen_h, const std::vector<Band>& bands, bool whole) {
+    SDL_Surface* s = SDL_GetWindowSurface(v.window);
+    if (!s || s->w <= 0 || s->h <= 0) return false;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    if (whole) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+    std::vector<SDL_Rect> rects;
+    for (const Band& b : bands)
+        if (SDL_Rect r = draw_band(v, s, screen_h, b); r.w > 0 && r.h > 0) rects.push_back(r);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (whole) SDL_UpdateWindowSurface(v.window);
+    else if (!rects.empty()) SDL_UpdateWindowSurfaceRects(v.window, rects.data(), static_cast<int>(rects.size()));
+    return true;
+}
+
+// Converts a band into the server's screen-sized pixels; rows outside a screen shorter
+// than the screen area are its black margins. Returns the pixels it covers.
+PixelRect fill_band(View& v, int screen_h, const Band& band, const Palette& p) {
+    const std::span<std::uint32_t> pixels = server_pixels(*v.scaler);
+    const int top_margin = (gk::SCREEN_H - screen_h) / 2;
+    const int first = std::max(band.first_row, -top_margin);
+    const int last = std::min(band.last_row, gk::SCREEN_H - 1 - top_margin);
+    for (int row = first; row <= last; ++row) {
+        std::uint32_t* out = pixels.data() + static_cast<std::size_t>(row + top_margin) * gk::SCREEN_W;
+        const bool margin = row < 0 || row >= screen_h;
+        const std::uint8_t* src = v.frame.data() + static_cast<std::size_t>(margin ? 0 : row) * gk::SCREEN_W;
+        for (int c = band.first_col; c <= band.last_col; ++c) out[c] = p[margin ? 0 : src[c] & 0x0F];
+    }
+    return {band.first_col, first + top_margin, band.last_col - band.first_col + 1, std::max(0, last - first + 1)};
+}
+
+// The server path: the bands sent at screen size, scaled by the server.
+bool present_by_server(View& v, int screen_h, const std::vector<Band>& bands, bool whole) {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(v.window, &w, &h);
+    if (w <= 0 || h <= 0) return false;
+    const Layout l = layout_for(w, h);
+    ScreenPlace place{static_cast<int>(l.x0), static_cast<int>(l.y0), 0, 0, l.scale};
+    place.width = std::min(static_cast<int>(std::lround(gk::SCREEN_W * l.scale)), w - place.x0);
+    place.height = std::min(static_cast<int>(std::lround(gk::SCREEN_H * l.scale)), h - place.y0);
+    const ServerScaler& scaler = *v.scaler;
+    const Palette p = palette_of([&scaler](std::uint32_t rgb) { return server_pixel_of(scaler, rgb); });
+    std::vector<PixelRect> rects;
+    for (const Band& b : bands)
+        if (PixelRect r = fill_band(v, screen_h, b, p); r.w > 0 && r.h > 0) rects.push_back(r);
+    server_show(*v.scaler, rects, place, w, h, whole);
+    return true;
+}
+
 }  // namespace
 
 Layout layout_for(int output_w, int output_h) {
@@ -219,15 +273,27 @@ void view_prepare() {
 bool view_open(View& v, SDL_Window* window) {
     v = View{};
     v.window = window;
-    return SDL_GetWindowSurface(window) != nullptr;
+    // KORVA_PRESENT=buffer or =server picks one way (to measure or test each); the
+    // window does not open when the one asked for cannot be had.
+    const char* asked = SDL_getenv("KORVA_PRESENT");
+    const std::string_view present = asked ? asked : "";
+    if (present != "buffer") v.scaler = server_scaler_open(window, gk::SCREEN_W, gk::SCREEN_H);
+    if (present == "server" && !v.scaler) SDL_SetError("the X server cannot scale the window's frames");
+    if (present == "server") return v.scaler != nullptr;
+    return v.scaler || SDL_GetWindowSurface(window) != nullptr;
 }
 
 void view_close(View& v) { v = View{}; }
 
 void view_output_size(View& v, int& w, int& h) {
-    SDL_Surface* s = v.window ? SDL_GetWindowSurface(v.window) : nullptr;
-    w = s ? s->w : 0;
-    h = s ? s->h : 0;
+    w = h = 0;
+    if (!v.window) return;
+    if (v.scaler) {
+        SDL_GetWindowSizeInPixels(v.window, &w, &h);
+    } else if (SDL_Surface* s = SDL_GetWindowSurface(v.window)) {
+        w = s->w;
+        h = s->h;
+    }
 }
 
 bool view_present(View& v, bool force) {
@@ -243,16 +309,9 @@ bool view_present(View& v, bool force) {
                                   ? std::vector<Band>{{-margin, screen.height - 1 + margin, 0, screen.width - 1}}
                                   : changed_bands(v, screen.width, screen.height);
     if (bands.empty()) return false;
-    SDL_Surface* s = SDL_GetWindowSurface(v.window);
-    if (!s || s->w <= 0 || s->h <= 0) return false;
-    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
-    if (whole) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
-    std::vector<SDL_Rect> rects;
-    for (const Band& b : bands)
-        if (SDL_Rect r = draw_band(v, s, screen.height, b); r.w > 0 && r.h > 0) rects.push_back(r);
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    if (whole) SDL_UpdateWindowSurface(v.window);
-    else if (!rects.empty()) SDL_UpdateWindowSurfaceRects(v.window, rects.data(), static_cast<int>(rects.size()));
+    const bool sent = v.scaler ? present_by_server(v, screen.height, bands, whole)
+                               : present_to_buffer(v, screen.height, bands, whole);
+    if (!sent) return false;
     v.shown.swap(v.frame);
     v.shown_h = screen.height;
     v.stale = false;

@@ -1,10 +1,14 @@
 // How the screen sits in the window: scaled to fit with its aspect kept, letterboxed,
-// and the presenting of frames with the pointer drawn over them. Frames go straight
-// into the window's pixel buffer (on X11 the window's own, so no GPU driver stack is
-// loaded), and only the blocks that changed are converted and sent.
+// and the presenting of frames with the pointer drawn over them. Only the blocks that
+// changed are converted and sent. On X11 the server scales them (no window-sized
+// buffer in the program, no GPU driver stack); elsewhere, or with KORVA_PRESENT=buffer,
+// they are scaled into the window's pixel buffer. KORVA_PRESENT=server insists on the
+// first.
 #pragma once
 
 #include <SDL.h>
+
+#include "platform/backend/sdl/sdl_xrender.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,6 +29,7 @@ void screen_pixel(const Layout& l, double out_x, double out_y, int& col, int& ro
 
 struct View {
     SDL_Window* window = nullptr;
+    ServerScalerPtr scaler;            // null: the window's pixel buffer
     std::vector<std::uint8_t> frame;   // the screen with the pointer over it, colour indices
     std::vector<std::uint8_t> shown;   // the frame presented last
     int shown_h = 0;
