@@ -21,6 +21,14 @@ start_xvfb() {
     rm -f "$fifo"
     [[ "$n" =~ ^[0-9]+$ ]] || { echo "Xvfb did not start" >&2; return 1; }
     export DISPLAY=":$n"
+    # A loaded machine may take a moment more before the server takes clients.
+    local tries
+    for tries in $(seq 50); do
+        xdotool getmouselocation >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "Xvfb on $DISPLAY takes no clients" >&2
+    return 1
 }
 
 stop_xvfb() {

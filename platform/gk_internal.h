@@ -4,6 +4,7 @@
 #include "platform/gk.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace gk::detail {
@@ -16,21 +17,40 @@ struct KitState {
     int pointer_level = -1;                  // 0 visible; the pointer starts hidden
 };
 
-KitState& state();
+// Inline, with the pixel store below: every line and character goes through them
+// pixel by pixel.
+inline KitState& state() {
+    static KitState s;
+    return s;
+}
 
 // Index into the framebuffer of a pixel in drawing coordinates, -1 off screen. The one
 // place where drawing coordinates become framebuffer rows.
-int frame_index(int x, int y);
+inline int frame_index(int x, int y) {
+    if (x < 0 || x >= SCREEN_W || y < 0 || y >= SCREEN_H) return -1;
+    const int row = state().origin_bottom_left ? SCREEN_H - 1 - y : y;
+    return row * SCREEN_W + x;
+}
 
 // Whether a pixel is inside the screen and the clip rectangle.
-bool visible(int x, int y);
+inline bool visible(int x, int y) {
+    const Port& p = state().port;
+    if (x < 0 || x >= SCREEN_W || y < 0 || y >= SCREEN_H) return false;
+    return !p.clip_on || (x >= p.clip.x1 && x <= p.clip.x2 && y >= p.clip.y1 && y <= p.clip.y2);
+}
 
 // The part of the rectangle between two opposite corners that lies inside the screen
 // and the clip rectangle; false when nothing does.
 bool clipped(int x1, int y1, int x2, int y2, Rect& out);
 
 // Plots one pixel with the current raster op, clipped.
-void plot(int x, int y, int colour);
+inline void plot(int x, int y, int colour) {
+    if (!visible(x, y)) return;
+    KitState& s = state();
+    std::uint8_t& px = s.frame[static_cast<std::size_t>(frame_index(x, y))];
+    const auto c = static_cast<std::uint8_t>(colour & 0x0F);
+    px = s.port.raster_op == OP_XOR ? static_cast<std::uint8_t>(px ^ c) : c;
+}
 
 // Fills all pixels between two opposite corners (inclusive) in one colour, clipped.
 void fill_area(int x1, int y1, int x2, int y2, int colour);

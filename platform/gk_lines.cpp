@@ -61,12 +61,23 @@ void detail::draw_line(int x1, int y1, int x2, int y2, std::uint16_t dash) {
     else
         visible_steps(ay, 1, SCREEN_H, steps, lo, hi);
     const int colour = state().port.pen_colour;
+    // The minor offset m = round(i * minor / steps) = floor((2 i minor + steps) / (2 steps)),
+    // divided once and then carried step by step (minor <= steps, so it grows by at
+    // most one a step); rest is the remainder of that division.
+    const long long twice_steps = 2 * std::max(steps, 1LL);
+    long long m = (2 * lo * minor + steps) / twice_steps;
+    long long rest = (2 * lo * minor + steps) % twice_steps;
     for (long long i = lo; i <= hi; ++i) {
-        if (!(dash & (0x8000u >> (i & 15)))) continue;
-        const long long m = steps == 0 ? 0 : (2 * i * minor + steps) / (2 * steps);
-        const long long x = x_major ? ax + sx * i : ax + sx * m;
-        const long long y = x_major ? ay + m : ay + i;
-        plot(static_cast<int>(x), static_cast<int>(y), colour);
+        if (dash & (0x8000u >> (i & 15))) {
+            const long long x = x_major ? ax + sx * i : ax + sx * m;
+            const long long y = x_major ? ay + m : ay + i;
+            plot(static_cast<int>(x), static_cast<int>(y), colour);
+        }
+        rest += 2 * minor;
+        if (rest >= twice_steps) {
+            rest -= twice_steps;
+            ++m;
+        }
     }
 }
 

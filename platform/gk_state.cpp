@@ -8,32 +8,6 @@
 namespace gk {
 namespace detail {
 
-KitState& state() {
-    static KitState s;
-    return s;
-}
-
-int frame_index(int x, int y) {
-    if (x < 0 || x >= SCREEN_W || y < 0 || y >= SCREEN_H) return -1;
-    const int row = state().origin_bottom_left ? SCREEN_H - 1 - y : y;
-    return row * SCREEN_W + x;
-}
-
-bool visible(int x, int y) {
-    const Port& p = state().port;
-    if (x < 0 || x >= SCREEN_W || y < 0 || y >= SCREEN_H) return false;
-    return !p.clip_on ||
-           (x >= p.clip.x1 && x <= p.clip.x2 && y >= p.clip.y1 && y <= p.clip.y2);
-}
-
-void plot(int x, int y, int colour) {
-    if (!visible(x, y)) return;
-    KitState& s = state();
-    std::uint8_t& px = s.frame[static_cast<std::size_t>(frame_index(x, y))];
-    const auto c = static_cast<std::uint8_t>(colour & 0x0F);
-    px = s.port.raster_op == OP_XOR ? static_cast<std::uint8_t>(px ^ c) : c;
-}
-
 bool clipped(int x1, int y1, int x2, int y2, Rect& out) {
     const Port& p = state().port;
     set_rect(out, x1, y1, x2, y2);
