@@ -141,6 +141,14 @@ void scale_row(std::uint8_t* out, const View& v, int from, int to, const std::ui
     for (int i = from; i <= to; ++i) store(out + static_cast<std::size_t>(i) * bytes, p[src[v.col_of[i]] & 0x0F], bytes);
 }
 
+// The screen area's pixels in a window of output_w x output_h.
+ScreenPlace place_of(const Layout& l, int output_w, int output_h) {
+    ScreenPlace p{static_cast<int>(l.x0), static_cast<int>(l.y0), 0, 0, l.scale};
+    p.width = std::min(static_cast<int>(std::lround(gk::SCREEN_W * l.scale)), output_w - p.x0);
+    p.height = std::min(static_cast<int>(std::lround(gk::SCREEN_H * l.scale)), output_h - p.y0);
+    return p;
+}
+
 void map_columns(View& v, const Layout& l, int width, int output_w, int output_h) {
     if (v.mapped_w == output_w && v.mapped_h == output_h) return;
     v.col_of.resize(width);
@@ -156,10 +164,9 @@ void map_columns(View& v, const Layout& l, int width, int output_w, int output_h
 // Rows of the band outside a screen shorter than the screen area are its margins:
 // painted black and included.
 SDL_Rect draw_band(View& v, SDL_Surface* s, int screen_h, const Band& band) {
-    Layout l = layout_for(s->w, s->h);
-    const int x0 = static_cast<int>(l.x0), y0 = static_cast<int>(l.y0);
-    const int width = std::min(static_cast<int>(std::lround(gk::SCREEN_W * l.scale)), s->w - x0);
-    const int height = std::min(static_cast<int>(std::lround(gk::SCREEN_H * l.scale)), s->h - y0);
+    const Layout l = layout_for(s->w, s->h);
+    const ScreenPlace place = place_of(l, s->w, s->h);
+    const int x0 = place.x0, y0 = place.y0, width = place.width, height = place.height;
     map_columns(v, l, width, s->w, s->h);
     // The window columns showing the band's screen columns (the map only grows).
     const auto begin = v.col_of.begin(), end = v.col_of.begin() + width;
@@ -233,10 +240,7 @@ bool present_by_server(View& v, int screen_h, const std::vector<Band>& bands, bo
     int w = 0, h = 0;
     SDL_GetWindowSizeInPixels(v.window, &w, &h);
     if (w <= 0 || h <= 0) return false;
-    const Layout l = layout_for(w, h);
-    ScreenPlace place{static_cast<int>(l.x0), static_cast<int>(l.y0), 0, 0, l.scale};
-    place.width = std::min(static_cast<int>(std::lround(gk::SCREEN_W * l.scale)), w - place.x0);
-    place.height = std::min(static_cast<int>(std::lround(gk::SCREEN_H * l.scale)), h - place.y0);
+    const ScreenPlace place = place_of(layout_for(w, h), w, h);
     const ServerScaler& scaler = *v.scaler;
     const Palette p = palette_of([&scaler](std::uint32_t rgb) { return server_pixel_of(scaler, rgb); });
     std::vector<PixelRect> rects;
@@ -278,9 +282,10 @@ bool view_open(View& v, SDL_Window* window) {
     const char* asked = SDL_getenv("KORVA_PRESENT");
     const std::string_view present = asked ? asked : "";
     if (present != "buffer") v.scaler = server_scaler_open(window, gk::SCREEN_W, gk::SCREEN_H);
-    if (present == "server" && !v.scaler) SDL_SetError("the X server cannot scale the window's frames");
-    if (present == "server") return v.scaler != nullptr;
-    return v.scaler || SDL_GetWindowSurface(window) != nullptr;
+    if (v.scaler) return true;
+    if (present != "server") return SDL_GetWindowSurface(window) != nullptr;
+    SDL_SetError("the X server cannot scale the window's frames");
+    return false;
 }
 
 void view_close(View& v) { v = View{}; }
