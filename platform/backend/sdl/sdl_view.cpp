@@ -69,6 +69,12 @@ struct Band {
     int first_col = 0, last_col = -1;
 };
 
+// The whole screen area: the screen and, above and below a shorter one, its margins.
+Band whole_screen(int screen_h) {
+    const int margin = (gk::SCREEN_H - screen_h) / 2;
+    return {-margin, screen_h - 1 + margin, 0, gk::SCREEN_W - 1};
+}
+
 // Changed rows closer than this share a band; apart, each group is sent on its own,
 // so a changed menu item and a changed prompt line do not drag the rows between along.
 constexpr int BAND_GAP_ROWS = 8;
@@ -246,8 +252,10 @@ bool present_by_server(View& v, int screen_h, const std::vector<Band>& bands, bo
     std::vector<PixelRect> rects;
     for (const Band& b : bands)
         if (PixelRect r = fill_band(v, screen_h, b, p); r.w > 0 && r.h > 0) rects.push_back(r);
-    server_show(*v.scaler, rects, place, w, h, whole);
-    return true;
+    if (server_show(*v.scaler, rects, place, w, h, whole)) return true;
+    // A server that stops taking the requests leaves the window to its own buffer.
+    v.scaler.reset();
+    return SDL_GetWindowSurface(v.window) && present_to_buffer(v, screen_h, {whole_screen(screen_h)}, true);
 }
 
 }  // namespace
@@ -309,10 +317,8 @@ bool view_present(View& v, bool force) {
     // the text and graphics screens repaints the screen area with its margins.
     const bool whole = force || v.stale;
     const bool switched = screen.height != v.shown_h || v.shown.size() != v.frame.size();
-    const int margin = (gk::SCREEN_H - screen.height) / 2;
-    std::vector<Band> bands = whole || switched
-                                  ? std::vector<Band>{{-margin, screen.height - 1 + margin, 0, screen.width - 1}}
-                                  : changed_bands(v, screen.width, screen.height);
+    std::vector<Band> bands = whole || switched ? std::vector<Band>{whole_screen(screen.height)}
+                                               : changed_bands(v, screen.width, screen.height);
     if (bands.empty()) return false;
     const bool sent = v.scaler ? present_by_server(v, screen.height, bands, whole)
                                : present_to_buffer(v, screen.height, bands, whole);

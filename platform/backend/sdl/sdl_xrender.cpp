@@ -29,17 +29,28 @@ struct ServerScaler {
 
 namespace {
 
-// Requests are checked at set-up only: Xlib's own handler would end the program on an
-// error, where a missing feature should only mean presenting another way.
-bool setup_failed = false;
+// Xlib's own handler would end the program on an error, losing the user's work, where
+// a server that refuses these requests should only mean presenting another way: each
+// batch of them runs under a handler that notes errors, and ends with a round trip.
+bool refused = false;
 
 int note_error(Display*, XErrorEvent*) {
-    setup_failed = true;
+    refused = true;
     return 0;
 }
 
+template <typename Requests>
+bool server_takes(Display* display, Requests requests) {
+    XSync(display, False);
+    refused = false;
+    auto* const previous = XSetErrorHandler(note_error);
+    const bool made = requests();
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return made && !refused;
+}
+
 void release(ServerScaler& s) {
-    if (!s.display) return;
     if (s.target) XRenderFreePicture(s.display, s.target);
     if (s.source) XRenderFreePicture(s.display, s.source);
     if (s.window_gc) XFreeGC(s.display, s.window_gc);
@@ -49,7 +60,6 @@ void release(ServerScaler& s) {
         s.image->data = nullptr;   // the pixels are ours
         XDestroyImage(s.image);
     }
-    XSync(s.display, False);
 }
 
 bool x11_window_of(SDL_Window* window, Display*& display, Window& x_window) {
@@ -115,38 +125,9 @@ void paint_outside(ServerScaler& s, const ScreenPlace& p, int window_w, int wind
     XFillRectangle(s.display, s.window, s.window_gc, right, p.y0, std::max(0, window_w - right), p.height);
 }
 
-}  // namespace
-
-void ServerScalerClose::operator()(ServerScaler* s) const {
-    if (!s) return;
-    release(*s);
-    delete s;
-}
-
-ServerScalerPtr server_scaler_open(SDL_Window* window, int width, int height) {
-    ServerScalerPtr s(new ServerScaler);
-    if (!x11_window_of(window, s->display, s->window)) return nullptr;
-    s->width = width;
-    s->height = height;
-    XSync(s->display, False);
-    setup_failed = false;
-    auto* const previous = XSetErrorHandler(note_error);
-    const bool built = build(*s);
-    XSync(s->display, False);
-    XSetErrorHandler(previous);
-    if (!built || setup_failed) return nullptr;
-    return s;
-}
-
-std::span<std::uint32_t> server_pixels(ServerScaler& s) { return s.pixels; }
-
-std::uint32_t server_pixel_of(const ServerScaler& s, std::uint32_t rgb) {
-    return channel(rgb >> 16 & 0xFF, s.red_mask) | channel(rgb >> 8 & 0xFF, s.green_mask) |
-           channel(rgb & 0xFF, s.blue_mask);
-}
-
-void server_show(ServerScaler& s, std::span<const PixelRect> rects, const ScreenPlace& place, int window_w,
-                 int window_h, bool whole) {
+// The rectangles to the pixmap, then scaled into the window.
+void send(ServerScaler& s, std::span<const PixelRect> rects, const ScreenPlace& place, int window_w, int window_h,
+          bool whole) {
     set_scale(s, place.scale);
     if (whole) paint_outside(s, place, window_w, window_h);
     for (const PixelRect& r : rects) {
@@ -161,7 +142,42 @@ void server_show(ServerScaler& s, std::span<const PixelRect> rects, const Screen
         XRenderComposite(s.display, PictOpSrc, s.source, 0, s.target, x0, y0, 0, 0, place.x0 + x0, place.y0 + y0,
                          static_cast<unsigned>(x1 - x0), static_cast<unsigned>(y1 - y0));
     }
-    XSync(s.display, False);
+}
+
+}  // namespace
+
+void ServerScalerClose::operator()(ServerScaler* s) const {
+    if (!s) return;
+    if (s->display)
+        server_takes(s->display, [s] {
+            release(*s);
+            return true;
+        });
+    delete s;
+}
+
+ServerScalerPtr server_scaler_open(SDL_Window* window, int width, int height) {
+    ServerScalerPtr s(new ServerScaler);
+    if (!x11_window_of(window, s->display, s->window)) return nullptr;
+    s->width = width;
+    s->height = height;
+    if (!server_takes(s->display, [&s] { return build(*s); })) return nullptr;
+    return s;
+}
+
+std::span<std::uint32_t> server_pixels(ServerScaler& s) { return s.pixels; }
+
+std::uint32_t server_pixel_of(const ServerScaler& s, std::uint32_t rgb) {
+    return channel(rgb >> 16 & 0xFF, s.red_mask) | channel(rgb >> 8 & 0xFF, s.green_mask) |
+           channel(rgb & 0xFF, s.blue_mask);
+}
+
+bool server_show(ServerScaler& s, std::span<const PixelRect> rects, const ScreenPlace& place, int window_w,
+                 int window_h, bool whole) {
+    return server_takes(s.display, [&] {
+        send(s, rects, place, window_w, window_h, whole);
+        return true;
+    });
 }
 
 }  // namespace sdl_window

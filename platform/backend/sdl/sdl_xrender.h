@@ -40,8 +40,8 @@ std::uint32_t server_pixel_of(const ServerScaler& s, std::uint32_t rgb);
 
 // Sends the rectangles to the server and shows them scaled into their place; with
 // whole, the window outside the screen area is painted black too. Returns once the
-// server has drawn them.
-void server_show(ServerScaler& s, std::span<const PixelRect> rects, const ScreenPlace& place, int window_w,
+// server has drawn them: false when it refused any of it.
+bool server_show(ServerScaler& s, std::span<const PixelRect> rects, const ScreenPlace& place, int window_w,
                  int window_h, bool whole);
 
 }  // namespace sdl_window
