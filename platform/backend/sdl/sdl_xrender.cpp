@@ -31,7 +31,9 @@ namespace {
 
 // Xlib's own handler would end the program on an error, losing the user's work, where
 // a server that refuses these requests should only mean presenting another way: each
-// batch of them runs under a handler that notes errors, and ends with a round trip.
+// batch of them runs under a handler that notes errors, and ends with a round trip. (An
+// error of an earlier request that arrives meanwhile counts too; then the window only
+// goes over to its own buffer.)
 bool refused = false;
 
 int note_error(Display*, XErrorEvent*) {
@@ -41,7 +43,6 @@ int note_error(Display*, XErrorEvent*) {
 
 template <typename Requests>
 bool server_takes(Display* display, Requests requests) {
-    XSync(display, False);
     refused = false;
     auto* const previous = XSetErrorHandler(note_error);
     const bool made = requests();
@@ -161,6 +162,7 @@ ServerScalerPtr server_scaler_open(SDL_Window* window, int width, int height) {
     if (!x11_window_of(window, s->display, s->window)) return nullptr;
     s->width = width;
     s->height = height;
+    XSync(s->display, False);   // the window's own requests settled first
     if (!server_takes(s->display, [&s] { return build(*s); })) return nullptr;
     return s;
 }
