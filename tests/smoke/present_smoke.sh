@@ -5,30 +5,8 @@
 # margins at the sides, on the text screen of the splash and on the main menu.
 set -u
 
-if [ "${1:-}" != "--inside" ]; then
-    korva=${1:?usage: present_smoke.sh path/to/korva}
-    for tool in xvfb-run Xvfb xdotool xwd python3; do
-        if ! command -v "$tool" >/dev/null; then
-            echo "SKIP: $tool is not installed"
-            exit 77
-        fi
-    done
-    exec xvfb-run -a -s "-screen 0 1600x1024x24 -nolisten tcp" "$0" --inside "$korva"
-fi
-
-korva=$(realpath "$2")
-export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-pid=
-
-fail() {
-    echo "FAIL: $*"
-    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
-    exit 1
-}
+. "$(dirname "$(realpath "$0")")/window_smoke_lib.sh"
+window_smoke_start "-screen 0 1600x1024x24 -nolisten tcp" xwd python3 -- "$@"
 
 # Captures the splash and the main menu of a 1600 x 960 window (scale 2, 160 pixels
 # of margin at each side) presented the given way, as MODE.splash.xwd and MODE.menu.xwd.

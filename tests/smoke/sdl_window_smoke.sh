@@ -5,33 +5,9 @@
 # under a German keyboard layout gives the layout's characters.
 set -u
 
-if [ "${1:-}" != "--inside" ]; then
-    korva=${1:?usage: sdl_window_smoke.sh path/to/korva}
-    for tool in xvfb-run Xvfb xdotool xwininfo; do
-        if ! command -v "$tool" >/dev/null; then
-            echo "SKIP: $tool is not installed"
-            exit 77
-        fi
-    done
-    # -noreset: the server would drop a layout set while no client is connected.
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" "$0" --inside "$korva"
-fi
-
-korva=$(realpath "$2")
-# Leak-checked builds: the host libraries under SDL keep some blocks to the end.
-# Full stacks let the suppressions see through the libraries' frames.
-export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export ASAN_OPTIONS="fast_unwind_on_malloc=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-pid=
-
-fail() {
-    echo "FAIL: $*"
-    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
-    exit 1
-}
+. "$(dirname "$(realpath "$0")")/window_smoke_lib.sh"
+# -noreset: the server would drop a layout set while no client is connected.
+window_smoke_start "-screen 0 1280x1024x24 -nolisten tcp -noreset" xwininfo -- "$@"
 
 start_korva() {
     env -u KORVA_BACKEND -u KORVA_SCRIPT -u KORVA_FAIL SDL_VIDEODRIVER=x11 "$korva" 2>"$work/stderr" &
