@@ -87,13 +87,21 @@ main() {
     cov=$(cat "$dir"/log.* | sed -nE 's/.* cov: ([0-9]+) .*/\1/p' | sort -n | tail -n 1)
     ft=$(cat "$dir"/log.* | sed -nE 's/.* ft: ([0-9]+) .*/\1/p' | sort -n | tail -n 1)
     # Minimise into a fresh directory, then keep that as the corpus; what another
-    # campaign on the same target kept meanwhile is merged in too.
-    mkdir -p "$dir/min"
-    TMPDIR="$dir/tmp" ZORDIR="$scratch/messages" \
-      "$dir/fuzz" -merge=1 "$dir/min" "$dir/corpus" "$here/fuzz/corpus/$name" >"$dir/merge.log" 2>&1 || true
-    if [ -n "$(ls -A "$dir/min")" ]; then
+    # campaign on the same target kept meanwhile is merged in too, from a copy, since
+    # that campaign may replace the folder while this merge reads it. Only a merge
+    # that finished replaces it, and the new folder is moved into place whole.
+    mkdir -p "$dir/min" "$dir/kept"
+    cp -r "$here/fuzz/corpus/$name"/. "$dir/kept"/
+    if TMPDIR="$dir/tmp" ZORDIR="$scratch/messages" \
+         "$dir/fuzz" -merge=1 "$dir/min" "$dir/corpus" "$dir/kept" >"$dir/merge.log" 2>&1 &&
+       [ -n "$(ls -A "$dir/min")" ]; then
+      rm -rf "$here/fuzz/corpus/.$name.new"
+      cp -r "$dir/min" "$here/fuzz/corpus/.$name.new"
       rm -rf "$here/fuzz/corpus/$name"
-      cp -r "$dir/min" "$here/fuzz/corpus/$name"
+      mv "$here/fuzz/corpus/.$name.new" "$here/fuzz/corpus/$name"
+    else
+      echo "$name: the merge did not finish (see below); the kept corpus stays as it was" >&2
+      tail -n 5 "$dir/merge.log" >&2
     fi
     findings=0
     for f in "$dir"/found/*; do
