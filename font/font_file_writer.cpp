@@ -68,10 +68,15 @@ int save_font(const std::string& path, SymbolFont& font) {
     const PathParts parts = split_path(path);
     set_font_name(font, parts.base + parts.extension);
 
-    const int error = host::write_file(path, font_file_image(font));
+    host::Reason why = host::Reason::NONE;
+    const int error = host::write_file(path, font_file_image(font), &why);
     if (error != host::ERR_NONE) {
         std::copy(kept.begin(), kept.end(), font.bytes.begin() + hdr::NAME_LENGTH);
-        report_error(TAG_WRITER, error == host::ERR_PATH_NOT_FOUND ? LINE_PATH_NOT_FOUND : LINE_WRITE_FAILED);
+        // A missing folder says so; every other failure says what the host found.
+        if (error == host::ERR_PATH_NOT_FOUND && why == host::Reason::NONE)
+            report_error(TAG_WRITER, LINE_PATH_NOT_FOUND);
+        else
+            report_error(TAG_WRITER, LINE_WRITE_FAILED, why);
     }
     refresh_font_title(old_name.c_str(), font_name(font).c_str());
     return error == host::ERR_NONE ? 1 : -error;
