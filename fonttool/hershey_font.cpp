@@ -119,8 +119,7 @@ bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid>
                                  " bytes; a font buffer holds 32000");
 
     font = SymbolFont{};
-    CurrentFontAs as_current(font);
-    new_font();
+    new_font(font);
     put_u32(font, hdr::OFFSET_TABLE_START, static_cast<std::uint32_t>(tables));
     put_u32(font, hdr::WIDTH_TABLE_START, static_cast<std::uint32_t>(tables + TABLE_ROOM));
     put_u32(font, hdr::DATA_START, static_cast<std::uint32_t>(tables + EXPANDED_TABLES));
@@ -129,7 +128,7 @@ bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid>
     put_u8(font, hdr::LAST_CODE, HERSHEY_FIRST_CODE - 1);
     set_resolution(font, exact.w, exact.h);
     for (std::size_t i = 0; i < lists.size(); ++i)
-        insert_symbol(lists[i].data(), lists[i].size(), static_cast<int>(i));   // room checked above
+        insert_symbol(font, lists[i].data(), lists[i].size(), static_cast<int>(i));   // room checked above
     if (!grid) {
         write_glyph_table(font, glyphs, 1.0);
         return true;
@@ -137,7 +136,7 @@ bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid>
 
     const int points = ordinary_points(font);
     report.moved = inexact_points(lists, exact, *grid);
-    rescale_font(grid->w, grid->h);
+    rescale_font(font, grid->w, grid->h);
     for (int i = 0; i < symbol_count(font); ++i)
         put_u16(font, width_table_start(font) + 2 * static_cast<std::size_t>(i),
                 static_cast<std::uint16_t>(grid->w));
