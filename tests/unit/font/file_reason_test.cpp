@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "font/font_file.h"
+#include "font/font_file_ui.h"
 #include "platform/devices.h"
 #include "platform/host.h"
 #include "tests/support/host_sandbox.h"
