@@ -90,10 +90,11 @@ bool has_glyph_table(const SymbolFont& f) {
 }  // namespace
 
 bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid> grid, SymbolFont& font,
-                    HersheyReport& report, std::string& error) {
+                    HersheyReport& report, std::string& error, int first_code) {
     report = {};
     if (grid && (grid->w < 2 || grid->h < 2 || grid->w > MAX_GRID || grid->h > MAX_GRID))
         return refuse(error, "a grid runs from 2 x 2 to 254 x 254");
+    if (first_code < 1 || first_code > MAX_SYMBOLS) return refuse(error, "codes run from 1 to 255");
     if (glyphs.size() > static_cast<std::size_t>(MAX_SYMBOLS))
         return refuse(error, std::to_string(glyphs.size()) + " glyphs; a font holds at most 255");
     int reach_x = 1, reach_y = 1;
@@ -117,6 +118,9 @@ bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid>
     if (tables + EXPANDED_TABLES + area >= FONT_BUFFER_SIZE)
         return refuse(error, "the glyphs need " + std::to_string(tables + EXPANDED_TABLES + area) +
                                  " bytes; a font buffer holds 32000");
+    if (glyphs.size() > static_cast<std::size_t>(codes_from(first_code)))
+        return refuse(error, std::to_string(glyphs.size()) + " glyphs; from code " + std::to_string(first_code) +
+                                 " to 255 a font holds " + std::to_string(codes_from(first_code)));
 
     font = SymbolFont{};
     CurrentFontAs as_current(font);
@@ -125,8 +129,8 @@ bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid>
     put_u32(font, hdr::WIDTH_TABLE_START, static_cast<std::uint32_t>(tables + TABLE_ROOM));
     put_u32(font, hdr::DATA_START, static_cast<std::uint32_t>(tables + EXPANDED_TABLES));
     put_u32(font, hdr::USED_SIZE, static_cast<std::uint32_t>(tables + EXPANDED_TABLES));
-    put_u8(font, hdr::FIRST_CODE, HERSHEY_FIRST_CODE);
-    put_u8(font, hdr::LAST_CODE, HERSHEY_FIRST_CODE - 1);
+    put_u8(font, hdr::FIRST_CODE, static_cast<std::uint8_t>(first_code));
+    put_u8(font, hdr::LAST_CODE, static_cast<std::uint8_t>(first_code - 1));
     set_resolution(font, exact.w, exact.h);
     for (std::size_t i = 0; i < lists.size(); ++i)
         insert_symbol(lists[i].data(), lists[i].size(), static_cast<int>(i));   // room checked above

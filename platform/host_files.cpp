@@ -16,6 +16,7 @@ namespace host {
 namespace {
 
 using detail::error_from_errno;
+using detail::read_fully;
 using detail::resolve_path;
 
 using detail::join_host;
@@ -58,33 +59,12 @@ std::size_t last_component(const std::string& path) {
     return start;
 }
 
-// Opens a regular file for reading; other kinds (directories, pipes, devices) are
-// refused so that a read can never block or run away.
 int open_for_reading(const std::string& path, int& fd) {
     std::string host_path;
     if (!resolve_path(path, host_path)) return ERR_PATH_NOT_FOUND;
-    fd = open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return error_from_errno(errno, host_path, ERR_ACCESS_DENIED);
-    struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        return ERR_ACCESS_DENIED;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return ERR_NONE;
-}
-
-// Reads until count bytes or the end of the file; false on a read error.
-bool read_fully(int fd, char* out, std::size_t count, std::size_t& got) {
-    got = 0;
-    while (got < count) {
-        ssize_t n = read(fd, out + got, count - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    return true;
+    const int error = detail::open_regular_file(host_path, fd);
+    if (error == 0) return ERR_NONE;
+    return error == EINVAL ? ERR_ACCESS_DENIED : error_from_errno(error, host_path, ERR_ACCESS_DENIED);
 }
 
 SaveStep failing_step = SaveStep::NONE;
@@ -109,6 +89,7 @@ bool write_fully(int fd, const std::uint8_t* data, std::size_t count) {
     while (done < count) {
         ssize_t n = write_step(fd, data + done, count - done, done > 0);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;   // no progress, and the host gave no reason
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
     }
@@ -145,14 +126,18 @@ void remove_leftover_temporaries(const std::string& directory) {
 }
 
 // Writes data to a fresh temporary file in directory, flushed to disk, with the
-// given mode; tmp_path gets its name. The file is removed again on failure.
+// given mode; tmp_path gets its name. The file is removed again on failure, and
+// os_error gets the host's reason.
 int write_temporary(const std::string& directory, std::span<const std::uint8_t> data,
-                    mode_t mode, const struct stat* owner, std::string& tmp_path) {
+                    mode_t mode, const struct stat* owner, std::string& tmp_path, int& os_error) {
     std::string name = join_host(directory, TEMPORARY_PATTERN);
     std::vector<char> pattern(name.begin(), name.end());
     pattern.push_back('\0');
     int fd = failing(SaveStep::CREATE_TEMPORARY) ? fail_with(EACCES) : mkstemp(pattern.data());
-    if (fd < 0) return error_from_errno(errno, name, ERR_WRITE_FAULT);
+    if (fd < 0) {
+        os_error = errno;
+        return error_from_errno(errno, name, ERR_WRITE_FAULT);
+    }
     tmp_path = pattern.data();
     // Held until the file is closed: marks it as a save in progress.
     flock(fd, LOCK_EX);
@@ -160,9 +145,11 @@ int write_temporary(const std::string& directory, std::span<const std::uint8_t> 
               (failing(SaveStep::KEEP_PERMISSIONS) ? fail_with(EPERM) : fchmod(fd, mode)) == 0;
     if (ok && owner && geteuid() == 0) (void)!fchown(fd, owner->st_uid, owner->st_gid);
     ok = ok && (failing(SaveStep::FLUSH) ? fail_with(EIO) : fsync(fd)) == 0;
+    if (!ok) os_error = errno;
     const int closed = close(fd);
-    ok = (failing(SaveStep::CLOSE) ? fail_with(EIO) : closed) == 0 && ok;
-    if (ok) return ERR_NONE;
+    const bool closed_ok = (failing(SaveStep::CLOSE) ? fail_with(EIO) : closed) == 0;
+    if (ok && !closed_ok) os_error = errno;
+    if (ok && closed_ok) return ERR_NONE;
     unlink(tmp_path.c_str());
     return ERR_WRITE_FAULT;
 }
@@ -247,24 +234,63 @@ bool read_text_file(const std::string& path, std::string& out, std::size_t max_b
 int write_file(const std::string& path, std::span<const std::uint8_t> data) {
     std::string target;
     if (!resolve_path(path, target)) return ERR_PATH_NOT_FOUND;
+    int os_error = 0;
+    return detail::replace_file(target, data, os_error);
+}
+
+namespace detail {
+
+int open_regular_file(const std::string& host_path, int& fd) {
+    fd = open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return EINVAL;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return 0;
+}
+
+bool read_fully(int fd, char* out, std::size_t count, std::size_t& got) {
+    got = 0;
+    while (got < count) {
+        ssize_t n = read(fd, out + got, count - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+int replace_file(std::string target, std::span<const std::uint8_t> data, int& os_error) {
+    os_error = 0;
     // Saving through a symbolic link replaces the file it points to, not the link.
     if (char* real = realpath(target.c_str(), nullptr)) {
         target = real;
         std::free(real);
     }
-    std::string directory = detail::parent_of(target);
+    std::string directory = parent_of(target);
     struct stat info;
-    if (stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return ERR_PATH_NOT_FOUND;
+    const bool found = stat(directory.c_str(), &info) == 0;
+    if (!found || !S_ISDIR(info.st_mode)) {
+        os_error = found ? ENOTDIR : errno;
+        return ERR_PATH_NOT_FOUND;
+    }
     bool exists = stat(target.c_str(), &info) == 0;
     // A read-only file stays protected, as it was on the old host.
-    if (exists && (!S_ISREG(info.st_mode) || access(target.c_str(), W_OK) != 0))
+    if (exists && (!S_ISREG(info.st_mode) || access(target.c_str(), W_OK) != 0)) {
+        os_error = S_ISREG(info.st_mode) ? EACCES : EISDIR;
         return ERR_ACCESS_DENIED;
+    }
     mode_t mode = exists ? (info.st_mode & 07777) : default_file_mode();
     remove_leftover_temporaries(directory);
     std::string temporary;
-    if (int error = write_temporary(directory, data, mode, exists ? &info : nullptr, temporary))
+    if (int error = write_temporary(directory, data, mode, exists ? &info : nullptr, temporary, os_error))
         return error == ERR_FILE_NOT_FOUND ? ERR_PATH_NOT_FOUND : error;
     if ((failing(SaveStep::RENAME) ? fail_with(EIO) : rename(temporary.c_str(), target.c_str())) != 0) {
+        os_error = errno;
         int error = error_from_errno(errno, target, ERR_WRITE_FAULT);
         unlink(temporary.c_str());
         return error == ERR_FILE_NOT_FOUND ? ERR_WRITE_FAULT : error;
@@ -272,5 +298,7 @@ int write_file(const std::string& path, std::span<const std::uint8_t> data) {
     sync_directory(directory);
     return ERR_NONE;
 }
+
+}  // namespace detail
 
 }  // namespace host

@@ -1,6 +1,9 @@
 // Pieces shared by the host service files: the drive table and path resolution.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace host::detail {
@@ -20,5 +23,15 @@ std::string join_host(const std::string& base, const std::string& name);
 // Maps a failed call's errno to the program's error codes; missing files are told
 // from missing directories by looking at the parent of host_path.
 int error_from_errno(int error, const std::string& host_path, int fallback);
+
+// Opens a regular file at a host path for reading: 0, or the host's error (EINVAL for
+// a directory, pipe or device, so that a read can never block or run away).
+int open_regular_file(const std::string& host_path, int& fd);
+// Reads until count bytes or the end of the file; false on a read error.
+bool read_fully(int fd, char* out, std::size_t count, std::size_t& got);
+// The atomic replace of the file at a host path (write_file after resolving); os_error
+// gets the host's reason for a failure (EACCES for a read-only file, EISDIR for one
+// that is no regular file, ENOTDIR or ENOENT for a missing folder).
+int replace_file(std::string target, std::span<const std::uint8_t> data, int& os_error);
 
 }  // namespace host::detail
