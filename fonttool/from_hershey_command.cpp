@@ -21,16 +21,6 @@ constexpr const char* USAGE =
 
 constexpr cli::OptionSpec OPTIONS[] = {{"-o", true}, {"--grid", true}, {"--range", true}, {"--first-code", true}};
 
-// Two whole numbers around a separator, as "32x32" or "1-224".
-bool pair_of(const std::string& text, const char* separators, int& a, int& b) {
-    const std::size_t at = text.find_first_of(separators);
-    if (at == std::string::npos) return false;
-    const char* end = text.data() + text.size();
-    const auto [a_end, a_ec] = std::from_chars(text.data(), text.data() + at, a);
-    const auto [b_end, b_ec] = std::from_chars(text.data() + at + 1, end, b);
-    return a_ec == std::errc() && b_ec == std::errc() && a_end == text.data() + at && b_end == end;
-}
-
 bool first_code_of(const cli::Parsed& p, int& out) {
     out = HERSHEY_FIRST_CODE;
     if (!p.has("--first-code")) return true;
@@ -44,7 +34,7 @@ bool take_range(const cli::Parsed& p, std::vector<HersheyGlyph>& glyphs) {
     if (!p.has("--range")) return true;
     int first = 0, last = 0;
     const int count = static_cast<int>(glyphs.size());
-    if (!pair_of(p.value("--range"), "-", first, last) || first < 1 || last < first || last > count) {
+    if (!number_pair(p.value("--range"), "-", first, last) || first < 1 || last < first || last > count) {
         cli::usage_error("from-hershey", "--range takes FIRST-LAST, glyphs counted from 1; the file has " +
                                              std::to_string(count));
         return false;
@@ -72,10 +62,8 @@ int from_hershey_command(CommandArgs args) {
         return cli::usage_error("from-hershey", "give one .jhf file and -o FONT.FNT");
     std::optional<Grid> grid;
     if (p.has("--grid")) {
-        Grid g;
-        if (!pair_of(p.value("--grid"), "xX", g.w, g.h))
-            return cli::usage_error("from-hershey", "--grid takes WxH, as 32x32");
-        grid = g;
+        grid = grid_named(p.value("--grid"));
+        if (!grid) return cli::usage_error("from-hershey", "--grid takes WxH, as 32x32");
     }
     int first_code = HERSHEY_FIRST_CODE;
     if (!first_code_of(p, first_code))
