@@ -5,7 +5,7 @@
 #include "font/font_file.h"
 #include "platform/host.h"
 #include "platform/host_exact_files.h"
-#include "ui/path_parts.h"
+#include "platform/path_parts.h"
 
 namespace cli {
 
