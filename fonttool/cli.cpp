@@ -29,8 +29,8 @@ std::string reason(host::FileProblem p) {
         return "not a regular file";
     case host::FileProblem::PERMISSION_DENIED:
         return "permission denied";
-    case host::FileProblem::READ_ONLY_FILE_SYSTEM:
-        return "the file system is read-only";
+    case host::FileProblem::READ_ONLY_FILE:
+        return "the file is read-only";
     case host::FileProblem::NO_SPACE:
         return "no space left on the device";
     case host::FileProblem::NAME_TOO_LONG:

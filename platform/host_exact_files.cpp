@@ -31,7 +31,7 @@ FileProblem problem_of(int error) {
     case ETXTBSY:
         return FileProblem::PERMISSION_DENIED;
     case EROFS:
-        return FileProblem::READ_ONLY_FILE_SYSTEM;
+        return FileProblem::PERMISSION_DENIED;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
@@ -94,10 +94,24 @@ FileProblem exact_read(const std::string& path, std::size_t max_bytes, std::stri
 }
 
 FileProblem exact_replace(const std::string& path, std::span<const std::uint8_t> data) {
-    int os_error = 0;
-    if (detail::replace_file(path, data, os_error) == ERR_NONE) return FileProblem::NONE;
-    const FileProblem p = problem_of(os_error == 0 ? EIO : os_error);
-    return p == FileProblem::NOT_FOUND ? FileProblem::FOLDER_MISSING : p;
+    Reason why = Reason::NONE;
+    const int error = detail::replace_file(path, data, why);
+    switch (why) {
+    case Reason::NOT_A_FILE:
+        return FileProblem::NOT_REGULAR_FILE;
+    case Reason::READ_ONLY:
+        return FileProblem::READ_ONLY_FILE;
+    case Reason::NO_PERMISSION:
+        return FileProblem::PERMISSION_DENIED;
+    case Reason::NO_SPACE:
+        return FileProblem::NO_SPACE;
+    case Reason::NAME_TOO_LONG:
+        return FileProblem::NAME_TOO_LONG;
+    case Reason::NONE:
+        break;
+    }
+    if (error == ERR_NONE) return FileProblem::NONE;
+    return error == ERR_PATH_NOT_FOUND ? FileProblem::FOLDER_MISSING : FileProblem::IO_ERROR;
 }
 
 }  // namespace host

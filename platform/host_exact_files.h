@@ -15,8 +15,8 @@ enum class FileProblem {
     NOT_FOUND,
     FOLDER_MISSING,      // a folder on the way does not exist (or is no folder)
     NOT_REGULAR_FILE,    // a directory, pipe, device or socket
-    PERMISSION_DENIED,   // also a read-only file to be replaced
-    READ_ONLY_FILE_SYSTEM,
+    PERMISSION_DENIED,   // also a read-only file system
+    READ_ONLY_FILE,      // an output whose mode gives no write permission
     NO_SPACE,
     NAME_TOO_LONG,
     TOO_LARGE,           // more bytes than the reader takes
@@ -42,7 +42,7 @@ FileFacts exact_file_facts(const std::string& path);
 // then empty.
 FileProblem exact_read(const std::string& path, std::size_t max_bytes, std::string& out);
 
-// Replaces the file atomically, as write_file does.
+// Replaces the file atomically, as write_file does (a read-only file by its mode).
 FileProblem exact_replace(const std::string& path, std::span<const std::uint8_t> data);
 
 }  // namespace host

@@ -147,26 +147,21 @@ struct Temporary {
     }
 };
 
-// Creates and locks a fresh temporary file in directory; fd is open for writing, and
-// os_error gets the host's reason for a failure.
+// Creates and locks a fresh temporary file in directory; fd is open for writing.
 // Another save may remove the name between the create and the lock, taking it for a
 // leftover; then that file is given up and another made.
-int create_temporary(const std::string& directory, Temporary& temporary, int& fd, int& os_error) {
+int create_temporary(const std::string& directory, Temporary& temporary, int& fd) {
     const std::string name = join_host(directory, TEMPORARY_PATTERN);
     for (;;) {
         std::vector<char> pattern(name.begin(), name.end());
         pattern.push_back('\0');
         fd = failing(SaveStep::CREATE_TEMPORARY) ? fail_with(EACCES) : mkstemp(pattern.data());
-        if (fd < 0) {
-            os_error = errno;
-            return error_from_errno(os_error, name, ERR_WRITE_FAULT);
-        }
+        if (fd < 0) return error_from_errno(errno, name, ERR_WRITE_FAULT);
         temporary.path = pattern.data();
         flock(fd, LOCK_EX);   // where the host has no locks, the save runs unguarded
         temporary.lock = fcntl(fd, F_DUPFD_CLOEXEC, 0);
         if (temporary.lock < 0) {
             const int error = errno;
-            os_error = error;
             unlink(temporary.path.c_str());
             close(fd);
             return error_from_errno(error, name, ERR_WRITE_FAULT);
@@ -179,21 +174,26 @@ int create_temporary(const std::string& directory, Temporary& temporary, int& fd
 }
 
 // Writes data to a fresh temporary file in directory, flushed to disk, with the
-// given mode. The file is removed again on failure, os_error getting the host's
-// reason; on success it stays locked.
+// given mode. The file is removed again on failure, cause getting the host's error;
+// on success it stays locked.
 int write_temporary(const std::string& directory, std::span<const std::uint8_t> data,
-                    mode_t mode, const struct stat* owner, Temporary& temporary, int& os_error) {
+                    mode_t mode, const struct stat* owner, Temporary& temporary, int& cause) {
     int fd = -1;
-    if (int error = create_temporary(directory, temporary, fd, os_error)) return error;
+    if (int error = create_temporary(directory, temporary, fd)) {
+        cause = errno;
+        return error;
+    }
     bool ok = write_fully(fd, data.data(), data.size()) &&
               (failing(SaveStep::KEEP_PERMISSIONS) ? fail_with(EPERM) : fchmod(fd, mode)) == 0;
     if (ok && owner && geteuid() == 0) (void)!fchown(fd, owner->st_uid, owner->st_gid);
     ok = ok && (failing(SaveStep::FLUSH) ? fail_with(EIO) : fsync(fd)) == 0;
-    if (!ok) os_error = errno;
+    cause = ok ? 0 : errno;
     const int closed = close(fd);
-    const bool closed_ok = (failing(SaveStep::CLOSE) ? fail_with(EIO) : closed) == 0;
-    if (ok && !closed_ok) os_error = errno;
-    if (ok && closed_ok) return ERR_NONE;
+    if ((failing(SaveStep::CLOSE) ? fail_with(EIO) : closed) != 0 && ok) {
+        cause = errno;
+        ok = false;
+    }
+    if (ok) return ERR_NONE;
     unlink(temporary.path.c_str());
     return ERR_WRITE_FAULT;
 }
@@ -205,7 +205,97 @@ void sync_directory(const std::string& directory) {
     close(fd);
 }
 
+Reason reason_of(int cause) {
+    switch (cause) {
+    case ENOSPC:
+    case EDQUOT: return Reason::NO_SPACE;
+    case ENAMETOOLONG: return Reason::NAME_TOO_LONG;
+    case EACCES:
+    case EPERM:
+    case EROFS: return Reason::NO_PERMISSION;
+    case EISDIR: return Reason::NOT_A_FILE;
+    default: return Reason::NONE;
+    }
+}
+
+// The mode decides, not the host's access check, which lets root write anything.
+bool read_only(const std::string& path, const struct stat& info) {
+    constexpr mode_t ANY_WRITE = S_IWUSR | S_IWGRP | S_IWOTH;
+    if (geteuid() == 0) return (info.st_mode & ANY_WRITE) == 0;
+    return access(path.c_str(), W_OK) != 0;
+}
+
 }  // namespace
+
+namespace detail {
+
+int open_regular_file(const std::string& host_path, int& fd) {
+    fd = open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return EINVAL;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return 0;
+}
+
+bool read_fully(int fd, char* out, std::size_t count, std::size_t& got) {
+    got = 0;
+    while (got < count) {
+        ssize_t n = read(fd, out + got, count - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+int replace_file(std::string target, std::span<const std::uint8_t> data, Reason& why) {
+    why = Reason::NONE;
+    // Saving through a symbolic link replaces the file it points to, not the link.
+    if (char* real = realpath(target.c_str(), nullptr)) {
+        target = real;
+        std::free(real);
+    }
+    std::string directory = detail::parent_of(target);
+    struct stat info;
+    if (stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        why = reason_of(errno) == Reason::NAME_TOO_LONG ? Reason::NAME_TOO_LONG : Reason::NONE;
+        return ERR_PATH_NOT_FOUND;
+    }
+    bool exists = stat(target.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode)) {
+        why = Reason::NOT_A_FILE;
+        return ERR_ACCESS_DENIED;
+    }
+    // A read-only file stays protected, as it was on the old host.
+    if (exists && read_only(target, info)) {
+        why = Reason::READ_ONLY;
+        return ERR_ACCESS_DENIED;
+    }
+    mode_t mode = exists ? (info.st_mode & 07777) : default_file_mode();
+    remove_leftover_temporaries(directory);
+    Temporary temporary;
+    int cause = 0;
+    if (int error = write_temporary(directory, data, mode, exists ? &info : nullptr, temporary, cause)) {
+        why = reason_of(cause);
+        return error == ERR_FILE_NOT_FOUND ? ERR_PATH_NOT_FOUND : error;
+    }
+    if ((failing(SaveStep::RENAME) ? fail_with(EIO) : rename(temporary.path.c_str(), target.c_str())) != 0) {
+        cause = errno;
+        why = reason_of(cause);
+        int error = error_from_errno(cause, target, ERR_WRITE_FAULT);
+        unlink(temporary.path.c_str());
+        return error == ERR_FILE_NOT_FOUND ? ERR_WRITE_FAULT : error;
+    }
+    sync_directory(directory);
+    return ERR_NONE;
+}
+
+}  // namespace detail
 
 void fail_save_step_for_tests(SaveStep step) { failing_step = step; }
 
@@ -248,6 +338,14 @@ int file_size(const std::string& path, std::uint64_t& size) {
     return ERR_NONE;
 }
 
+EntryKind entry_kind(const std::string& path) {
+    std::string host_path;
+    struct stat info;
+    if (!resolve_path(path, host_path) || stat(host_path.c_str(), &info) != 0) return EntryKind::MISSING;
+    if (S_ISREG(info.st_mode)) return EntryKind::FILE;
+    return S_ISDIR(info.st_mode) ? EntryKind::DIRECTORY : EntryKind::OTHER;
+}
+
 int read_file(const std::string& path, std::span<std::uint8_t> out, std::size_t& bytes_read) {
     bytes_read = 0;
     int fd = -1;
@@ -275,74 +373,13 @@ bool read_text_file(const std::string& path, std::string& out, std::size_t max_b
     return ok;
 }
 
-int write_file(const std::string& path, std::span<const std::uint8_t> data) {
+int write_file(const std::string& path, std::span<const std::uint8_t> data, Reason* why) {
     std::string target;
     if (!resolve_path(path, target)) return ERR_PATH_NOT_FOUND;
-    int os_error = 0;
-    return detail::replace_file(target, data, os_error);
+    Reason reason = Reason::NONE;
+    const int error = detail::replace_file(target, data, reason);
+    if (why) *why = reason;
+    return error;
 }
-
-namespace detail {
-
-int open_regular_file(const std::string& host_path, int& fd) {
-    fd = open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno;
-    struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        return EINVAL;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return 0;
-}
-
-bool read_fully(int fd, char* out, std::size_t count, std::size_t& got) {
-    got = 0;
-    while (got < count) {
-        ssize_t n = read(fd, out + got, count - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-int replace_file(std::string target, std::span<const std::uint8_t> data, int& os_error) {
-    os_error = 0;
-    // Saving through a symbolic link replaces the file it points to, not the link.
-    if (char* real = realpath(target.c_str(), nullptr)) {
-        target = real;
-        std::free(real);
-    }
-    std::string directory = parent_of(target);
-    struct stat info;
-    const bool found = stat(directory.c_str(), &info) == 0;
-    if (!found || !S_ISDIR(info.st_mode)) {
-        os_error = found ? ENOTDIR : errno;
-        return ERR_PATH_NOT_FOUND;
-    }
-    bool exists = stat(target.c_str(), &info) == 0;
-    // A read-only file stays protected, as it was on the old host.
-    if (exists && (!S_ISREG(info.st_mode) || access(target.c_str(), W_OK) != 0)) {
-        os_error = S_ISREG(info.st_mode) ? EACCES : EISDIR;
-        return ERR_ACCESS_DENIED;
-    }
-    mode_t mode = exists ? (info.st_mode & 07777) : default_file_mode();
-    remove_leftover_temporaries(directory);
-    Temporary temporary;
-    if (int error = write_temporary(directory, data, mode, exists ? &info : nullptr, temporary, os_error))
-        return error == ERR_FILE_NOT_FOUND ? ERR_PATH_NOT_FOUND : error;
-    if ((failing(SaveStep::RENAME) ? fail_with(EIO) : rename(temporary.path.c_str(), target.c_str())) != 0) {
-        os_error = errno;
-        int error = error_from_errno(errno, target, ERR_WRITE_FAULT);
-        unlink(temporary.path.c_str());
-        return error == ERR_FILE_NOT_FOUND ? ERR_WRITE_FAULT : error;
-    }
-    sync_directory(directory);
-    return ERR_NONE;
-}
-
-}  // namespace detail
 
 }  // namespace host

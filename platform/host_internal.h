@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "platform/host.h"
+
 namespace host::detail {
 
 // Resolves a program path to a host path; false when it names an unmapped drive.
@@ -29,9 +31,8 @@ int error_from_errno(int error, const std::string& host_path, int fallback);
 int open_regular_file(const std::string& host_path, int& fd);
 // Reads until count bytes or the end of the file; false on a read error.
 bool read_fully(int fd, char* out, std::size_t count, std::size_t& got);
-// The atomic replace of the file at a host path (write_file after resolving); os_error
-// gets the host's reason for a failure (EACCES for a read-only file, EISDIR for one
-// that is no regular file, ENOTDIR or ENOENT for a missing folder).
-int replace_file(std::string target, std::span<const std::uint8_t> data, int& os_error);
+// The atomic replace of the file at a host path: write_file after resolving, why always
+// given.
+int replace_file(std::string target, std::span<const std::uint8_t> data, Reason& why);
 
 }  // namespace host::detail

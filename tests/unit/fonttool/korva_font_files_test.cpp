@@ -113,13 +113,17 @@ TEST_F(FilesTest, AnOutputThatCannotBeWrittenSaysWhy) {
         {{"to-hershey", "GOOD.FNT", "-o", "/dev/full"}, "/dev/full: cannot be written: not a regular file"},
         {{"dump", "GOOD.FNT", "-o", long_name}, "cannot be written: the name is too long"},
         {{"render", "GOOD.FNT", "-o", "nofolder/s.png"}, "nofolder/s.png: cannot be written: the folder does not exist"},
+        {{"dump", "GOOD.FNT", "-o", "LOCKED.TXT"}, "LOCKED.TXT: cannot be written: the file is read-only"},
     };
+    ts::write_text(dir.file("LOCKED.TXT"), "kept\n");
+    fs::permissions(dir.file("LOCKED.TXT"), fs::perms::owner_read | fs::perms::group_read);
     for (const Case& c : cases) {
         const ts::RunResult r = run(c.args);
         EXPECT_EQ(r.exit_status, 2) << line_of(c) << r.stderr_text;
         EXPECT_NE(r.stderr_text.find(c.err), std::string::npos) << line_of(c) << r.stderr_text;
     }
     EXPECT_TRUE(fs::is_directory(dir.file("adir")));
+    EXPECT_EQ(text_of("LOCKED.TXT"), "kept\n");
 }
 
 // A tmpfs over a folder for the test's lifetime.
@@ -137,7 +141,7 @@ struct SmallDisk {
     SmallDisk& operator=(const SmallDisk&) = delete;
 };
 
-TEST_F(FilesTest, AFullOrReadOnlyDiskIsNamed) {
+TEST_F(FilesTest, AFullOrReadOnlyDiskSaysSo) {
     if (geteuid() != 0) GTEST_SKIP() << "not root: no tmpfs can be mounted, full and read-only disks are not tried";
     const SmallDisk full(dir.file("full"), "size=4k");
     if (full.error != 0) GTEST_SKIP() << "mounting a tmpfs failed: not tried";
@@ -147,7 +151,7 @@ TEST_F(FilesTest, AFullOrReadOnlyDiskIsNamed) {
     ASSERT_EQ(mount("tmpfs", read_only.at.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=4k"), 0);
     const Case cases[] = {
         {{"dump", "GOOD.FNT", "-o", "full/out.txt"}, "full/out.txt: cannot be written: no space left on the device"},
-        {{"dump", "GOOD.FNT", "-o", "ro/out.txt"}, "ro/out.txt: cannot be written: the file system is read-only"},
+        {{"dump", "GOOD.FNT", "-o", "ro/out.txt"}, "ro/out.txt: cannot be written: permission denied"},
     };
     for (const Case& c : cases) {
         const ts::RunResult r = run(c.args);
