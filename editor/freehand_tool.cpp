@@ -72,13 +72,12 @@ int track_freehand(std::span<std::uint8_t> list, int& count) {
     Button button = LEFT_BUTTON;
     int result = RESULT_NONE;
     for (;;) {
-        MenuResult m;
-        menu_bar(MENU_WAIT_COMMAND | MENU_WAIT_EVENT, 0, &m);
-        if (m.word[0] == MENU_COMMAND) {
-            result = m.word[1];
+        const MenuEvent m = wait_menu_event(MENU_WAIT_COMMAND | MENU_WAIT_EVENT);
+        if (m.is_command) {
+            result = m.command;
             break;
         }
-        const int x = m.word[0], y = m.word[1], kind = m.word[2];
+        const int x = m.x, y = m.y, kind = m.kind;
         if (kind == button.release) {
             if (!recording) break;   // its press came before the step: nothing drawn
             stroke.mark();
