@@ -52,20 +52,10 @@ struct Stroke {
     }
 };
 
-// The stroke goes in only when it fits whole. Cutting it at the last node that fits
-// would store a shape the user did not draw, and a report in the middle of the drag
-// would take the drag and the release from the user; refused at the release, the
-// list keeps its old end and the snapshot still undoes to the same list.
-int store(std::span<std::uint8_t> list, int& count, const Words& s) {
-    if (!room_for(list, static_cast<std::size_t>(count) + s.size())) return RESULT_NONE;
-    for (std::size_t k = 0; k < s.size(); ++k) set_word(list, static_cast<std::size_t>(count) + k, s[k]);
-    count += static_cast<int>(s.size());
-    return RESULT_CHANGED;
-}
-
-}  // namespace
-
-int track_freehand(std::span<std::uint8_t> list, int& count) {
+// Records one stroke into `recorded`: RESULT_CHANGED at a release on the grid, else
+// RESULT_NONE or the command chosen meanwhile. The press takes the snapshot, so an
+// Undo after a discarded stroke gives the list as it was at that press.
+int track_freehand(std::span<std::uint8_t> list, int count, Words& recorded) {
     show_prompt("Position First Point");
     Stroke stroke;
     bool recording = false;
@@ -82,13 +72,15 @@ int track_freehand(std::span<std::uint8_t> list, int& count) {
             if (!recording) break;   // its press came before the step: nothing drawn
             stroke.mark();
             GridPoint end;
-            if (snap_to_grid(x, y, end) != SNAP_OUTSIDE) result = store(list, count, stroke.s);
+            if (snap_to_grid(x, y, end) != SNAP_OUTSIDE) {
+                recorded = stroke.s;
+                result = RESULT_CHANGED;
+            }
             break;
         }
         if (!recording && press_or_drag(kind)) {
             if (right_button(kind)) button = RIGHT_BUTTON;
-            int before = count;
-            undo_snapshot(UNDO_SAVE, list, before);
+            undo_snapshot(UNDO_SAVE, list, count);
             GridPoint p;
             snap_to_grid(x, y, p);
             stroke.start(p);
@@ -105,12 +97,18 @@ int track_freehand(std::span<std::uint8_t> list, int& count) {
     return result;
 }
 
+}  // namespace
+
+// The stroke goes in only when it fits whole. Cutting it at the last node that fits
+// would store a shape the user did not draw, and a report in the middle of the drag
+// would take the drag and the release from the user; refused at the release, the
+// list keeps its old end and the snapshot still undoes to the same list.
 int freehand_tool(std::span<std::uint8_t> list, int& count) {
-    offer_undo();
-    int n = count;
-    int r = track_freehand(list, n);
-    if (r == RESULT_CHANGED) count = n;
-    if (r == CMD_UNDO) r = take_undo(list, count);
-    set_word(list, static_cast<std::size_t>(count), END_MARK);
-    return r;
+    Words stroke;
+    return tool_step(
+        list, count, [&] { return track_freehand(list, count, stroke); },
+        [&](Words words) {
+            words.insert(words.end(), stroke.begin(), stroke.end());
+            return words;
+        });
 }

@@ -1,15 +1,22 @@
-// The beats of one whole-symbol transform in the EXTRAS menus, written once: the
-// change inside the room check with its snapshot, then the full redraw.
+// The beats of one whole-symbol transform in the EXTRAS menus: a tool step (Undo
+// offered, the snapshot, the change inside the room check), then the full redraw after
+// a change or an Undo, the tidy-up after a change when asked.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
-#include "transform/point_words.h"
+#include "editor/tool_step.h"
 
-// True when the change was made (the canvas redrawn, then tidied up when asked);
-// false when it did not fit and was refused with a report.
-bool transform_symbol(int symbol_index, std::span<std::uint8_t> list, int& count, const Words& result, bool tidy);
+// The canvas redrawn after the list changed under it (tidied up first when asked).
+void show_transformed(int symbol_index, std::span<std::uint8_t> list, int& count, bool tidy);
 
-// "Undo": the snapshot goes back into list and count, and the canvas is redrawn.
-void undo_transform(int symbol_index, std::span<std::uint8_t> list, int& count);
+// tool_step's answer: RESULT_CHANGED, CMD_UNDO, RESULT_NONE for a refused change, or
+// whatever else the interaction answered.
+template <typename Interact, typename Change>
+int transform_step(int symbol_index, std::span<std::uint8_t> list, int& count, bool tidy, Interact interact,
+                   Change change) {
+    const int r = tool_step(list, count, interact, change);
+    if (r == RESULT_CHANGED || r == CMD_UNDO) show_transformed(symbol_index, list, count, tidy && r == RESULT_CHANGED);
+    return r;
+}
