@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/canvas.h"
+#include "editor/history_step.h"
 #include "editor/rubber_shape.h"
 #include "editor/tool_buttons.h"
 #include "editor/tool_step.h"
@@ -65,6 +66,10 @@ int track_freehand(std::span<std::uint8_t> list, int count, Words& recorded) {
         const MenuEvent m = wait_menu_event(MENU_WAIT_COMMAND | MENU_WAIT_EVENT);
         if (m.is_command) {
             result = m.command;
+            break;
+        }
+        if (const int step = history_code(m); step != 0 && !recording) {
+            result = step;
             break;
         }
         const int x = m.x, y = m.y, kind = m.kind;

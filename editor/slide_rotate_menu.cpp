@@ -3,6 +3,7 @@
 #include <span>
 
 #include "editor/canvas_grid.h"
+#include "editor/history_step.h"
 #include "editor/menu_kept.h"
 #include "editor/tool_step.h"
 #include "editor/transform_step.h"
@@ -44,7 +45,7 @@ int step_menu(const StepMenu& menu, int symbol_index, std::span<std::uint8_t> li
         int code = 0;
         const StepItem* chosen = nullptr;
         const auto choose = [&] {
-            code = wait_command();
+            code = edit_wait_command();
             for (const StepItem& item : menu.items)
                 if (item.code == code) chosen = &item;
             return chosen ? RESULT_CHANGED : code;
@@ -53,7 +54,7 @@ int step_menu(const StepMenu& menu, int symbol_index, std::span<std::uint8_t> li
                                      [&](const Words& words) { return chosen->change(words, {grid.w, grid.h}); });
         if (r == CMD_QUIT) break;
         if (r == RESULT_CHANGED) changed = 1;
-        self_check_after(menu_item_label(menu.mode, code), list, count);
+        self_check_after(edit_command_label(menu.mode, code), list, count);
     }
     undo_snapshot(UNDO_DISCARD, list, count);
     return changed;
