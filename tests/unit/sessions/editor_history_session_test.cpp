@@ -25,6 +25,14 @@ constexpr int DISABLED_LABEL = 4;
 constexpr int HOT_KEY = 10;
 constexpr int LIGHT_GREY = 7;
 
+// Pixels of a colour inside menu item i's box (items 37 pixels apart from y 424 down).
+int item_pixels(const ts::Image& image, int i, int colour) {
+    int n = 0;
+    for (int y = 424 - 37 * i; y < 424 - 37 * i + 34; ++y)
+        for (int x = 548; x <= 637; ++x) n += image.at(x, y) == colour;
+    return n;
+}
+
 // Light grey pixels on the rows of the question box's text ("Quit without saving ?").
 int question_text_pixels(const ts::Image& image) {
     int n = 0;
@@ -98,9 +106,9 @@ TEST(EditorHistorySession, TheToolsUndoIsOffOnceTheHistoryHasMoved) {
                          s.shot("back.png") + "key u\nkey q\nkey q\nkey a\n" + es::SAVE_AND_EXIT);
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
     constexpr int UNDO_ITEM = 4;
-    EXPECT_GT(es::item_pixels(s.image("up.png"), UNDO_ITEM, HOT_KEY), 0);
-    EXPECT_GT(es::item_pixels(s.image("back.png"), UNDO_ITEM, DISABLED_LABEL), 20);
-    EXPECT_EQ(es::item_pixels(s.image("back.png"), UNDO_ITEM, HOT_KEY), 0);
+    EXPECT_GT(item_pixels(s.image("up.png"), UNDO_ITEM, HOT_KEY), 0);
+    EXPECT_GT(item_pixels(s.image("back.png"), UNDO_ITEM, DISABLED_LABEL), 20);
+    EXPECT_EQ(item_pixels(s.image("back.png"), UNDO_ITEM, HOT_KEY), 0);
     EXPECT_EQ(s.saved(), (std::vector<List>{S1_UP}));
 }
 
