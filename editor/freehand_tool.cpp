@@ -77,7 +77,9 @@ int track_freehand(std::span<std::uint8_t> list, int count, Words& recorded) {
             if (!recording) break;   // its press came before the step: nothing drawn
             stroke.mark();
             GridPoint end;
-            if (snap_to_grid(x, y, end) != SNAP_OUTSIDE) {
+            // Refused here, at the release, while the prompt still shows.
+            if (snap_to_grid(x, y, end) != SNAP_OUTSIDE &&
+                room_for(list, static_cast<std::size_t>(count) + stroke.s.size())) {
                 recorded = stroke.s;
                 result = RESULT_CHANGED;
             }
