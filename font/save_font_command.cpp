@@ -1,6 +1,7 @@
 // The Save font command: asks for the file name, forces the FNT extension and writes
 // the file the name stands for.
 #include "font/font_file_ui.h"
+#include "platform/host.h"
 #include "platform/path_parts.h"
 #include "ui/dialogs.h"
 #include "ui/report.h"
@@ -29,7 +30,7 @@ void save_font_command() {
         report_error(TAG_SAVE_COMMAND, LINE_CASE_TWINS);
         return;
     }
-    if (save_font(target.path, current_font()) > 0) {
+    if (save_font(target.path, current_font()) == host::ERR_NONE) {
         font_state.font_modified = false;
         font_state.current_font_path = target.path;
     }
