@@ -9,5 +9,6 @@ void close();
 void poll();
 void present();
 unsigned clock();
+void set_title(const char* utf8);
 
 }  // namespace sdl_window

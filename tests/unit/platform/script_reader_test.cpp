@@ -35,12 +35,13 @@ Step idle(int n) {
     return s;
 }
 
-Step shot(const std::string& file) {
+Step file_step(Op op, const std::string& file) {
     Step s;
-    s.op = Op::Shot;
+    s.op = op;
     s.file = file;
     return s;
 }
+Step shot(const std::string& file) { return file_step(Op::Shot, file); }
 
 std::vector<Step> read_ok(const std::string& text) {
     std::vector<Step> steps;
@@ -101,6 +102,7 @@ TEST(ScriptReader, EveryCommandForm) {
         {"idle 200", {idle(200)}},
         {"idle 0", {idle(0)}},
         {"shot out/a.png", {shot("out/a.png")}},
+        {"title out/t.txt", {file_step(Op::Title, "out/t.txt")}},
         {"  \tclick left 1 2   # with a comment", {at(Op::Click, 1, 2)}},
         {"key a #comment", {key(0x1E61)}},
         {"# a comment line", {}},
@@ -163,6 +165,8 @@ TEST(ScriptReader, BadLinesAreReportedWithTheirNumber) {
         "idle 99999999999999",
         "shot",
         "shot a b",
+        "title",
+        "title a b",
         "move 1 2 #ok\nkey # # fine\nkey",
     };
     for (const char* text : bad) {
