@@ -73,26 +73,41 @@ Extent extent_of(const std::map<int, const StrokeGlyph*>& glyphs) {
 
 bool on_unit(double c, double unit) { return std::abs(c - std::round(c / unit) * unit) <= tolerance(c); }
 
-// The largest unit every coordinate sits on with a grid of at most limit units each
-// way, tried as fractions of the smallest coordinate.
+// The unit most coordinates sit on, tried as small fractions of the commonest values:
+// each candidate scores the coordinates on it beyond those that would sit on it by
+// the chance their rounding gives (a tiny unit catches every large rounded value), and
+// the best score wins. Nothing when no unit beats chance, or the grid would pass limit
+// units. Coordinates off the unit are rounded like any other.
 std::optional<double> common_unit(const std::map<int, const StrokeGlyph*>& glyphs, const Extent& e, double limit) {
-    std::vector<double> values;
+    std::map<double, int> counts;   // distinct magnitudes
     for (const auto& [code, g] : glyphs)
         for (const auto& stroke : g->strokes)
             for (const StrokeVertex& v : stroke)
                 for (double c : {v.x, v.y})
-                    if (std::abs(c) > tolerance(c)) values.push_back(std::abs(c));
-    if (values.empty()) return 1.0;
-    std::sort(values.begin(), values.end());
-    values.erase(std::unique(values.begin(), values.end()), values.end());
+                    if (std::abs(c) > tolerance(c)) ++counts[std::abs(c)];
+    if (counts.empty()) return 1.0;
+    constexpr std::size_t COMMONEST = 40;
+    constexpr int FRACTIONS = 8;
+    std::vector<std::pair<int, double>> common;
+    for (const auto& [c, n] : counts) common.emplace_back(n, c);
+    const std::size_t tried = std::min(COMMONEST, common.size());
+    std::partial_sort(common.begin(), common.begin() + static_cast<std::ptrdiff_t>(tried), common.end(),
+                      [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
     const double span = std::max(e.right - e.left, 2 * e.reach);
-    const double smallest = values.front();
-    const auto most = static_cast<int>(std::min(smallest * limit / span + 1, 4096.0));
-    for (int k = 1; k <= most; ++k) {
-        const double unit = smallest / k;
-        if (std::all_of(values.begin(), values.end(), [unit](double c) { return on_unit(c, unit); })) return unit;
-    }
-    return std::nullopt;
+    std::optional<double> best;
+    double best_score = 0;
+    for (std::size_t i = 0; i < tried; ++i)
+        for (int k = 1; k <= FRACTIONS; ++k) {
+            const double unit = common[i].second / k;
+            if (span / unit > limit) break;
+            double score = 0;
+            for (const auto& [c, n] : counts) score += n * (on_unit(c, unit) - std::min(1.0, 2 * tolerance(c) / unit));
+            if (score > best_score + 1e-9 || (best && std::abs(score - best_score) <= 1e-9 && unit > *best)) {
+                best_score = score;
+                best = unit;
+            }
+        }
+    return best;
 }
 
 // Grid x = origin_x + x * scale, grid y = grid.h / 2 + y * scale.
@@ -114,9 +129,7 @@ Placement placed(const Extent& e, double scale, bool exact) {
 
 bool fits(const Placement& p, int limit) { return p.grid.w <= limit && p.grid.h <= limit; }
 
-Placement placement_of(const Extent& e, std::optional<double> unit, const std::optional<Grid>& asked,
-                       bool& exact) {
-    exact = false;
+Placement placement_of(const Extent& e, std::optional<double> unit, const std::optional<Grid>& asked) {
     if (asked) {
         const double s = std::min(asked->w / std::max(e.right - e.left, 1e-9), (asked->h / 2) / std::max(e.reach, 1e-9));
         Placement p{s, std::ceil(-e.left * s - 1e-9), *asked};
@@ -125,10 +138,7 @@ Placement placement_of(const Extent& e, std::optional<double> unit, const std::o
     }
     if (unit) {
         const Placement p = placed(e, 1 / *unit, true);
-        if (fits(p, MAX_GRID)) {
-            exact = true;
-            return p;
-        }
+        if (fits(p, MAX_GRID)) return p;
         for (int n = 2;; ++n) {   // whole multiples of the unit keep most points in place
             const Placement q = placed(e, 1 / (*unit * n), false);
             if (fits(q, MAX_GRID)) return q;
@@ -169,6 +179,7 @@ std::vector<std::uint8_t> glyph_list(const StrokeGlyph& g, const Placement& p, I
         if (stroke.empty()) continue;
         if (!bytes.empty()) bytes.insert(bytes.end(), {PEN_UP.x, PEN_UP.y});
         std::optional<GridPoint> last;
+        int kept = 0;
         for (const StrokeVertex& v : stroke) {
             bool moved = false;
             const int x = grid_value(v.x, p.origin_x + v.x * p.scale, p.scale, p.grid.w, moved);
@@ -180,8 +191,11 @@ std::vector<std::uint8_t> glyph_list(const StrokeGlyph& g, const Placement& p, I
                 continue;
             }
             last = q;
+            ++kept;
             bytes.insert(bytes.end(), {q.x, q.y});
         }
+        if (stroke.size() > 1 && kept == 1)
+            bytes.insert(bytes.end(), {last->x, last->y});   // a stroke rounded onto one node: a dot, as the editor keeps one
     }
     bytes.insert(bytes.end(), {END_MARK.x, END_MARK.y});
     const Counts before = counts_of(bytes);
@@ -235,7 +249,7 @@ bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, S
     }
     const Extent e = extent_of(glyphs);
     const std::optional<double> unit = options.grid ? std::nullopt : common_unit(glyphs, e, MAX_GRID * 8.0);
-    const Placement p = placement_of(e, unit, options.grid, report.exact);
+    const Placement p = placement_of(e, unit, options.grid);
 
     const int first = glyphs.begin()->first, last = glyphs.rbegin()->first;
     std::vector<std::vector<std::uint8_t>> lists;
@@ -264,6 +278,7 @@ bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, S
     assemble_font(font, p.grid, first, table_end, lists);
     write_source_metrics(font, metrics, source.units_per_em * p.scale);
     report.symbols = static_cast<int>(lists.size());
+    report.exact = report.moved == 0;
     return true;
 }
 
