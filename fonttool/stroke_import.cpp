@@ -110,53 +110,50 @@ std::optional<double> common_unit(const std::map<int, const StrokeGlyph*>& glyph
     return best;
 }
 
-// Grid x = origin_x + x * scale, grid y = grid.h / 2 + y * scale.
+// Grid x = origin_x + round(x * scale), grid y = grid.h / 2 + round(y * scale): the
+// source's origin on a whole node, so what to-svgfont writes converts to the same font.
 struct Placement {
     double scale = 1;
-    double origin_x = 0;
+    int origin_x = 0;
     Grid grid;
 };
 
-// The smallest grid that holds the extent at this scale; exact: the scaled extent
-// lies on whole units (within rounding).
-Placement placed(const Extent& e, double scale, bool exact) {
-    auto whole = [exact](double v) { return exact ? std::round(v) : std::ceil(v - 1e-9); };
-    Placement p{scale, whole(-e.left * scale), {}};
-    p.grid.w = std::max(2, static_cast<int>(whole(e.right * scale + p.origin_x)));
-    p.grid.h = 2 * std::max(1, static_cast<int>(whole(e.reach * scale)));
+int rounded(double v) { return static_cast<int>(std::lround(v)); }
+
+// The smallest grid that holds the rounded extent at this scale.
+Placement placed(const Extent& e, double scale) {
+    Placement p{scale, -rounded(e.left * scale), {}};
+    p.grid.w = std::max(2, rounded(e.right * scale) + p.origin_x);
+    p.grid.h = 2 * std::max(1, rounded(e.reach * scale));
     return p;
 }
 
-bool fits(const Placement& p, int limit) { return p.grid.w <= limit && p.grid.h <= limit; }
+bool fits(const Placement& p) { return p.grid.w <= MAX_GRID && p.grid.h <= MAX_GRID; }
 
 Placement placement_of(const Extent& e, std::optional<double> unit, const std::optional<Grid>& asked) {
     if (asked) {
         const double s = std::min(asked->w / std::max(e.right - e.left, 1e-9), (asked->h / 2) / std::max(e.reach, 1e-9));
-        Placement p{s, std::ceil(-e.left * s - 1e-9), *asked};
-        p.origin_x = std::min(p.origin_x, static_cast<double>(asked->w));
-        return p;
+        return {s, std::min(-rounded(e.left * s), asked->w), *asked};
     }
-    if (unit) {
-        const Placement p = placed(e, 1 / *unit, true);
-        if (fits(p, MAX_GRID)) return p;
-        for (int n = 2;; ++n) {   // whole multiples of the unit keep most points in place
-            const Placement q = placed(e, 1 / (*unit * n), false);
-            if (fits(q, MAX_GRID)) return q;
+    if (unit)
+        for (int n = 1;; ++n) {   // whole multiples of the unit keep most points in place
+            const Placement p = placed(e, 1 / (*unit * n));
+            if (fits(p)) return p;
         }
-    }
     double s = MAX_GRID / std::max({e.right - e.left, 2 * e.reach, 1e-9});
     for (;;) {
-        const Placement p = placed(e, s, false);
-        if (fits(p, MAX_GRID)) return p;
+        const Placement p = placed(e, s);
+        if (fits(p)) return p;
         s *= 0.999;
     }
 }
 
-// A coordinate on the grid: its rounded value, and whether rounding moved it.
-int grid_value(double c, double scaled, double scale, int limit, bool& moved) {
-    const double r = std::clamp(std::round(scaled), 0.0, static_cast<double>(std::min(limit, MAX_GRID)));
-    moved = moved || std::abs(scaled - r) > tolerance(c) * scale + 1e-9;
-    return static_cast<int>(r);
+// A coordinate on the grid, kept inside it, and whether rounding moved it.
+int grid_value(double c, double scale, int offset, int limit, bool& moved) {
+    const double scaled = c * scale;
+    const int r = std::clamp(offset + rounded(scaled), 0, std::min(limit, MAX_GRID));
+    moved = moved || std::abs(offset + scaled - r) > tolerance(c) * scale + 1e-9;
+    return r;
 }
 
 struct Counts {
@@ -182,8 +179,8 @@ std::vector<std::uint8_t> glyph_list(const StrokeGlyph& g, const Placement& p, I
         int kept = 0;
         for (const StrokeVertex& v : stroke) {
             bool moved = false;
-            const int x = grid_value(v.x, p.origin_x + v.x * p.scale, p.scale, p.grid.w, moved);
-            const int y = grid_value(v.y, p.grid.h / 2 + v.y * p.scale, p.scale, p.grid.h, moved);
+            const int x = grid_value(v.x, p.scale, p.origin_x, p.grid.w, moved);
+            const int y = grid_value(v.y, p.scale, p.grid.h / 2, p.grid.h, moved);
             report.moved += moved;
             const GridPoint q{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
             if (last == q) {   // fell onto its neighbour's node
@@ -263,7 +260,7 @@ bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, S
         }
         const StrokeGlyph& g = *found->second;
         lists.push_back(glyph_list(g, p, report));
-        const int left = static_cast<int>(p.origin_x);
+        const int left = p.origin_x;
         if (g.advance) metrics.push_back(SourceMetrics{0, left, left + static_cast<int>(std::lround(*g.advance * p.scale))});
         else metrics.emplace_back();
     }

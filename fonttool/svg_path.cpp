@@ -35,6 +35,7 @@ public:
             if (at_ >= d_.size()) return true;
             const char c = d_[at_];
             if (std::isalpha(static_cast<unsigned char>(c))) {
+                if (command == 0 && c != 'M' && c != 'm') return fail("path data starts with a move");
                 command = c;
                 ++at_;
             } else if (command == 0 || command == 'Z' || command == 'z') {

@@ -110,11 +110,11 @@ struct Reader {
     // After '<': a start tag (pushes its name unless it closes itself).
     bool start_tag(std::vector<XmlElement>& out, std::vector<std::string>& open) {
         XmlElement e;
+        e.offset = at - 1;
         std::string qualified;
         if (!name(qualified)) return false;
         e.name = local(qualified);
         e.depth = static_cast<int>(open.size());
-        e.offset = at - 1;
         for (;;) {
             const std::size_t before = at;
             skip_space();
