@@ -7,6 +7,7 @@
 
 #include "editor/edit_symbol.h"
 #include "editor/tool_step.h"
+#include "font/reported_edits.h"
 #include "font/symbol_font.h"
 #include "font/symbol_table.h"
 
@@ -29,8 +30,8 @@ std::span<std::uint8_t> working_copy(SymbolFont& font, int index) {
 }  // namespace
 
 int edit_symbol_slot(int is_new, int index) {
-    if (is_new && insert_symbol(EMPTY_LIST.data(), EMPTY_LIST.size(), index) != 0) return 1;
     SymbolFont& font = current_font();
+    if (is_new && insert_reported(font, EMPTY_LIST.data(), EMPTY_LIST.size(), index) != INSERT_DONE) return 1;
     const std::uint16_t stored_entry = offset_entry(font, index);
     std::size_t length = symbol_list(font, index).size();
     const auto list = working_copy(font, index);
@@ -43,13 +44,13 @@ int edit_symbol_slot(int is_new, int index) {
     if (accepted && is_new) {
         // The empty symbol was a placeholder: the user's last removed symbol stays
         // in the paste buffer.
-        remove_placeholder_symbol(index);
-        r = insert_symbol(list.data(), length, index);
+        remove_placeholder_symbol(font, index);
+        r = insert_reported(font, list.data(), length, index);
     } else if (accepted) {
-        delete_symbol(index);   // the previous version goes to the paste buffer
-        r = insert_symbol(list.data(), length, index);
+        delete_reported(font, index);   // the previous version goes to the paste buffer
+        r = insert_reported(font, list.data(), length, index);
     } else if (is_new) {
-        remove_placeholder_symbol(index);
+        remove_placeholder_symbol(font, index);
     }
     if (r == 0) font_state.font_modified = true;
     draw_symbol_table(TABLE_FULL);

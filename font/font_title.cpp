@@ -2,7 +2,7 @@
 
 #include "font/symbol_font.h"
 #include "platform/backend.h"
-#include "ui/path_parts.h"
+#include "platform/path_parts.h"
 
 namespace {
 constexpr const char* PROGRAM_NAME = "Korva";

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "font/font_file.h"
+#include "font/font_file_ui.h"
+#include "font/reported_edits.h"
 #include "font/symbol_font.h"
 #include "font/symbol_table.h"
 #include "font/symbol_table_layout.h"
@@ -49,7 +50,7 @@ int marking_command(int code, ImportMarks& marks, int n) {
     return MARK_PENDING;
 }
 
-int marking_event(const MenuResult& event, ImportMarks& marks) {
+int marking_event(const MenuEvent& event, ImportMarks& marks) {
     switch (table_event(event, import_cursor)) {
     case SELECT_CHOSEN: {
         auto& mark = marks[static_cast<std::size_t>(import_cursor)];
@@ -72,8 +73,8 @@ void append_marked(const SymbolFont& from, const ImportMarks& marks) {
         if (!marks[static_cast<std::size_t>(i)]) continue;
         const auto list = symbol_list(from, i);
         const int n = symbol_count(to);
-        if (list.empty() || insert_symbol(list.data(), list.size(), n) != 0) break;
-        rescale_symbol(n, h_resolution(from), v_resolution(from), h_resolution(to), v_resolution(to));
+        if (list.empty() || insert_reported(to, list.data(), list.size(), n) != INSERT_DONE) break;
+        rescale_symbol(to, n, h_resolution(from), v_resolution(from), h_resolution(to), v_resolution(to));
         font_state.font_modified = true;
         if (n + 1 >= MAX_SYMBOLS) {
             report_error(TAG_IMPORT, LINE_FONT_FULL);
@@ -97,11 +98,10 @@ int mark_symbols(ImportMarks& marks) {
         import_cursor = clamped_cursor(import_cursor, n);
         cursor_frame(import_cursor, CELL_CURSOR_ON);
         while (result == MARK_PENDING) {
-            MenuResult event;
-            menu_bar(MENU_WAIT_COMMAND | MENU_WAIT_EVENT, 0, &event);
-            if (event.word[0] == MENU_COMMAND) {
+            const MenuEvent event = wait_menu_event(MENU_WAIT_COMMAND | MENU_WAIT_EVENT);
+            if (event.is_command) {
                 cursor_frame(import_cursor, CELL_CURSOR_OFF);
-                result = marking_command(event.word[1], marks, n);
+                result = marking_command(event.command, marks, n);
                 cursor_frame(import_cursor, CELL_CURSOR_ON);
             } else {
                 result = marking_event(event, marks);
@@ -125,7 +125,7 @@ void import_command() {
         ImportMarks marks{};
         int marked = MARK_QUIT;
         {
-            CurrentFontAs shown(from);
+            TableShows shown(from);
             draw_symbol_table(TABLE_FULL);
             marked = mark_symbols(marks);
         }

@@ -73,7 +73,7 @@ int resolution_command() {
     if (!ask_points(h_points, v_points)) return 0;
     const int new_h = resolution_for_answer(h_points, old_h), new_v = resolution_for_answer(v_points, old_v);
     if (new_h == old_h && new_v == old_v) return 0;
-    rescale_font(new_h, new_v);
+    rescale_font(f, new_h, new_v);
     font_state.font_modified = true;
     draw_symbol_table(TABLE_FULL);
     return 1;

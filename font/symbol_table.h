@@ -1,6 +1,7 @@
 // The square table of the current font's symbols and the selection on it.
 #pragma once
 
+#include "font/symbol_font.h"
 #include "ui/menu_bar.h"
 
 constexpr int TABLE_CLEAR = -1;
@@ -23,9 +24,20 @@ struct TableGeometry {
 };
 TableGeometry table_geometry(int symbol_count);
 
+// The font the table shows: the current font, or the one a TableShows names for its
+// lifetime (the import's source while its symbols are marked).
+const SymbolFont& shown_font();
+struct TableShows {
+    const SymbolFont* saved;
+    explicit TableShows(const SymbolFont& f);
+    ~TableShows();
+    TableShows(const TableShows&) = delete;
+    TableShows& operator=(const TableShows&) = delete;
+};
+
 void draw_symbol_table(int mode);
 void draw_table_cell(int index, int colour, int mode);
-int table_event(const MenuResult& event, int& cursor);
+int table_event(const MenuEvent& event, int& cursor);
 // Draws (CELL_CURSOR_ON) or removes (CELL_CURSOR_OFF) the white frame on the cursor's cell.
 void cursor_frame(int cursor, int mode);
 // A kept cursor beyond the last of n symbols lands on it.

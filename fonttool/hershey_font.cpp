@@ -90,10 +90,9 @@ bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid>
         return true;
     }
 
-    CurrentFontAs as_current(font);
     const int points = ordinary_points(font);
     report.moved = inexact_points(lists, exact, *grid);
-    rescale_font(grid->w, grid->h);
+    rescale_font(font, grid->w, grid->h);
     for (int i = 0; i < symbol_count(font); ++i)
         put_u16(font, width_table_start(font) + 2 * static_cast<std::size_t>(i),
                 static_cast<std::uint16_t>(grid->w));

@@ -315,8 +315,7 @@ bool assemble_font(SymbolFont& font, Grid grid, int first_code, std::size_t tabl
     if (lists.size() > static_cast<std::size_t>(MAX_SYMBOLS) || assembled_size(table_end, lists) >= FONT_BUFFER_SIZE)
         return false;
     font = SymbolFont{};
-    CurrentFontAs as_current(font);
-    new_font();
+    new_font(font);
     put_u32(font, hdr::OFFSET_TABLE_START, static_cast<std::uint32_t>(table_end));
     put_u32(font, hdr::WIDTH_TABLE_START, static_cast<std::uint32_t>(table_end + TABLE_ROOM));
     put_u32(font, hdr::DATA_START, static_cast<std::uint32_t>(table_end + EXPANDED_TABLES));
@@ -325,6 +324,6 @@ bool assemble_font(SymbolFont& font, Grid grid, int first_code, std::size_t tabl
     put_u8(font, hdr::LAST_CODE, static_cast<std::uint8_t>(first_code - 1));
     set_resolution(font, grid.w, grid.h);
     for (std::size_t i = 0; i < lists.size(); ++i)
-        insert_symbol(lists[i].data(), lists[i].size(), static_cast<int>(i));   // room checked above
+        insert_symbol(font, lists[i].data(), lists[i].size(), static_cast<int>(i));   // room checked above
     return true;
 }

@@ -3,11 +3,11 @@
 
 #include "editor/edit_commands.h"
 #include "font/font_commands.h"
-#include "font/font_file.h"
-#include "font/font_invariants.h"
+#include "font/font_file_ui.h"
 #include "font/font_title.h"
 #include "font/import_command.h"
 #include "font/resolution_command.h"
+#include "font/self_check.h"
 #include "font/symbol_font.h"
 #include "font/symbol_table.h"
 #include "ui/dialogs.h"

@@ -85,24 +85,21 @@ TEST(SourceMetrics, FollowTheirDrawingsAndGoWhenTheyChange) {
     };
     const Case cases[] = {
         {"Untouched", [](SymbolFont&) {}, THREE_METRICS},
-        {"FirstDeleted", [](SymbolFont&) { delete_symbol(0); }, {THREE_METRICS[1], THREE_METRICS[2]}},
+        {"FirstDeleted", [](SymbolFont& f) { delete_symbol(f, 0, font_state); }, {THREE_METRICS[1], THREE_METRICS[2]}},
         {"NewFirst",
-         [](SymbolFont&) {
+         [](SymbolFont& f) {
              const std::uint8_t line[] = {0, 0, 3, 3, END_X, END_Y};
-             insert_symbol(line, sizeof line, 0);
+             insert_symbol(f, line, sizeof line, 0);
          },
          {std::nullopt, THREE_METRICS[0], THREE_METRICS[1], THREE_METRICS[2]}},
         {"PointMoved", [](SymbolFont& f) { put_u8(f, symbol_position(f, 1) + 2, 10); },
          {THREE_METRICS[0], std::nullopt, THREE_METRICS[2]}},
-        {"Rescaled", [](SymbolFont&) { rescale_font(32, 32); }, {std::nullopt, std::nullopt, std::nullopt}},
+        {"Rescaled", [](SymbolFont& f) { rescale_font(f, 32, 32); }, {std::nullopt, std::nullopt, std::nullopt}},
     };
     for (const Case& c : cases) {
         const auto f = font_of(THREE);
         write_source_metrics(*f, THREE_METRICS, 31.746);
-        {
-            CurrentFontAs as_current(*f);
-            c.edit(*f);
-        }
+        c.edit(*f);
         const SourceTable t = read_source_metrics(*f);
         EXPECT_EQ(t.symbols, c.expected) << c.name;
         EXPECT_NEAR(t.em, std::string(c.name) == "Rescaled" ? 0 : 31.746, 1e-9) << c.name;
@@ -114,11 +111,8 @@ TEST(SourceMetrics, SameDrawingsShareTheirEntriesInOrderAndTheOldTableReadsByInd
     write_source_metrics(*f, std::vector<std::optional<SourceMetrics>>{std::nullopt, SourceMetrics{1, 0, 8}}, 0);
     EXPECT_EQ(read_source_metrics(*f).symbols,
               (std::vector<std::optional<SourceMetrics>>{std::nullopt, SourceMetrics{1, 0, 8}}));
-    {
-        CurrentFontAs as_current(*f);
-        const std::uint8_t empty[] = {END_X, END_Y};
-        insert_symbol(empty, sizeof empty, 2);   // a copy gets the last entry of its drawing
-    }
+    const std::uint8_t empty[] = {END_X, END_Y};
+    insert_symbol(*f, empty, sizeof empty, 2);   // a copy gets the last entry of its drawing
     EXPECT_EQ(read_source_metrics(*f).symbols.back(), (SourceMetrics{1, 0, 8}));
 
     // "HERSHEY1", a count, per symbol a u32 number and the bounds as characters about the centre
