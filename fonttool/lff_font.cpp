@@ -132,19 +132,21 @@ std::optional<KorvaLine> korva_line_of(const std::string& text) {
 }
 
 bool place_on_korva_grid(const KorvaLine& line, StrokeSource& source, ImportOptions& options) {
-    std::vector<double> columns;
+    std::vector<StrokeGlyph> placed;
     for (const StrokeGlyph& g : source.glyphs) {
         const int index = code_of_unicode(line.encoding, g.code) - line.first_code;
+        const bool inside = index >= 0 && index < static_cast<int>(line.left.size());
         const bool inked = std::any_of(g.strokes.begin(), g.strokes.end(), [](const auto& s) { return !s.empty(); });
         if (!inked) {
-            columns.push_back(0);
+            // An empty glyph beyond the font's symbols (the space LibreCAD always has) stays out.
+            if (inside) placed.push_back(g);
             continue;
         }
-        if (index < 0 || index >= static_cast<int>(line.left.size()) || !line.left[static_cast<std::size_t>(index)])
-            return false;
-        columns.push_back(*line.left[static_cast<std::size_t>(index)]);
+        if (!inside || !line.left[static_cast<std::size_t>(index)]) return false;
+        placed.push_back(g);
+        placed.back().left = *line.left[static_cast<std::size_t>(index)];
     }
-    for (std::size_t i = 0; i < columns.size(); ++i) source.glyphs[i].left = columns[i];
+    source.glyphs = std::move(placed);
     options.known = KnownGrid{line.grid, 1 / line.scale, line.baseline};
     options.encoding = line.encoding;
     return true;
