@@ -122,7 +122,9 @@ std::optional<double> common_unit(const std::map<int, const StrokeGlyph*>& glyph
     return most_sit ? most_sit : every(limit);
 }
 
-// Grid x = origin_x + x * scale, grid y = baseline + y * scale.
+// Grid x = origin_x + x * scale, grid y = baseline + y * scale, rounded. Found grids
+// put the source's origin on a whole node, so what to-svgfont writes converts to the
+// same font.
 struct Placement {
     double scale = 1;
     double origin_x = 0;
@@ -130,48 +132,40 @@ struct Placement {
     double baseline = 0;
 };
 
-// The smallest grid that holds the extent at this scale; exact: the scaled extent
-// lies on whole units (within rounding).
-Placement placed(const Extent& e, double scale, bool exact) {
-    auto whole = [exact](double v) { return exact ? std::round(v) : std::ceil(v - 1e-9); };
-    Placement p{scale, whole(-e.left * scale), {}};
-    p.grid.w = std::max(2, static_cast<int>(whole(e.right * scale + p.origin_x)));
-    p.grid.h = 2 * std::max(1, static_cast<int>(whole(e.reach * scale)));
+double rounded(double v) { return std::round(v); }
+
+// The smallest grid that holds the rounded extent at this scale.
+Placement placed(const Extent& e, double scale) {
+    Placement p{scale, -rounded(e.left * scale), {}};
+    p.grid.w = std::max(2, static_cast<int>(rounded(e.right * scale) + p.origin_x));
+    p.grid.h = 2 * std::max(1, static_cast<int>(rounded(e.reach * scale)));
     p.baseline = p.grid.h / 2;
     return p;
 }
 
-bool fits(const Placement& p, int limit) { return p.grid.w <= limit && p.grid.h <= limit; }
+bool fits(const Placement& p) { return p.grid.w <= MAX_GRID && p.grid.h <= MAX_GRID; }
 
-Placement placement_of(const Extent& e, std::optional<double> unit, const std::optional<Grid>& asked,
-                       bool& exact) {
-    exact = false;
+Placement placement_of(const Extent& e, std::optional<double> unit, const std::optional<Grid>& asked) {
     if (asked) {
         const double s = std::min(asked->w / std::max(e.right - e.left, 1e-9), (asked->h / 2) / std::max(e.reach, 1e-9));
-        Placement p{s, std::ceil(-e.left * s - 1e-9), *asked, static_cast<double>(asked->h / 2)};
-        p.origin_x = std::min(p.origin_x, static_cast<double>(asked->w));
-        return p;
+        return {s, std::min(-rounded(e.left * s), static_cast<double>(asked->w)), *asked,
+                static_cast<double>(asked->h / 2)};
     }
-    if (unit) {
-        const Placement p = placed(e, 1 / *unit, true);
-        if (fits(p, MAX_GRID)) {
-            exact = true;
-            return p;
+    if (unit)
+        for (int n = 1;; ++n) {   // whole multiples of the unit keep most points in place
+            const Placement p = placed(e, 1 / (*unit * n));
+            if (fits(p)) return p;
         }
-        for (int n = 2;; ++n) {   // whole multiples of the unit keep most points in place
-            const Placement q = placed(e, 1 / (*unit * n), false);
-            if (fits(q, MAX_GRID)) return q;
-        }
-    }
     double s = MAX_GRID / std::max({e.right - e.left, 2 * e.reach, 1e-9});
     for (;;) {
-        const Placement p = placed(e, s, false);
-        if (fits(p, MAX_GRID)) return p;
+        const Placement p = placed(e, s);
+        if (fits(p)) return p;
         s *= 0.999;
     }
 }
 
-// A coordinate on the grid: its rounded value, and whether rounding moved it.
+// A coordinate on the grid: its rounded value kept inside the grid, and whether
+// rounding moved it.
 int grid_value(double c, double scaled, double scale, int limit, bool& moved) {
     const double r = std::clamp(std::round(scaled), 0.0, static_cast<double>(std::min(limit, MAX_GRID)));
     moved = moved || std::abs(scaled - r) > tolerance(c) * scale + 1e-9;
@@ -198,6 +192,7 @@ std::vector<std::uint8_t> glyph_list(const StrokeGlyph& g, const Placement& p, I
         if (stroke.empty()) continue;
         if (!bytes.empty()) bytes.insert(bytes.end(), {PEN_UP.x, PEN_UP.y});
         std::optional<GridPoint> last;
+        int kept = 0;
         for (const StrokeVertex& v : stroke) {
             bool moved = false;
             const int x = grid_value(v.x, g.left.value_or(p.origin_x) + v.x * p.scale, p.scale, p.grid.w, moved);
@@ -209,8 +204,11 @@ std::vector<std::uint8_t> glyph_list(const StrokeGlyph& g, const Placement& p, I
                 continue;
             }
             last = q;
+            ++kept;
             bytes.insert(bytes.end(), {q.x, q.y});
         }
+        if (stroke.size() > 1 && kept == 1)
+            bytes.insert(bytes.end(), {last->x, last->y});   // a stroke rounded onto one node: a dot, as the editor keeps one
     }
     bytes.insert(bytes.end(), {END_MARK.x, END_MARK.y});
     const Counts before = counts_of(bytes);
@@ -264,9 +262,8 @@ bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, S
     const Extent e = extent_of(glyphs);
     const std::optional<double> unit =
         options.grid || options.known ? std::nullopt : common_unit(glyphs, e, MAX_GRID * 8.0);
-    report.exact = options.known.has_value();
     const Placement p = options.known ? Placement{options.known->scale, 0, options.known->grid, options.known->baseline}
-                                      : placement_of(e, unit, options.grid, report.exact);
+                                      : placement_of(e, unit, options.grid);
 
     const int first = glyphs.begin()->first, last = glyphs.rbegin()->first;
     std::vector<std::vector<std::uint8_t>> lists;
@@ -294,7 +291,7 @@ bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, S
     }
     assemble_font(font, p.grid, first, table_end, lists);
     write_source_metrics(font, metrics, source.units_per_em * p.scale);
-    report.exact = report.exact && report.moved == 0;
+    report.exact = report.moved == 0;
     report.symbols = static_cast<int>(lists.size());
     return true;
 }
