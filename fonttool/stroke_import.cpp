@@ -73,80 +73,87 @@ Extent extent_of(const std::map<int, const StrokeGlyph*>& glyphs) {
 
 bool on_unit(double c, double unit) { return std::abs(c - std::round(c / unit) * unit) <= tolerance(c); }
 
-// The largest unit every coordinate sits on with a grid of at most limit units each
-// way, tried as fractions of the smallest coordinate.
+// The unit most coordinates sit on, tried as small fractions of the commonest values:
+// each candidate scores the coordinates on it beyond those that would sit on it by
+// the chance their rounding gives (a tiny unit catches every large rounded value), and
+// the best score wins. Nothing when no unit beats chance, or the grid would pass limit
+// units. Coordinates off the unit are rounded like any other.
 std::optional<double> common_unit(const std::map<int, const StrokeGlyph*>& glyphs, const Extent& e, double limit) {
-    std::vector<double> values;
+    std::map<double, int> counts;   // distinct magnitudes
     for (const auto& [code, g] : glyphs)
         for (const auto& stroke : g->strokes)
             for (const StrokeVertex& v : stroke)
                 for (double c : {v.x, v.y})
-                    if (std::abs(c) > tolerance(c)) values.push_back(std::abs(c));
-    if (values.empty()) return 1.0;
-    std::sort(values.begin(), values.end());
-    values.erase(std::unique(values.begin(), values.end()), values.end());
+                    if (std::abs(c) > tolerance(c)) ++counts[std::abs(c)];
+    if (counts.empty()) return 1.0;
+    constexpr std::size_t COMMONEST = 40;
+    constexpr int FRACTIONS = 8;
+    std::vector<std::pair<int, double>> common;
+    for (const auto& [c, n] : counts) common.emplace_back(n, c);
+    const std::size_t tried = std::min(COMMONEST, common.size());
+    std::partial_sort(common.begin(), common.begin() + static_cast<std::ptrdiff_t>(tried), common.end(),
+                      [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
     const double span = std::max(e.right - e.left, 2 * e.reach);
-    const double smallest = values.front();
-    const auto most = static_cast<int>(std::min(smallest * limit / span + 1, 4096.0));
-    for (int k = 1; k <= most; ++k) {
-        const double unit = smallest / k;
-        if (std::all_of(values.begin(), values.end(), [unit](double c) { return on_unit(c, unit); })) return unit;
-    }
-    return std::nullopt;
+    std::optional<double> best;
+    double best_score = 0;
+    for (std::size_t i = 0; i < tried; ++i)
+        for (int k = 1; k <= FRACTIONS; ++k) {
+            const double unit = common[i].second / k;
+            if (span / unit > limit) break;
+            double score = 0;
+            for (const auto& [c, n] : counts) score += n * (on_unit(c, unit) - std::min(1.0, 2 * tolerance(c) / unit));
+            if (score > best_score + 1e-9 || (best && std::abs(score - best_score) <= 1e-9 && unit > *best)) {
+                best_score = score;
+                best = unit;
+            }
+        }
+    return best;
 }
 
-// Grid x = origin_x + x * scale, grid y = grid.h / 2 + y * scale.
+// Grid x = origin_x + round(x * scale), grid y = grid.h / 2 + round(y * scale): the
+// source's origin on a whole node, so what to-svgfont writes converts to the same font.
 struct Placement {
     double scale = 1;
-    double origin_x = 0;
+    int origin_x = 0;
     Grid grid;
 };
 
-// The smallest grid that holds the extent at this scale; exact: the scaled extent
-// lies on whole units (within rounding).
-Placement placed(const Extent& e, double scale, bool exact) {
-    auto whole = [exact](double v) { return exact ? std::round(v) : std::ceil(v - 1e-9); };
-    Placement p{scale, whole(-e.left * scale), {}};
-    p.grid.w = std::max(2, static_cast<int>(whole(e.right * scale + p.origin_x)));
-    p.grid.h = 2 * std::max(1, static_cast<int>(whole(e.reach * scale)));
+int rounded(double v) { return static_cast<int>(std::lround(v)); }
+
+// The smallest grid that holds the rounded extent at this scale.
+Placement placed(const Extent& e, double scale) {
+    Placement p{scale, -rounded(e.left * scale), {}};
+    p.grid.w = std::max(2, rounded(e.right * scale) + p.origin_x);
+    p.grid.h = 2 * std::max(1, rounded(e.reach * scale));
     return p;
 }
 
-bool fits(const Placement& p, int limit) { return p.grid.w <= limit && p.grid.h <= limit; }
+bool fits(const Placement& p) { return p.grid.w <= MAX_GRID && p.grid.h <= MAX_GRID; }
 
-Placement placement_of(const Extent& e, std::optional<double> unit, const std::optional<Grid>& asked,
-                       bool& exact) {
-    exact = false;
+Placement placement_of(const Extent& e, std::optional<double> unit, const std::optional<Grid>& asked) {
     if (asked) {
         const double s = std::min(asked->w / std::max(e.right - e.left, 1e-9), (asked->h / 2) / std::max(e.reach, 1e-9));
-        Placement p{s, std::ceil(-e.left * s - 1e-9), *asked};
-        p.origin_x = std::min(p.origin_x, static_cast<double>(asked->w));
-        return p;
+        return {s, std::min(-rounded(e.left * s), asked->w), *asked};
     }
-    if (unit) {
-        const Placement p = placed(e, 1 / *unit, true);
-        if (fits(p, MAX_GRID)) {
-            exact = true;
-            return p;
+    if (unit)
+        for (int n = 1;; ++n) {   // whole multiples of the unit keep most points in place
+            const Placement p = placed(e, 1 / (*unit * n));
+            if (fits(p)) return p;
         }
-        for (int n = 2;; ++n) {   // whole multiples of the unit keep most points in place
-            const Placement q = placed(e, 1 / (*unit * n), false);
-            if (fits(q, MAX_GRID)) return q;
-        }
-    }
     double s = MAX_GRID / std::max({e.right - e.left, 2 * e.reach, 1e-9});
     for (;;) {
-        const Placement p = placed(e, s, false);
-        if (fits(p, MAX_GRID)) return p;
+        const Placement p = placed(e, s);
+        if (fits(p)) return p;
         s *= 0.999;
     }
 }
 
-// A coordinate on the grid: its rounded value, and whether rounding moved it.
-int grid_value(double c, double scaled, double scale, int limit, bool& moved) {
-    const double r = std::clamp(std::round(scaled), 0.0, static_cast<double>(std::min(limit, MAX_GRID)));
-    moved = moved || std::abs(scaled - r) > tolerance(c) * scale + 1e-9;
-    return static_cast<int>(r);
+// A coordinate on the grid, kept inside it, and whether rounding moved it.
+int grid_value(double c, double scale, int offset, int limit, bool& moved) {
+    const double scaled = c * scale;
+    const int r = std::clamp(offset + rounded(scaled), 0, std::min(limit, MAX_GRID));
+    moved = moved || std::abs(offset + scaled - r) > tolerance(c) * scale + 1e-9;
+    return r;
 }
 
 struct Counts {
@@ -169,10 +176,11 @@ std::vector<std::uint8_t> glyph_list(const StrokeGlyph& g, const Placement& p, I
         if (stroke.empty()) continue;
         if (!bytes.empty()) bytes.insert(bytes.end(), {PEN_UP.x, PEN_UP.y});
         std::optional<GridPoint> last;
+        int kept = 0;
         for (const StrokeVertex& v : stroke) {
             bool moved = false;
-            const int x = grid_value(v.x, p.origin_x + v.x * p.scale, p.scale, p.grid.w, moved);
-            const int y = grid_value(v.y, p.grid.h / 2 + v.y * p.scale, p.scale, p.grid.h, moved);
+            const int x = grid_value(v.x, p.scale, p.origin_x, p.grid.w, moved);
+            const int y = grid_value(v.y, p.scale, p.grid.h / 2, p.grid.h, moved);
             report.moved += moved;
             const GridPoint q{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
             if (last == q) {   // fell onto its neighbour's node
@@ -180,8 +188,11 @@ std::vector<std::uint8_t> glyph_list(const StrokeGlyph& g, const Placement& p, I
                 continue;
             }
             last = q;
+            ++kept;
             bytes.insert(bytes.end(), {q.x, q.y});
         }
+        if (stroke.size() > 1 && kept == 1)
+            bytes.insert(bytes.end(), {last->x, last->y});   // a stroke rounded onto one node: a dot, as the editor keeps one
     }
     bytes.insert(bytes.end(), {END_MARK.x, END_MARK.y});
     const Counts before = counts_of(bytes);
@@ -234,7 +245,7 @@ bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, S
     }
     const Extent e = extent_of(glyphs);
     const std::optional<double> unit = options.grid ? std::nullopt : common_unit(glyphs, e, MAX_GRID * 8.0);
-    const Placement p = placement_of(e, unit, options.grid, report.exact);
+    const Placement p = placement_of(e, unit, options.grid);
 
     const int first = glyphs.begin()->first, last = glyphs.rbegin()->first;
     std::vector<std::vector<std::uint8_t>> lists;
@@ -248,7 +259,7 @@ bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, S
         }
         const StrokeGlyph& g = *found->second;
         lists.push_back(glyph_list(g, p, report));
-        const int left = static_cast<int>(p.origin_x);
+        const int left = p.origin_x;
         if (g.advance) metrics.push_back(SourceMetrics{0, left, left + static_cast<int>(std::lround(*g.advance * p.scale))});
         else metrics.emplace_back();
     }
@@ -263,6 +274,7 @@ bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, S
     assemble_font(font, p.grid, first, table_end, lists);
     write_source_metrics(font, metrics, source.units_per_em * p.scale);
     report.symbols = static_cast<int>(lists.size());
+    report.exact = report.moved == 0;
     return true;
 }
 
