@@ -3,7 +3,7 @@
 #include "fonttool/cli.h"
 #include "fonttool/commands.h"
 #include "fonttool/svg_font.h"
-#include "ui/path_parts.h"
+#include "platform/path_parts.h"
 
 namespace {
 
