@@ -1,5 +1,3 @@
-#include <cctype>
-#include <charconv>
 #include <memory>
 
 #include "fonttool/cli.h"
@@ -22,23 +20,6 @@ constexpr cli::OptionSpec OPTIONS[] = {
     {"-o", true}, {"--text", true}, {"--cell", true}, {"--dots", false}, {"--columns", true}};
 constexpr std::size_t MAX_TEXT = 1000;   // characters of --text
 
-bool number_option(const cli::Parsed& p, const char* name, int low, int high, int& out) {
-    if (!p.has(name)) return true;
-    const std::string v = p.value(name);
-    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-    if (ec == std::errc() && end == v.data() + v.size() && out >= low && out <= high) return true;
-    cli::usage_error("render", std::string(name) + " takes a number from " + std::to_string(low) + " to " +
-                                   std::to_string(high));
-    return false;
-}
-
-bool ends_with(const std::string& s, const std::string& tail) {
-    if (s.size() < tail.size()) return false;
-    for (std::size_t i = 0; i < tail.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[s.size() - tail.size() + i])) != tail[i]) return false;
-    return true;
-}
-
 }  // namespace
 
 int render_command(CommandArgs args) {
@@ -48,13 +29,13 @@ int render_command(CommandArgs args) {
     if (p.operands.size() != 1 || !p.has("-o"))
         return cli::usage_error("render", "give one font file and -o OUT");
     const std::string out = p.value("-o");
-    const bool svg = ends_with(out, ".svg");
-    if (!svg && !ends_with(out, ".png"))
+    const bool svg = cli::ends_with_ignoring_case(out, ".svg");
+    if (!svg && !cli::ends_with_ignoring_case(out, ".png"))
         return cli::usage_error("render", "the output name must end in .png or .svg");
     SheetStyle style;
     style.dots = p.has("--dots");
-    if (!number_option(p, "--cell", 1, 64, style.cell) ||
-        !number_option(p, "--columns", 1, MAX_SYMBOLS, style.columns))
+    if (!cli::number_option(p, "render", "--cell", 1, 64, style.cell) ||
+        !cli::number_option(p, "render", "--columns", 1, MAX_SYMBOLS, style.columns))
         return cli::EXIT_USAGE;
 
     if (p.value("--text").size() > MAX_TEXT)

@@ -59,7 +59,7 @@ TEST_F(SvgRunTest, ExitCodesAndMessages) {
         {{"from-svgfont", "f.svg", "-o", "F.FNT", "--grid", "big"}, 2, "", "--grid takes WxH"},
         {{"from-svgfont", "f.svg", "-o", "F.FNT", "--range", "300-400"}, 2, "", "--range takes FIRST-LAST"},
         {{"from-svgfont", "f.svg", "-o", "F.FNT", "--encoding", "utf8"}, 2, "", "--encoding takes cp437 or latin1"},
-        {{"from-svgfont", "missing.svg", "-o", "F.FNT"}, 2, "", "missing.svg: cannot be read"},
+        {{"from-svgfont", "missing.svg", "-o", "F.FNT"}, 2, "", "missing.svg: cannot be found"},
         {{"from-svgfont", "broken.svg", "-o", "F.FNT"}, 2, "",
          "broken.svg:2:1: glyph \"\": byte 8 of the path data: a number is expected"},
         {{"from-svgfont", "big.svg", "-o", "F.FNT"}, 2, "", "refused: 94 symbols from code 33 to 126 need"},
