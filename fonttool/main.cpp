@@ -25,6 +25,7 @@ constexpr Command COMMANDS[] = {
     {"to-hershey", to_hershey_command, "to-hershey FONT.FNT -o FILE.jhf"},
     {"from-svgfont", from_svgfont_command, "from-svgfont FILE.svg -o FONT.FNT [--grid WxH] [--range A-B]"},
     {"to-svgfont", to_svgfont_command, "to-svgfont FONT.FNT -o FILE.svg"},
+    {"text", text_command, "text FONT.FNT STRING... -o OUT.svg|OUT.hpgl|OUT.gcode"},
 };
 
 std::string usage() {

@@ -7,17 +7,19 @@
 namespace {
 
 constexpr const char* USAGE =
-    "usage: korva-font render FILE -o OUT.png|OUT.svg [--text STRING] [--cell N] [--dots] [--columns N]\n"
+    "usage: korva-font render FILE -o OUT.png|OUT.svg [--text STRING [--monospace]] [--cell N] [--dots]\n"
+    "       [--columns N]\n"
     "Draws every symbol on its grid with its index and code, or the STRING set in the\n"
     "font, as the editor draws it: a PNG, or an SVG of open polylines and block\n"
     "rectangles (chosen by the name's ending).\n"
-    "  --text STRING  draw STRING instead of the sheet\n"
+    "  --text STRING  draw STRING instead of the sheet, by the glyph metrics\n"
+    "  --monospace    every symbol of the STRING at the grid's pitch\n"
     "  --cell N       pixels between grid nodes, 1 to 64 (default: about 96 pixels a grid)\n"
     "  --dots         draw the grid nodes\n"
     "  --columns N    symbols a row, 1 to 255 (default 16)\n";
 
 constexpr cli::OptionSpec OPTIONS[] = {
-    {"-o", true}, {"--text", true}, {"--cell", true}, {"--dots", false}, {"--columns", true}};
+    {"-o", true}, {"--text", true}, {"--cell", true}, {"--dots", false}, {"--columns", true}, {"--monospace", false}};
 constexpr std::size_t MAX_TEXT = 1000;   // characters of --text
 
 }  // namespace
@@ -43,8 +45,10 @@ int render_command(CommandArgs args) {
 
     const auto font = std::make_unique<SymbolFont>();
     if (!cli::load_font_model(p.operands[0], *font)) return cli::EXIT_USAGE;
+    const FontMetrics metrics = font_metrics(*font, {});
     const std::optional<SheetLayout> layout =
-        p.has("--text") ? text_layout(*font, p.value("--text"), style) : sheet_layout(*font, style);
+        !p.has("--text") ? sheet_layout(*font, style)
+                         : text_layout(*font, p.value("--text"), style, p.has("--monospace") ? nullptr : &metrics);
     if (!layout)
         return cli::usage_error("render", "the picture would have more than " + std::to_string(MAX_SHEET_PIXELS) +
                                               " pixels; choose a smaller --cell");
