@@ -17,3 +17,5 @@ int to_hershey_command(CommandArgs args);
 int text_command(CommandArgs args);
 int from_svgfont_command(CommandArgs args);
 int to_svgfont_command(CommandArgs args);
+int from_lff_command(CommandArgs args);
+int to_lff_command(CommandArgs args);

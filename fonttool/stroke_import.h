@@ -28,6 +28,7 @@ struct CodeRange {
 struct StrokeVertex {
     double x = 0;
     double y = 0;
+    bool given = true;   // a coordinate the source wrote, not a point of a flattened curve
 };
 
 struct StrokeGlyph {
@@ -35,6 +36,15 @@ struct StrokeGlyph {
     std::string name;     // for reports
     std::vector<std::vector<StrokeVertex>> strokes;   // open polylines
     std::optional<double> advance;
+    std::optional<double> left = std::nullopt;   // on a known grid, the column of x = 0
+};
+
+// The grid a source says it was drawn on (a font Korva wrote): grid x = the glyph's
+// left + x * scale, grid y = baseline + y * scale.
+struct KnownGrid {
+    Grid grid;
+    double scale = 1;
+    double baseline = 0;
 };
 
 struct StrokeSource {
@@ -46,6 +56,7 @@ struct ImportOptions {
     std::optional<Grid> grid;
     std::optional<CodeRange> range;   // symbol codes
     Encoding encoding = DEFAULT_ENCODING;
+    std::optional<KnownGrid> known;   // taken as it is, before grid and search
 };
 
 struct ImportReport {
