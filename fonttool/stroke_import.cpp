@@ -87,7 +87,7 @@ std::size_t off_unit(const std::vector<std::pair<double, std::size_t>>& values, 
 // the largest that four in five of the points sit on within that grid (glyphs added to
 // a font by another hand, rounded); else the largest every coordinate sits on with a
 // grid of at most limit units, whose multiples keep most points in place.
-std::optional<double> common_unit(const std::map<int, const StrokeGlyph*>& glyphs, const Extent& e, double limit) {
+std::optional<double> unit_most_sit_on(const std::map<int, const StrokeGlyph*>& glyphs, const Extent& e, double limit) {
     std::vector<double> all;
     for (const auto& [code, g] : glyphs)
         for (const auto& stroke : g->strokes)
@@ -120,6 +120,48 @@ std::optional<double> common_unit(const std::map<int, const StrokeGlyph*>& glyph
             if (off_unit(values, unit, few) <= few) most_sit = unit;
         }
     return most_sit ? most_sit : every(limit);
+}
+
+// For coordinates rounded to three digits: the unit most of them sit on, tried as
+// small fractions of the commonest values. Each candidate scores the coordinates on it
+// beyond those that would sit on it by the chance their rounding gives (a tiny unit
+// catches every large rounded value), and the best score wins. Nothing when no unit
+// beats chance, or the grid would pass limit units.
+std::optional<double> unit_beyond_chance(const std::map<int, const StrokeGlyph*>& glyphs, const Extent& e, double limit) {
+    std::map<double, int> counts;   // distinct magnitudes
+    for (const auto& [code, g] : glyphs)
+        for (const auto& stroke : g->strokes)
+            for (const StrokeVertex& v : stroke)
+                for (double c : {v.x, v.y})
+                    if (v.given && std::abs(c) > tolerance(c)) ++counts[std::abs(c)];
+    if (counts.empty()) return 1.0;
+    constexpr std::size_t COMMONEST = 40;
+    constexpr int FRACTIONS = 8;
+    std::vector<std::pair<int, double>> common;
+    for (const auto& [c, n] : counts) common.emplace_back(n, c);
+    const std::size_t tried = std::min(COMMONEST, common.size());
+    std::partial_sort(common.begin(), common.begin() + static_cast<std::ptrdiff_t>(tried), common.end(),
+                      [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    const double span = std::max(e.right - e.left, 2 * e.reach);
+    std::optional<double> best;
+    double best_score = 0;
+    for (std::size_t i = 0; i < tried; ++i)
+        for (int k = 1; k <= FRACTIONS; ++k) {
+            const double unit = common[i].second / k;
+            if (span / unit > limit) break;
+            double score = 0;
+            for (const auto& [c, n] : counts) score += n * (on_unit(c, unit) - std::min(1.0, 2 * tolerance(c) / unit));
+            if (score > best_score + 1e-9 || (best && std::abs(score - best_score) <= 1e-9 && unit > *best)) {
+                best_score = score;
+                best = unit;
+            }
+        }
+    return best;
+}
+
+std::optional<double> common_unit(const std::map<int, const StrokeGlyph*>& glyphs, const Extent& e, double limit,
+                                  bool rounded) {
+    return rounded ? unit_beyond_chance(glyphs, e, limit) : unit_most_sit_on(glyphs, e, limit);
 }
 
 // Grid x = origin_x + x * scale, grid y = baseline + y * scale, rounded. Found grids
@@ -261,7 +303,7 @@ bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, S
     }
     const Extent e = extent_of(glyphs);
     const std::optional<double> unit =
-        options.grid || options.known ? std::nullopt : common_unit(glyphs, e, MAX_GRID * 8.0);
+        options.grid || options.known ? std::nullopt : common_unit(glyphs, e, MAX_GRID * 8.0, source.rounded);
     const Placement p = options.known ? Placement{options.known->scale, 0, options.known->grid, options.known->baseline}
                                       : placement_of(e, unit, options.grid);
 

@@ -50,6 +50,10 @@ struct KnownGrid {
 struct StrokeSource {
     std::vector<StrokeGlyph> glyphs;
     double units_per_em = 0;   // 0 when the format has none
+    // Coordinates written to three significant digits (as the SVG fonts are): the unit
+    // is the one most of them sit on beyond chance, since a few glyphs drawn by another
+    // hand, or written rounded, must not hide the unit of the rest.
+    bool rounded = false;
 };
 
 struct ImportOptions {

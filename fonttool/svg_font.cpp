@@ -135,6 +135,7 @@ bool read_svg_font(std::string_view text, StrokeSource& out, TextError& error) {
             return false;
         }
     out.units_per_em = units && *units > 0 ? *units : 1000;   // the SVG default
+    out.rounded = true;
     const double tolerance = out.units_per_em * SVG_CURVE_TOLERANCE_OF_EM;
     for (std::size_t i = font + 1; i < end; ++i) {
         if (elements[i].name != "glyph" || elements[i].depth != f.depth + 1) continue;

@@ -177,6 +177,24 @@ TEST(StrokeImport, FindsTheCommonUnitOfRoundedCoordinates) {
     EXPECT_TRUE(font_findings(font_file_image(*f)).empty());
 }
 
+// Coordinates written to three digits, a quarter of them off the unit (glyphs added by
+// another hand): the unit of the rest is still found, and only the others move.
+TEST(StrokeImport, FindsTheUnitMostRoundedCoordinatesSitOnBeyondChance) {
+    StrokeSource s;
+    s.rounded = true;
+    s.glyphs = {glyph('A', {{{0, 0}, {315, 662}, {630, 0}}, {{94.5, 220}, {536, 220}}}, 662),
+                glyph('B', {{{0, 0}, {0, 662}, {441, 662}, {504, 599}, {504, 63}, {441, 0}, {0, 0}}}, 567),
+                glyph('C', {{{45.7805, 108.511}, {121.919, 57.2034}, {0.971243, 3.21479}, {2.11864, 74.3069}}})};
+    const auto f = std::make_unique<SymbolFont>();
+    ImportReport report;
+    std::string error;
+    ASSERT_TRUE(font_of_strokes(s, {}, *f, report, error)) << error;
+    EXPECT_EQ(h_resolution(*f), 20);
+    EXPECT_EQ(v_resolution(*f), 42);
+    EXPECT_EQ(report.moved, 4);
+    EXPECT_EQ(list_of(*f, 2), (std::vector<std::uint8_t>{1, 24, 4, 23, 0, 21, 0, 23, END_X, END_Y}));
+}
+
 TEST(StrokeImport, ChoosesAGridWhenNoneHoldsThePointsAndCountsWhatMoved) {
     // A row of points on a unit of 4 needs a 200 x 400 grid: twice the unit is taken,
     // so every odd point moves onto its neighbour's node; the second stroke, a quarter
