@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "editor/edit_symbol.h"
 #include "editor/tool_step.h"
@@ -26,7 +27,56 @@ std::span<std::uint8_t> working_copy(SymbolFont& font, int index) {
     return scratch;
 }
 
+// Stores an accepted working list in place of symbol index of the current font.
+int store_accepted(std::span<const std::uint8_t> list, std::size_t length, int index, bool is_new) {
+    // A new symbol's empty one was a placeholder: the user's last removed symbol stays
+    // in the paste buffer; an edited symbol's previous version goes there.
+    if (is_new) remove_placeholder_symbol(index);
+    else delete_symbol(index);
+    return insert_symbol(list.data(), length, index);
+}
+
+// The edit under way: where its working copy lies in the current font, and what its
+// symbol's entry held before.
+struct OpenEdit {
+    int index = 0;
+    bool is_new = false;
+    std::uint16_t stored_entry = 0;
+    std::size_t at = 0;
+};
+std::optional<OpenEdit> open_edit;
+
+struct EditOpened {
+    explicit EditOpened(const OpenEdit& e) { open_edit = e; }
+    ~EditOpened() { open_edit.reset(); }
+    EditOpened(const EditOpened&) = delete;
+    EditOpened& operator=(const EditOpened&) = delete;
+};
+
+// The working list through its end mark, empty when it has none.
+std::span<const std::uint8_t> working_list(const SymbolFont& font, const OpenEdit& e) {
+    const auto rest = list_at(font, e.at);
+    return rest.first(point_list_bytes(rest));
+}
+
 }  // namespace
+
+bool edit_unsaved() {
+    if (!open_edit) return false;
+    const SymbolFont& font = current_font();
+    const auto working = working_list(font, *open_edit);
+    const auto stored = list_at(font, data_start(font) + open_edit->stored_entry);
+    return !std::equal(working.begin(), working.end(), stored.begin(), stored.begin() + point_list_bytes(stored));
+}
+
+void accept_edit_into(SymbolFont& font) {
+    if (!open_edit) return;
+    const auto list = working_list(font, *open_edit);
+    if (list.empty()) return;
+    set_offset_entry(font, open_edit->index, open_edit->stored_entry);
+    CurrentFontAs as(font);
+    store_accepted(list, list.size(), open_edit->index, open_edit->is_new);
+}
 
 int edit_symbol_slot(int is_new, int index) {
     if (is_new && insert_symbol(EMPTY_LIST.data(), EMPTY_LIST.size(), index) != 0) return 1;
@@ -36,21 +86,15 @@ int edit_symbol_slot(int is_new, int index) {
     const auto list = working_copy(font, index);
 
     bool accepted = false;
-    if (!list.empty()) accepted = edit_symbol(list, length, index) == 0;
+    if (!list.empty()) {
+        EditOpened opened({index, is_new != 0, stored_entry, used_size(font)});
+        accepted = edit_symbol(list, length, index) == 0;
+    }
     set_offset_entry(font, index, stored_entry);
 
     int r = 1;
-    if (accepted && is_new) {
-        // The empty symbol was a placeholder: the user's last removed symbol stays
-        // in the paste buffer.
-        remove_placeholder_symbol(index);
-        r = insert_symbol(list.data(), length, index);
-    } else if (accepted) {
-        delete_symbol(index);   // the previous version goes to the paste buffer
-        r = insert_symbol(list.data(), length, index);
-    } else if (is_new) {
-        remove_placeholder_symbol(index);
-    }
+    if (accepted) r = store_accepted(list, length, index, is_new != 0);
+    else if (is_new) remove_placeholder_symbol(index);
     if (r == 0) font_state.font_modified = true;
     draw_symbol_table(TABLE_FULL);
     return r;

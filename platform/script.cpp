@@ -3,6 +3,7 @@
 
 #include "platform/devices.h"
 #include "platform/gk.h"
+#include "platform/host.h"
 
 #include <algorithm>
 #include <array>
@@ -121,6 +122,8 @@ public:
         if (same_word(cmd, "drag")) return read_drag(why);
         if (same_word(cmd, "idle")) return read_idle(why);
         if (same_word(cmd, "shot")) return read_shot(why);
+        if (same_word(cmd, "close")) return arity(0, 0, why) && add(make(Op::Close));
+        if (same_word(cmd, "signal")) return read_signal(why);
         return reject(why, "unknown command \"" + std::string(cmd) + "\"");
     }
 
@@ -230,6 +233,14 @@ private:
         Step s = make(Op::Shot);
         if (!arity(1, 0, why)) return false;
         s.file = std::string(args_[0]);
+        return add(s);
+    }
+
+    bool read_signal(std::string& why) {
+        Step s = make(Op::Signal);
+        if (!arity(1, 0, why)) return false;
+        s.count = host::end_signal_number(args_[0]);
+        if (s.count == 0) return reject(why, "bad signal \"" + std::string(args_[0]) + "\" (TERM, HUP or INT)");
         return add(s);
     }
 

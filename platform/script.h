@@ -13,7 +13,7 @@
 namespace script {
 
 // `type` and `drag` are read as the key, press, move and release steps they stand for.
-enum class Op { Key, Move, Press, Release, Click, Idle, Shot };
+enum class Op { Key, Move, Press, Release, Click, Idle, Shot, Close, Signal };
 
 struct Step {
     Op op = Op::Idle;
@@ -21,7 +21,7 @@ struct Step {
     std::uint16_t key = 0;     // Key: the BIOS key word
     int button = 0;            // Press, Release, Click: mouse::LEFT or mouse::RIGHT
     int x = 0, y = 0;          // Move, Press, Release, Click: screen pixels, y up
-    int count = 0;             // Idle: polls to let pass
+    int count = 0;             // Idle: polls to let pass; Signal: the signal's number
     std::string file;          // Shot
     bool operator==(const Step&) const = default;
 };

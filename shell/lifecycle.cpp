@@ -7,6 +7,7 @@
 #include "platform/backend.h"
 #include "platform/host.h"
 #include "platform/wk.h"
+#include "shell/leaving.h"
 #include "shell/splash.h"
 #include "ui/input.h"
 #include "ui/path_parts.h"
@@ -45,6 +46,7 @@ int start_up(int argc, char** argv) {
         return START_USAGE;
     }
 
+    watch_for_leaving();
     gk::set_option(0, 0);
     if (gk::init(gk::DEVICE_VGA_640x480x16) != 0) {
         report_startup_failure(
@@ -92,10 +94,12 @@ int start_up(int argc, char** argv) {
         font_state.current_font_path = font_path_from_argument(argv[1]);
         load_font(font_state.current_font_path.c_str(), font_state.current, font_state.second);
     }
+    tell_of_recovery_file(font_state.current_font_path);
     return START_OK;
 }
 
 void shut_down(int code) {
+    leaving_normally();
     free_font_buffers();
     if (code < START_NO_WINDOWING) wk::stop_display();
     if (code < START_NO_GRAPHICS) {
