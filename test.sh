@@ -48,7 +48,8 @@ for target in "$here"/build-fuzz/fuzz/*_fuzz; do
   [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
   regressions="$here/fuzz/regressions/${name%_fuzz}"
   [ -d "$regressions" ] && cp -r "$regressions"/. "$work"/
-  if "$target" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$work" >"$work.log" 2>&1; then
+  if "$target" -max_total_time="$fuzz_seconds" -max_len="$("$here/fuzz/max_len.sh" "${name%_fuzz}")" \
+       -print_final_stats=0 "$work" >"$work.log" 2>&1; then
     echo "$name: clean"
     passed=$((passed + 1))
   else

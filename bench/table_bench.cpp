@@ -25,10 +25,10 @@ void fresh_font(int resolution, int symbols) {
     gk::reset_for_tests();
     gk::set_origin_bottom_left();
     allocate_font_buffers();
-    new_font();
+    new_font(current_font());
     set_font_resolution(resolution, resolution);
     const auto list = busy_symbol(resolution);
-    for (int i = 0; i < symbols; ++i) insert_symbol(list.data(), list.size(), i);
+    for (int i = 0; i < symbols; ++i) insert_symbol(current_font(), list.data(), list.size(), i);
 }
 
 void BM_FullTable255(benchmark::State& state) {

@@ -8,6 +8,7 @@
 
 #include "editor/edit_symbol.h"
 #include "editor/tool_step.h"
+#include "font/reported_edits.h"
 #include "font/symbol_font.h"
 #include "font/symbol_table.h"
 
@@ -25,15 +26,6 @@ std::span<std::uint8_t> working_copy(SymbolFont& font, int index) {
     std::copy_n(stored.begin(), stored.size(), scratch.begin());
     set_offset_entry(font, index, static_cast<std::uint16_t>(used_size(font) - data_start(font)));
     return scratch;
-}
-
-// Stores an accepted working list in place of symbol index of the current font.
-int store_accepted(std::span<const std::uint8_t> list, std::size_t length, int index, bool is_new) {
-    // A new symbol's empty one was a placeholder: the user's last removed symbol stays
-    // in the paste buffer; an edited symbol's previous version goes there.
-    if (is_new) remove_placeholder_symbol(index);
-    else delete_symbol(index);
-    return insert_symbol(list.data(), length, index);
 }
 
 // The edit under way: where its working copy lies in the current font, and what its
@@ -69,18 +61,23 @@ bool edit_unsaved() {
     return !std::equal(working.begin(), working.end(), stored.begin(), stored.begin() + point_list_bytes(stored));
 }
 
+// As Accept stores it, without reports: the run is ending, and the symbol the copy
+// gives up must not reach the user's paste buffer.
 void accept_edit_into(SymbolFont& font) {
     if (!open_edit) return;
     const auto list = working_list(font, *open_edit);
     if (list.empty()) return;
-    set_offset_entry(font, open_edit->index, open_edit->stored_entry);
-    CurrentFontAs as(font);
-    store_accepted(list, list.size(), open_edit->index, open_edit->is_new);
+    const int index = open_edit->index;
+    set_offset_entry(font, index, open_edit->stored_entry);
+    FontState not_kept;
+    if (open_edit->is_new) remove_placeholder_symbol(font, index);
+    else delete_symbol(font, index, not_kept);
+    insert_symbol(font, list.data(), list.size(), index);
 }
 
 int edit_symbol_slot(int is_new, int index) {
-    if (is_new && insert_symbol(EMPTY_LIST.data(), EMPTY_LIST.size(), index) != 0) return 1;
     SymbolFont& font = current_font();
+    if (is_new && insert_reported(font, EMPTY_LIST.data(), EMPTY_LIST.size(), index) != INSERT_DONE) return 1;
     const std::uint16_t stored_entry = offset_entry(font, index);
     std::size_t length = symbol_list(font, index).size();
     const auto list = working_copy(font, index);
@@ -93,8 +90,17 @@ int edit_symbol_slot(int is_new, int index) {
     set_offset_entry(font, index, stored_entry);
 
     int r = 1;
-    if (accepted) r = store_accepted(list, length, index, is_new != 0);
-    else if (is_new) remove_placeholder_symbol(index);
+    if (accepted && is_new) {
+        // The empty symbol was a placeholder: the user's last removed symbol stays
+        // in the paste buffer.
+        remove_placeholder_symbol(font, index);
+        r = insert_reported(font, list.data(), length, index);
+    } else if (accepted) {
+        delete_reported(font, index);   // the previous version goes to the paste buffer
+        r = insert_reported(font, list.data(), length, index);
+    } else if (is_new) {
+        remove_placeholder_symbol(font, index);
+    }
     if (r == 0) font_state.font_modified = true;
     draw_symbol_table(TABLE_FULL);
     return r;

@@ -10,8 +10,9 @@
 #include "editor/shape_tool.h"
 #include "editor/tool_step.h"
 #include "editor/undo_snapshot.h"
-#include "font/font_invariants.h"
+#include "font/font_title.h"
 #include "font/point_list.h"
+#include "font/self_check.h"
 #include "transform/shape_points.h"
 #include "transform/tidy.h"
 #include "ui/dialogs.h"
@@ -91,6 +92,7 @@ void run_tool_mode(EditRun& run, const ToolMode& tool) {
         do {
             r = tool.step(run.list, run.count);
             after_step(run, tool.redraw, r);
+            show_font_title(run.modified);
             self_check_after(menu_modes[tool.mode].title, run.list, run.count);
         } while (r != CMD_QUIT);
     }
@@ -159,6 +161,7 @@ int edit_symbol(std::span<std::uint8_t> list, std::size_t& length, int symbol_in
         } else if (code == CMD_QUIT) {
             leave = quit_symbol(run);
         }
+        show_font_title(run.modified);
         self_check_after(menu_item_label(MODE_EDIT, code), run.list, run.count);
     }
 

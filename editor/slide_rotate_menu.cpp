@@ -7,7 +7,7 @@
 #include "editor/tool_step.h"
 #include "editor/transform_step.h"
 #include "editor/undo_snapshot.h"
-#include "font/font_invariants.h"
+#include "font/self_check.h"
 #include "transform/slide_rotate.h"
 
 namespace {

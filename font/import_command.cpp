@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "font/font_file.h"
+#include "font/font_file_ui.h"
+#include "font/reported_edits.h"
 #include "font/symbol_font.h"
 #include "font/symbol_table.h"
 #include "font/symbol_table_layout.h"
@@ -72,8 +73,8 @@ void append_marked(const SymbolFont& from, const ImportMarks& marks) {
         if (!marks[static_cast<std::size_t>(i)]) continue;
         const auto list = symbol_list(from, i);
         const int n = symbol_count(to);
-        if (list.empty() || insert_symbol(list.data(), list.size(), n) != 0) break;
-        rescale_symbol(n, h_resolution(from), v_resolution(from), h_resolution(to), v_resolution(to));
+        if (list.empty() || insert_reported(to, list.data(), list.size(), n) != INSERT_DONE) break;
+        rescale_symbol(to, n, h_resolution(from), v_resolution(from), h_resolution(to), v_resolution(to));
         font_state.font_modified = true;
         if (n + 1 >= MAX_SYMBOLS) {
             report_error(TAG_IMPORT, LINE_FONT_FULL);
@@ -125,7 +126,7 @@ void import_command() {
         ImportMarks marks{};
         int marked = MARK_QUIT;
         {
-            CurrentFontAs shown(from);
+            TableShows shown(from);
             draw_symbol_table(TABLE_FULL);
             marked = mark_symbols(marks);
         }

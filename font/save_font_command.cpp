@@ -1,7 +1,7 @@
 // The Save font command: asks for the file name, forces the FNT extension and writes.
-#include "font/font_file.h"
+#include "font/font_file_ui.h"
+#include "platform/path_parts.h"
 #include "ui/dialogs.h"
-#include "ui/path_parts.h"
 #include "ui/report.h"
 #include "ui/text_case.h"
 

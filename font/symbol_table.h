@@ -1,6 +1,7 @@
 // The square table of the current font's symbols and the selection on it.
 #pragma once
 
+#include "font/symbol_font.h"
 #include "ui/menu_bar.h"
 
 constexpr int TABLE_CLEAR = -1;
@@ -22,6 +23,17 @@ struct TableGeometry {
     int cell_h = 0;
 };
 TableGeometry table_geometry(int symbol_count);
+
+// The font the table shows: the current font, or the one a TableShows names for its
+// lifetime (the import's source while its symbols are marked).
+const SymbolFont& shown_font();
+struct TableShows {
+    const SymbolFont* saved;
+    explicit TableShows(const SymbolFont& f);
+    ~TableShows();
+    TableShows(const TableShows&) = delete;
+    TableShows& operator=(const TableShows&) = delete;
+};
 
 void draw_symbol_table(int mode);
 void draw_table_cell(int index, int colour, int mode);

@@ -1,4 +1,5 @@
-// Geometry of the square symbol table: recomputed from the symbol count each time.
+// Geometry of the square symbol table, recomputed from the symbol count each time, and
+// the font it shows.
 #include "font/symbol_table_layout.h"
 
 #include <algorithm>
@@ -17,8 +18,17 @@ TableGeometry table_geometry(int symbol_count) {
     return {columns, TABLE_WIDTH / columns, TABLE_HEIGHT / columns};
 }
 
+namespace {
+const SymbolFont* shown = nullptr;   // null: the current font
+}  // namespace
+
+const SymbolFont& shown_font() { return shown ? *shown : current_font(); }
+
+TableShows::TableShows(const SymbolFont& f) : saved(shown) { shown = &f; }
+TableShows::~TableShows() { shown = saved; }
+
 int table_symbol_count() {
-    const int n = symbol_count(current_font());
+    const int n = symbol_count(shown_font());
     return n < 0 ? 0 : std::min(n, MAX_SYMBOLS);
 }
 

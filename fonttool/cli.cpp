@@ -4,7 +4,7 @@
 
 #include "font/font_file.h"
 #include "platform/host.h"
-#include "ui/path_parts.h"
+#include "platform/path_parts.h"
 
 namespace cli {
 

@@ -1,4 +1,3 @@
-#include <charconv>
 #include <memory>
 
 #include "font/font_file.h"
@@ -19,15 +18,6 @@ constexpr const char* USAGE =
 
 constexpr cli::OptionSpec OPTIONS[] = {{"-o", true}, {"--grid", true}};
 
-bool grid_of(const std::string& text, Grid& out) {
-    const std::size_t x = text.find_first_of("xX");
-    if (x == std::string::npos) return false;
-    const char* end = text.data() + text.size();
-    const auto [w_end, w_ec] = std::from_chars(text.data(), text.data() + x, out.w);
-    const auto [h_end, h_ec] = std::from_chars(text.data() + x + 1, end, out.h);
-    return w_ec == std::errc() && h_ec == std::errc() && w_end == text.data() + x && h_end == end;
-}
-
 }  // namespace
 
 int from_hershey_command(CommandArgs args) {
@@ -38,10 +28,8 @@ int from_hershey_command(CommandArgs args) {
         return cli::usage_error("from-hershey", "give one .jhf file and -o FONT.FNT");
     std::optional<Grid> grid;
     if (p.has("--grid")) {
-        Grid g;
-        if (!grid_of(p.value("--grid"), g))
-            return cli::usage_error("from-hershey", "--grid takes WxH, as 32x32");
-        grid = g;
+        grid = grid_named(p.value("--grid"));
+        if (!grid) return cli::usage_error("from-hershey", "--grid takes WxH, as 32x32");
     }
     const std::string& path = p.operands[0];
     std::string text;

@@ -1,8 +1,8 @@
 // Hershey glyphs to a symbol font and back. The glyphs become symbols in file order
 // from code 32. Without a grid the grid is the smallest even one, centred on the
 // Hershey origin, on which every point lands unchanged (y turned upward); the glyph
-// numbers and bounds go into a table between the header and the offset table, which
-// the editor keeps as it is, so the way back gives the same glyphs.
+// numbers and bounds are kept as source metrics (source_metrics.h), so the way back
+// gives the same glyphs.
 #pragma once
 
 #include <memory>
@@ -12,13 +12,9 @@
 
 #include "font/symbol_font.h"
 #include "fonttool/hershey.h"
+#include "fonttool/stroke_import.h"
 
 constexpr int HERSHEY_FIRST_CODE = 32;
-
-struct Grid {
-    int w = 0;
-    int h = 0;
-};
 
 struct HersheyReport {
     int joined = 0;   // pen-ups dropped where a stroke starts where the last one ended

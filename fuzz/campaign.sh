@@ -49,7 +49,8 @@ main() {
     cd "$dir"
     while [ $((deadline - SECONDS)) -gt 0 ]; do
       TMPDIR="$dir/tmp" ZORDIR="$scratch/messages" \
-        ./fuzz ${FUZZ_FLAGS:-} -max_total_time=$((deadline - SECONDS)) -print_final_stats=1 \
+        ./fuzz ${FUZZ_FLAGS:-} -max_len="$("$here/fuzz/max_len.sh" "$1")" \
+          -max_total_time=$((deadline - SECONDS)) -print_final_stats=1 \
           -artifact_prefix="$dir/found/" corpus >"log.$3.$run" 2>&1 || true
       run=$((run + 1))
     done
@@ -93,7 +94,7 @@ main() {
     mkdir -p "$dir/min" "$dir/kept"
     cp -r "$here/fuzz/corpus/$name"/. "$dir/kept"/
     if TMPDIR="$dir/tmp" ZORDIR="$scratch/messages" \
-         "$dir/fuzz" -merge=1 "$dir/min" "$dir/corpus" "$dir/kept" >"$dir/merge.log" 2>&1 &&
+         "$dir/fuzz" -merge=1 -max_len="$("$here/fuzz/max_len.sh" "$name")" "$dir/min" "$dir/corpus" "$dir/kept" >"$dir/merge.log" 2>&1 &&
        [ -n "$(ls -A "$dir/min")" ]; then
       rm -rf "$here/fuzz/corpus/.$name.new"
       cp -r "$dir/min" "$here/fuzz/corpus/.$name.new"

@@ -46,7 +46,16 @@ Kind kind() {
 
 namespace {
 bool (*program_pending)() = nullptr;
+std::string window_title = "Korva";   // the window opens with it
 }  // namespace
+
+void set_title(const std::string& text) {
+    if (text == window_title) return;
+    window_title = text;
+    if (opened && !headless()) sdl_window::set_title(window_title.c_str());
+}
+
+const std::string& title() { return window_title; }
 
 void set_program_pending(bool (*probe)()) { program_pending = probe; }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace backend {
 
@@ -61,5 +62,10 @@ unsigned clock();
 
 // Writes the screen as it is now to a PNG file (the `shot` script command).
 bool write_shot(const char* path);
+
+// The host window's title (UTF-8). Both backends keep the latest so a script's
+// `title FILE` can record it; the window shows it.
+void set_title(const std::string& text);
+const std::string& title();
 
 }  // namespace backend

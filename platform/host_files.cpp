@@ -124,9 +124,17 @@ mode_t default_file_mode() {
 constexpr char TEMPORARY_PREFIX[] = ".korva-";
 constexpr char TEMPORARY_PATTERN[] = ".korva-XXXXXX";
 
+// Whether path still names the file open on fd.
+bool names_file(const std::string& path, int fd) {
+    struct stat named, open_file;
+    return lstat(path.c_str(), &named) == 0 && fstat(fd, &open_file) == 0 &&
+           named.st_dev == open_file.st_dev && named.st_ino == open_file.st_ino;
+}
+
 // A save killed part way leaves its temporary file behind. Each save holds a lock on
-// its own until it ends, and the host drops the lock with the process, so a temporary
-// file nobody holds is a leftover and goes.
+// its own for the file's whole life under that name, and the host drops the lock with
+// the process, so a temporary file nobody holds, still under the name it was found
+// by, belongs to a save that is gone.
 void remove_leftover_temporaries(const std::string& directory) {
     DIR* dir = opendir(directory.c_str());
     if (!dir) return;
@@ -137,25 +145,59 @@ void remove_leftover_temporaries(const std::string& directory) {
         const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat info;
-        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            names_file(path, fd))
             unlink(path.c_str());
         close(fd);
     }
     closedir(dir);
 }
 
+// A temporary file of this save, locked from before anyone could take it for a
+// leftover until it has been renamed or removed.
+struct Temporary {
+    std::string path;
+    int lock = -1;   // a second descriptor: the lock outlives closing the written one
+    Temporary() = default;
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+    ~Temporary() {
+        if (lock >= 0) close(lock);
+    }
+};
+
+// Creates and locks a fresh temporary file in directory; fd is open for writing.
+// Another save may remove the name between the create and the lock, taking it for a
+// leftover; then that file is given up and another made.
+int create_temporary(const std::string& directory, Temporary& temporary, int& fd) {
+    const std::string name = join_host(directory, TEMPORARY_PATTERN);
+    for (;;) {
+        std::vector<char> pattern(name.begin(), name.end());
+        pattern.push_back('\0');
+        fd = failing(SaveStep::CREATE_TEMPORARY) ? fail_with(EACCES) : mkstemp(pattern.data());
+        if (fd < 0) return error_from_errno(errno, name, ERR_WRITE_FAULT);
+        temporary.path = pattern.data();
+        flock(fd, LOCK_EX);   // where the host has no locks, the save runs unguarded
+        temporary.lock = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (temporary.lock < 0) {
+            const int error = errno;
+            unlink(temporary.path.c_str());
+            close(fd);
+            return error_from_errno(error, name, ERR_WRITE_FAULT);
+        }
+        if (names_file(temporary.path, fd)) return ERR_NONE;
+        close(fd);
+        close(temporary.lock);
+        temporary.lock = -1;
+    }
+}
+
 // Writes data to a fresh temporary file in directory, flushed to disk, with the
-// given mode; tmp_path gets its name. The file is removed again on failure.
+// given mode. The file is removed again on failure; on success it stays locked.
 int write_temporary(const std::string& directory, std::span<const std::uint8_t> data,
-                    mode_t mode, const struct stat* owner, std::string& tmp_path) {
-    std::string name = join_host(directory, TEMPORARY_PATTERN);
-    std::vector<char> pattern(name.begin(), name.end());
-    pattern.push_back('\0');
-    int fd = failing(SaveStep::CREATE_TEMPORARY) ? fail_with(EACCES) : mkstemp(pattern.data());
-    if (fd < 0) return error_from_errno(errno, name, ERR_WRITE_FAULT);
-    tmp_path = pattern.data();
-    // Held until the file is closed: marks it as a save in progress.
-    flock(fd, LOCK_EX);
+                    mode_t mode, const struct stat* owner, Temporary& temporary) {
+    int fd = -1;
+    if (int error = create_temporary(directory, temporary, fd)) return error;
     bool ok = write_fully(fd, data.data(), data.size()) &&
               (failing(SaveStep::KEEP_PERMISSIONS) ? fail_with(EPERM) : fchmod(fd, mode)) == 0;
     if (ok && owner && geteuid() == 0) (void)!fchown(fd, owner->st_uid, owner->st_gid);
@@ -163,7 +205,7 @@ int write_temporary(const std::string& directory, std::span<const std::uint8_t> 
     const int closed = close(fd);
     ok = (failing(SaveStep::CLOSE) ? fail_with(EIO) : closed) == 0 && ok;
     if (ok) return ERR_NONE;
-    unlink(tmp_path.c_str());
+    unlink(temporary.path.c_str());
     return ERR_WRITE_FAULT;
 }
 
@@ -261,12 +303,12 @@ int write_file(const std::string& path, std::span<const std::uint8_t> data) {
         return ERR_ACCESS_DENIED;
     mode_t mode = exists ? (info.st_mode & 07777) : default_file_mode();
     remove_leftover_temporaries(directory);
-    std::string temporary;
+    Temporary temporary;
     if (int error = write_temporary(directory, data, mode, exists ? &info : nullptr, temporary))
         return error == ERR_FILE_NOT_FOUND ? ERR_PATH_NOT_FOUND : error;
-    if ((failing(SaveStep::RENAME) ? fail_with(EIO) : rename(temporary.c_str(), target.c_str())) != 0) {
+    if ((failing(SaveStep::RENAME) ? fail_with(EIO) : rename(temporary.path.c_str(), target.c_str())) != 0) {
         int error = error_from_errno(errno, target, ERR_WRITE_FAULT);
-        unlink(temporary.c_str());
+        unlink(temporary.path.c_str());
         return error == ERR_FILE_NOT_FOUND ? ERR_WRITE_FAULT : error;
     }
     sync_directory(directory);

@@ -28,7 +28,7 @@ View current();
 
 constexpr std::uint32_t rgb(std::uint8_t index) { return VGA_RGB[index & 0x0F]; }
 
-// Writes a view as an RGB PNG file; false on any failure.
+// Writes a view as a colour-mapped PNG file in the palette; false on any failure.
 bool write_png(const char* path, const View& view);
 
 }  // namespace screen_image

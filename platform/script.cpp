@@ -121,7 +121,8 @@ public:
         if (same_word(cmd, "click")) return read_button(Op::Click, why);
         if (same_word(cmd, "drag")) return read_drag(why);
         if (same_word(cmd, "idle")) return read_idle(why);
-        if (same_word(cmd, "shot")) return read_shot(why);
+        if (same_word(cmd, "shot")) return read_file_step(Op::Shot, why);
+        if (same_word(cmd, "title")) return read_file_step(Op::Title, why);
         if (same_word(cmd, "close")) return arity(0, 0, why) && add(make(Op::Close));
         if (same_word(cmd, "signal")) return read_signal(why);
         return reject(why, "unknown command \"" + std::string(cmd) + "\"");
@@ -229,8 +230,8 @@ private:
         return add(s);
     }
 
-    bool read_shot(std::string& why) {
-        Step s = make(Op::Shot);
+    bool read_file_step(Op op, std::string& why) {
+        Step s = make(op);
         if (!arity(1, 0, why)) return false;
         s.file = std::string(args_[0]);
         return add(s);

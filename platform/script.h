@@ -13,7 +13,7 @@
 namespace script {
 
 // `type` and `drag` are read as the key, press, move and release steps they stand for.
-enum class Op { Key, Move, Press, Release, Click, Idle, Shot, Close, Signal };
+enum class Op { Key, Move, Press, Release, Click, Idle, Shot, Title, Close, Signal };
 
 struct Step {
     Op op = Op::Idle;
@@ -22,7 +22,7 @@ struct Step {
     int button = 0;            // Press, Release, Click: mouse::LEFT or mouse::RIGHT
     int x = 0, y = 0;          // Move, Press, Release, Click: screen pixels, y up
     int count = 0;             // Idle: polls to let pass; Signal: the signal's number
-    std::string file;          // Shot
+    std::string file;          // Shot, Title
     bool operator==(const Step&) const = default;
 };
 
@@ -44,7 +44,7 @@ enum class Outcome {
     Waiting,    // earlier input is not consumed yet; no step taken
     Idle,       // an `idle` poll passed
     Ended,      // nothing pending and no steps left
-    Failed,     // a `shot` could not be written (message in Stepper::failure)
+    Failed,     // a `shot` or `title` could not be written (message in Stepper::failure)
 };
 
 struct Stepper {
@@ -54,8 +54,8 @@ struct Stepper {
     std::string failure;
 };
 
-// One poll's worth of the script, per the rules above; non-input steps (`shot`, an
-// `idle 0`) run and the stepper goes on to the next step in the same poll.
+// One poll's worth of the script, per the rules above; non-input steps (`shot`, `title`,
+// an `idle 0`) run and the stepper goes on to the next step in the same poll.
 Outcome advance(Stepper& s);
 
 // The driver position of a screen pixel (origin bottom-left, y up).

@@ -44,8 +44,18 @@ void apply_input(const Step& s) {
         break;
     case Op::Idle:
     case Op::Shot:
+    case Op::Title:
         break;
     }
+}
+
+// The window title as it is now, one line added to the file.
+bool append_title(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return false;
+    const std::string line = backend::title() + "\n";
+    const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size();
+    return std::fclose(f) == 0 && written;
 }
 
 }  // namespace
@@ -58,10 +68,11 @@ Outcome advance(Stepper& s) {
     if (backend::input_pending()) return Outcome::Waiting;
     while (s.next < s.steps.size()) {
         const Step& step = s.steps[s.next];
-        if (step.op == Op::Shot) {
-            if (!backend::write_shot(step.file.c_str())) {
-                s.failure = "line " + std::to_string(step.line) + ": cannot write shot \"" +
-                            step.file + "\"";
+        if (step.op == Op::Shot || step.op == Op::Title) {
+            const bool shot = step.op == Op::Shot;
+            if (!(shot ? backend::write_shot(step.file.c_str()) : append_title(step.file))) {
+                s.failure = "line " + std::to_string(step.line) + ": cannot write " + (shot ? "shot" : "title") +
+                            " \"" + step.file + "\"";
                 return Outcome::Failed;
             }
             ++s.next;

@@ -10,8 +10,8 @@
 #include "platform/backend.h"
 #include "platform/gk.h"
 #include "platform/host.h"
+#include "platform/path_parts.h"
 #include "ui/dialogs.h"
-#include "ui/path_parts.h"
 
 namespace {
 

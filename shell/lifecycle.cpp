@@ -1,16 +1,14 @@
 #include "shell/lifecycle.h"
 
-#include <cmath>
-
-#include "font/font_file.h"
+#include "font/font_file_ui.h"
 #include "font/symbol_font.h"
 #include "platform/backend.h"
 #include "platform/host.h"
+#include "platform/path_parts.h"
 #include "platform/wk.h"
 #include "shell/leaving.h"
 #include "shell/splash.h"
 #include "ui/input.h"
-#include "ui/path_parts.h"
 #include "ui/report.h"
 #include "ui/text_case.h"
 
@@ -39,15 +37,12 @@ void report_startup_failure(const char* text, bool wait_for_key) {
 }  // namespace
 
 int start_up(int argc, char** argv) {
-    PI = 4.0 * std::atan(1.0);
-
     if (argc > 2) {
         host::write_stderr("Usage: " + program_path + " [font_file]\n");
         return START_USAGE;
     }
 
     watch_for_leaving();
-    gk::set_option(0, 0);
     if (gk::init(gk::DEVICE_VGA_640x480x16) != 0) {
         report_startup_failure(
             "Error: Unable to initialize MetaWINDOW\n       Check METAPATH environment variable\n",
@@ -88,7 +83,7 @@ int start_up(int argc, char** argv) {
         return START_NO_MEMORY;
     }
 
-    new_font();
+    new_font(current_font());
 
     if (argc == 2 && argv[1] != nullptr) {
         font_state.current_font_path = font_path_from_argument(argv[1]);

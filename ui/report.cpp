@@ -5,8 +5,8 @@
 #include <cctype>
 
 #include "platform/host.h"
+#include "platform/path_parts.h"
 #include "ui/dialogs.h"
-#include "ui/path_parts.h"
 #include "ui/program_state.h"
 
 namespace {

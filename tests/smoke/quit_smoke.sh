@@ -9,7 +9,7 @@ set -u
 
 here=$(dirname "$(realpath "$0")")
 . "$here/window_smoke_lib.sh"
-window_smoke_start "-screen 0 1280x1024x24 -nolisten tcp" xwininfo Xvfb -- "$@"
+window_smoke_start "-screen 0 1280x1024x24 -nolisten tcp" xwininfo -- "$@"
 recovery=UNTITLED.FNT.korva-recovery
 if /usr/bin/python3 -c "import Xlib" 2>/dev/null; then
     close_window() { /usr/bin/python3 "$here/wm_close.py" "$win"; }

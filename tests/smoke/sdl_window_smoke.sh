@@ -62,4 +62,19 @@ if command -v setxkbmap >/dev/null && setxkbmap de 2>/dev/null && setxkbmap -que
 else
     echo "no German layout to set: layout check skipped"
 fi
+# The title follows the font: the new font saved as T is shown as "T.FNT – Korva".
+start_korva
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+xdotool key --clearmodifiers Escape
+sleep 0.3
+xdotool key --clearmodifiers s
+sleep 0.3
+xdotool type --delay 50 't'
+xdotool key --clearmodifiers Return
+sleep 0.5
+title=$(xdotool getwindowname "$win")
+xdotool key --clearmodifiers x
+expect_exit "Save as T"
+[ "$title" = "T.FNT – Korva" ] || fail "title after Save: [$title] ($(ls "$work" | grep -i fnt | tr "\n" " "))"
+echo "title after Save: $title"
 echo "PASS"

@@ -114,18 +114,27 @@ int Image::at(int x, int y) const {
     return index[static_cast<std::size_t>(row) * width + x];
 }
 
-bool read_png(const std::filesystem::path& p, Image& out) {
+bool read_png_rgb(const std::filesystem::path& p, RgbImage& out) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, p.c_str())) return false;
     image.format = PNG_FORMAT_RGB;
-    std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return false;
+    out.bytes.assign(PNG_IMAGE_SIZE(image), 0);
+    if (!png_image_finish_read(&image, nullptr, out.bytes.data(), 0, nullptr)) return false;
     out.width = static_cast<int>(image.width);
     out.height = static_cast<int>(image.height);
+    return true;
+}
+
+bool read_png(const std::filesystem::path& p, Image& out) {
+    RgbImage rgb;
+    if (!read_png_rgb(p, rgb)) return false;
+    out.width = rgb.width;
+    out.height = rgb.height;
     out.index.assign(static_cast<std::size_t>(out.width) * out.height, 0xFF);
     for (std::size_t i = 0; i < out.index.size(); ++i) {
-        std::uint32_t c = (rgb[3 * i] << 16) | (rgb[3 * i + 1] << 8) | rgb[3 * i + 2];
+        const auto* b = &rgb.bytes[3 * i];
+        std::uint32_t c = (b[0] << 16) | (b[1] << 8) | b[2];
         for (std::size_t k = 0; k < kPalette.size(); ++k)
             if (kPalette[k] == c) out.index[i] = static_cast<std::uint8_t>(k);
     }

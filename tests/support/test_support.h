@@ -42,6 +42,14 @@ RunResult run_korva(const TempDir& dir, const std::string& script,
                     const std::vector<std::string>& args = {},
                     const std::vector<std::string>& env = {});
 
+// A PNG picture as RGB bytes, three a pixel, row 0 on top.
+struct RgbImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;
+};
+bool read_png_rgb(const std::filesystem::path& p, RgbImage& out);
+
 // A PNG screen shot as palette indices (matched against the 16 VGA colours).
 struct Image {
     int width = 0;

@@ -17,6 +17,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <clocale>
+#include <string>
 #include <cstdio>
 #include <string_view>
 
@@ -267,6 +269,18 @@ unsigned clock() {
     auto elapsed = std::chrono::steady_clock::now() - win.started;
     auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / TICK_MS;
     return static_cast<unsigned>(hundredths % kclock::WRAP);
+}
+
+// Xlib converts a title under the C library's character-type locale, and the program
+// runs in "C", in which nothing beyond ASCII reaches the window manager: the title is
+// set under UTF-8, and the program's locale is put back.
+void set_title(const char* utf8) {
+    if (!win.window) return;
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    const std::string kept = current ? current : "C";
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    SDL_SetWindowTitle(win.window, utf8);
+    std::setlocale(LC_CTYPE, kept.c_str());
 }
 
 }  // namespace sdl_window

@@ -10,5 +10,6 @@ void poll();
 void present();
 unsigned clock();
 void wait_input(unsigned units);
+void set_title(const char* utf8);
 
 }  // namespace sdl_window

@@ -22,7 +22,7 @@ protected:
         mouse::reset_for_tests();
         reset_input_for_tests();
         ASSERT_TRUE(allocate_font_buffers());
-        new_font();
+        new_font(current_font());
         font_state.font_modified = false;
         font_state.paste_length = 0;
     }
@@ -32,7 +32,7 @@ protected:
     static void add_symbol(std::vector<std::uint8_t> points) {
         points.push_back(0xFF);
         points.push_back(0xFF);
-        ASSERT_EQ(insert_symbol(points.data(), points.size(), symbol_count(current_font())), 0);
+        ASSERT_EQ(insert_symbol(current_font(), points.data(), points.size(), symbol_count(current_font())), 0);
     }
     // n symbols, symbol i a single stroke from (0, 0) to (i + 1, 1): all distinct.
     static void add_symbols(int n) {

@@ -5,7 +5,7 @@
 #include <csignal>
 #include <string>
 
-#include "font/font_file.h"
+#include "font/font_file_ui.h"
 #include "tests/support/test_support.h"
 #include "tests/unit/font/font_image.h"
 
@@ -95,7 +95,7 @@ TEST_P(RoundTripTest, ReadingBackGivesTheSameFont) {
     ASSERT_EQ(save_font(path("TRIP.FNT"), font()), 1);
 
     SymbolFont& target = rebuild ? *font_state.current : *font_state.second;
-    new_font();
+    new_font(current_font());
     ASSERT_EQ(load_font(path("TRIP.FNT").c_str(), &target, rebuild ? font_state.second : nullptr), LOAD_OK);
     EXPECT_EQ(first_broken_invariant(target), "");
     EXPECT_EQ(h_resolution(target), 32);

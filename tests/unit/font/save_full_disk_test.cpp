@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "font/font_file.h"
+#include "font/font_file_ui.h"
 #include "tests/support/test_support.h"
 #include "tests/unit/font/font_fixture.h"
 

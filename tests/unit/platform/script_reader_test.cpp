@@ -36,12 +36,13 @@ Step idle(int n) {
     return s;
 }
 
-Step shot(const std::string& file) {
+Step file_step(Op op, const std::string& file) {
     Step s;
-    s.op = Op::Shot;
+    s.op = op;
     s.file = file;
     return s;
 }
+Step shot(const std::string& file) { return file_step(Op::Shot, file); }
 
 Step op_only(Op op, int count = 0) {
     Step s;
@@ -113,6 +114,7 @@ TEST(ScriptReader, EveryCommandForm) {
         {"signal TERM", {op_only(Op::Signal, SIGTERM)}},
         {"signal HUP", {op_only(Op::Signal, SIGHUP)}},
         {"signal INT", {op_only(Op::Signal, SIGINT)}},
+        {"title out/t.txt", {file_step(Op::Title, "out/t.txt")}},
         {"  \tclick left 1 2   # with a comment", {at(Op::Click, 1, 2)}},
         {"key a #comment", {key(0x1E61)}},
         {"# a comment line", {}},
@@ -180,6 +182,8 @@ TEST(ScriptReader, BadLinesAreReportedWithTheirNumber) {
         "signal KILL",
         "signal term",
         "signal TERM HUP",
+        "title",
+        "title a b",
         "move 1 2 #ok\nkey # # fine\nkey",
     };
     for (const char* text : bad) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/path_parts.h"
+#include "platform/path_parts.h"
 
 namespace {
 

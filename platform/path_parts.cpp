@@ -1,4 +1,4 @@
-#include "ui/path_parts.h"
+#include "platform/path_parts.h"
 
 namespace {
 

@@ -1,0 +1,28 @@
+// The reader and writer of font files, with the chooser and the reports around them.
+#include "font/font_file_ui.h"
+
+#include "font/symbol_table.h"
+#include "platform/host.h"
+#include "ui/file_chooser.h"
+#include "ui/report.h"
+
+int load_font(const char* path, SymbolFont* target, SymbolFont* backup) {
+    std::string file;
+    if (path) {
+        file = path;
+    } else if (const int chosen = choose_file(1, "*.FNT", file, "Which Font File ?"); chosen != 0) {
+        return chosen;
+    }
+    const FontRead read = read_font_file(file, *target, backup);
+    if (read.problem) report_error(read.problem.tag, read.problem.line);
+    if (read.taken) font_state.current_font_path = file;
+    return read.result;
+}
+
+int save_font(const std::string& path, SymbolFont& font) {
+    const std::string old_name = font_name(font);
+    const int error = write_font_file(path, font);
+    if (const MessageKey why = write_refusal(error)) report_error(why.tag, why.line);
+    refresh_font_title(old_name.c_str(), font_name(font).c_str());
+    return error == host::ERR_NONE ? 1 : -error;
+}

@@ -1,0 +1,13 @@
+// Pen paths for the machine writers: open polylines in the writer's unit (millimetres
+// for SVG, HPGL and G-code), y up.
+#pragma once
+
+#include <vector>
+
+struct PlotPoint {
+    double x = 0;
+    double y = 0;
+    friend bool operator==(const PlotPoint&, const PlotPoint&) = default;
+};
+using PlotLine = std::vector<PlotPoint>;   // the pen down from the first point to the last
+using PlotLines = std::vector<PlotLine>;
