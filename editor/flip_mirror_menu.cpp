@@ -1,6 +1,7 @@
 #include "editor/flip_mirror_menu.h"
 
 #include "editor/canvas_grid.h"
+#include "editor/history_step.h"
 #include "editor/menu_kept.h"
 #include "editor/pick_grid_node.h"
 #include "editor/tool_step.h"
@@ -49,6 +50,7 @@ int reflect_about_axes(const AxisMode& axis, Reflect reflect, int symbol_index, 
         const int picked = pick_grid_node(axis.picker, a);
         if (picked == CMD_QUIT) break;
         if (picked == CMD_UNDO) undo_transform(symbol_index, list, count);
+        if (step_history(picked, symbol_index, list, count)) changed = 1;
         if (picked == RESULT_CHANGED &&
             transform_symbol(symbol_index, list, count,
                              reflect(read_words(list, count), axis.reflection, a, {grid.w, grid.h}), true))
@@ -63,8 +65,9 @@ int reflect_menu(const ReflectMenu& menu, int symbol_index, std::span<std::uint8
     menu_bar(MENU_SHOW_MODE, menu.mode, nullptr);
     int changed = 0;
     for (;;) {
-        const int code = wait_command();
+        const int code = edit_wait_command();
         if (code == CMD_QUIT) return changed;
+        if (step_history(code, symbol_index, list, count)) changed = 1;
         for (const AxisMode& axis : menu.axes)
             if (axis.code == code && reflect_about_axes(axis, menu.reflect, symbol_index, list, count)) changed = 1;
     }

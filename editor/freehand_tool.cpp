@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/canvas.h"
+#include "editor/history_step.h"
 #include "editor/rubber_shape.h"
 #include "editor/tool_buttons.h"
 #include "editor/tool_step.h"
@@ -76,6 +77,10 @@ int track_freehand(std::span<std::uint8_t> list, int& count) {
         menu_bar(MENU_WAIT_COMMAND | MENU_WAIT_EVENT, 0, &m);
         if (m.word[0] == MENU_COMMAND) {
             result = m.word[1];
+            break;
+        }
+        if (const int step = history_code(m); step != 0 && !recording) {
+            result = step;
             break;
         }
         const int x = m.word[0], y = m.word[1], kind = m.word[2];

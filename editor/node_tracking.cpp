@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "editor/canvas.h"
+#include "editor/history_step.h"
 #include "editor/tool_buttons.h"
 #include "editor/tool_step.h"
 #include "ui/menu_bar.h"
@@ -21,6 +22,7 @@ public:
                 erase();
                 return r.word[1];
             }
+            if (const int step = history_code(r); step != 0 && !tracking_) return step;
             const int kind = r.word[2];
             GridPoint node;
             if (!tracking_ && press_or_drag(kind)) {

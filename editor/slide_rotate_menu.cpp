@@ -3,6 +3,7 @@
 #include <span>
 
 #include "editor/canvas_grid.h"
+#include "editor/history_step.h"
 #include "editor/menu_kept.h"
 #include "editor/tool_step.h"
 #include "editor/transform_step.h"
@@ -42,15 +43,16 @@ int step_menu(const StepMenu& menu, int symbol_index, std::span<std::uint8_t> li
     int changed = 0;
     for (;;) {
         offer_undo();
-        const int code = wait_command();
+        const int code = edit_wait_command();
         if (code == CMD_QUIT) break;
         if (code == CMD_UNDO) undo_transform(symbol_index, list, count);
+        if (step_history(code, symbol_index, list, count)) changed = 1;
         for (const StepItem& item : menu.items)
             if (item.code == code && transform_symbol(symbol_index, list, count,
                                                       item.change(read_words(list, count), {grid.w, grid.h}),
                                                       menu.tidy))
                 changed = 1;
-        self_check_after(menu_item_label(menu.mode, code), list, count);
+        self_check_after(edit_command_label(menu.mode, code), list, count);
     }
     undo_snapshot(UNDO_DISCARD, list, count);
     return changed;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "font/symbol_font.h"
+#include "platform/host.h"
 
 // load_font results.
 constexpr int LOAD_OK = 0;
@@ -47,8 +48,9 @@ void expand_font_image(SymbolFont& image, std::size_t size, const std::string& p
 // font itself is not changed.
 std::vector<std::uint8_t> font_file_image(const SymbolFont& font);
 // Writes the font under path, its name field set to the file's: a host error code
-// (host::ERR_NONE when done); on failure the old file and the name stay as they were.
-int write_font_file(const std::string& path, SymbolFont& font);
-// The record that tells the user why a write failed.
-MessageKey write_refusal(int error);
+// (host::ERR_NONE when done), why getting the host's reason; on failure the old file
+// and the name stay as they were.
+int write_font_file(const std::string& path, SymbolFont& font, host::Reason& why);
+// The record that tells the user a write failed; the reason is told beside it.
+MessageKey write_refusal(int error, host::Reason why);
 int valid_base_name(const std::string& text);   // 0 all allowed, 1 otherwise

@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* TAG_READER = "a2530";
 constexpr int LINE_NOT_FOUND = 201;
+constexpr int LINE_NOT_A_FILE = 203;
 constexpr int LINE_TOO_LARGE = 219;
 constexpr int LINE_READ_FAILED = 281;
 constexpr int LINE_NOT_STROKE_FONT = 304;
@@ -186,7 +187,10 @@ void expand_font_image(SymbolFont& image, std::size_t size, const std::string& p
 
 FontRead read_font_file(const std::string& file, SymbolFont& target, SymbolFont* backup) {
     std::uint64_t file_bytes = 0;
-    if (host::file_size(file, file_bytes) != host::ERR_NONE) return fail(LINE_NOT_FOUND, LOAD_NOT_FOUND);
+    if (host::file_size(file, file_bytes) != host::ERR_NONE) {
+        const bool missing = host::entry_kind(file) == host::EntryKind::MISSING;
+        return fail(missing ? LINE_NOT_FOUND : LINE_NOT_A_FILE, LOAD_NOT_FOUND);
+    }
     if (file_bytes + 1 >= FONT_BUFFER_SIZE) return fail(LINE_TOO_LARGE, LOAD_TOO_LARGE);
     const auto size = static_cast<std::size_t>(file_bytes);
     if (backup) std::copy_n(target.bytes.begin(), size + 1, backup->bytes.begin());

@@ -21,8 +21,9 @@ int load_font(const char* path, SymbolFont* target, SymbolFont* backup) {
 
 int save_font(const std::string& path, SymbolFont& font) {
     const std::string old_name = font_name(font);
-    const int error = write_font_file(path, font);
-    if (const MessageKey why = write_refusal(error)) report_error(why.tag, why.line);
+    host::Reason reason = host::Reason::NONE;
+    const int error = write_font_file(path, font, reason);
+    if (const MessageKey why = write_refusal(error, reason)) report_error(why.tag, why.line, reason);
     refresh_font_title(old_name.c_str(), font_name(font).c_str());
     return error == host::ERR_NONE ? 1 : -error;
 }

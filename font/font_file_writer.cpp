@@ -59,18 +59,20 @@ std::vector<std::uint8_t> font_file_image(const SymbolFont& font) {
     return {image->bytes.begin(), image->bytes.begin() + static_cast<std::ptrdiff_t>(file_bytes)};
 }
 
-int write_font_file(const std::string& path, SymbolFont& font) {
+int write_font_file(const std::string& path, SymbolFont& font, host::Reason& why) {
     std::array<std::uint8_t, hdr::NAME_SIZE + 1> kept{};   // name_length and name
     std::copy_n(font.bytes.begin() + hdr::NAME_LENGTH, kept.size(), kept.begin());
     const PathParts parts = split_path(path);
     set_font_name(font, parts.base + parts.extension);
 
-    const int error = host::write_file(path, font_file_image(font));
+    const int error = host::write_file(path, font_file_image(font), &why);
     if (error != host::ERR_NONE) std::copy(kept.begin(), kept.end(), font.bytes.begin() + hdr::NAME_LENGTH);
     return error;
 }
 
-MessageKey write_refusal(int error) {
+MessageKey write_refusal(int error, host::Reason why) {
     if (error == host::ERR_NONE) return {};
-    return {TAG_WRITER, error == host::ERR_PATH_NOT_FOUND ? LINE_PATH_NOT_FOUND : LINE_WRITE_FAILED};
+    // A missing folder says so; every other failure is told with the host's reason.
+    const bool missing_folder = error == host::ERR_PATH_NOT_FOUND && why == host::Reason::NONE;
+    return {TAG_WRITER, missing_folder ? LINE_PATH_NOT_FOUND : LINE_WRITE_FAILED};
 }

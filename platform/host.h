@@ -47,16 +47,33 @@ int find_files(const std::string& pattern, unsigned attributes, std::vector<DirE
 // Looks a file up by name: ERR_NONE and its size, or an error code.
 int file_size(const std::string& path, std::uint64_t& size);
 
+// What a path names, so that a refusal can say why: a pipe or a device is no file.
+enum class EntryKind { MISSING, FILE, DIRECTORY, OTHER };
+EntryKind entry_kind(const std::string& path);
+
+// Why a file could not be replaced, beyond the DOS code; the numbers are the lines of
+// the reasons' records in the message file.
+enum class Reason {
+    NONE = 0,
+    NOT_A_FILE = 1,       // a directory, pipe or device in the way
+    READ_ONLY = 2,        // no write permission in the file's mode
+    NO_PERMISSION = 3,    // the host refused (the folder, most often)
+    NO_SPACE = 4,
+    NAME_TOO_LONG = 5,
+};
+
 // Reads up to out.size() bytes from the start of the file; bytes_read gets the count.
 int read_file(const std::string& path, std::span<std::uint8_t> out, std::size_t& bytes_read);
 
 // Replaces the file atomically: temporary file in the same directory, flushed,
 // renamed over the target keeping its permissions (through a symbolic link, the file
 // it names). On failure the old file is untouched. Returns ERR_NONE,
-// ERR_PATH_NOT_FOUND when the directory does not exist, ERR_ACCESS_DENIED for a
-// read-only file, a directory in the way or an unwritable directory, or
-// ERR_WRITE_FAULT.
-int write_file(const std::string& path, std::span<const std::uint8_t> data);
+// ERR_PATH_NOT_FOUND when the directory does not exist (or a name is too long),
+// ERR_ACCESS_DENIED for a read-only file, a directory in the way or an unwritable
+// directory, or ERR_WRITE_FAULT; why, when given, gets the reason where one is known.
+// A file is read-only when its mode gives the user no write permission, and for root
+// when it gives nobody any: the same for every user, as editors decide it.
+int write_file(const std::string& path, std::span<const std::uint8_t> data, Reason* why = nullptr);
 
 // The steps of write_file, each of which can fail on a real host.
 enum class SaveStep {

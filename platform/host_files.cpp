@@ -193,17 +193,25 @@ int create_temporary(const std::string& directory, Temporary& temporary, int& fd
 }
 
 // Writes data to a fresh temporary file in directory, flushed to disk, with the
-// given mode. The file is removed again on failure; on success it stays locked.
+// given mode. The file is removed again on failure, cause getting the host's error;
+// on success it stays locked.
 int write_temporary(const std::string& directory, std::span<const std::uint8_t> data,
-                    mode_t mode, const struct stat* owner, Temporary& temporary) {
+                    mode_t mode, const struct stat* owner, Temporary& temporary, int& cause) {
     int fd = -1;
-    if (int error = create_temporary(directory, temporary, fd)) return error;
+    if (int error = create_temporary(directory, temporary, fd)) {
+        cause = errno;
+        return error;
+    }
     bool ok = write_fully(fd, data.data(), data.size()) &&
               (failing(SaveStep::KEEP_PERMISSIONS) ? fail_with(EPERM) : fchmod(fd, mode)) == 0;
     if (ok && owner && geteuid() == 0) (void)!fchown(fd, owner->st_uid, owner->st_gid);
     ok = ok && (failing(SaveStep::FLUSH) ? fail_with(EIO) : fsync(fd)) == 0;
+    cause = ok ? 0 : errno;
     const int closed = close(fd);
-    ok = (failing(SaveStep::CLOSE) ? fail_with(EIO) : closed) == 0 && ok;
+    if ((failing(SaveStep::CLOSE) ? fail_with(EIO) : closed) != 0 && ok) {
+        cause = errno;
+        ok = false;
+    }
     if (ok) return ERR_NONE;
     unlink(temporary.path.c_str());
     return ERR_WRITE_FAULT;
@@ -214,6 +222,70 @@ void sync_directory(const std::string& directory) {
     if (fd < 0) return;
     fsync(fd);
     close(fd);
+}
+
+Reason reason_of(int cause) {
+    switch (cause) {
+    case ENOSPC:
+    case EDQUOT: return Reason::NO_SPACE;
+    case ENAMETOOLONG: return Reason::NAME_TOO_LONG;
+    case EACCES:
+    case EPERM:
+    case EROFS: return Reason::NO_PERMISSION;
+    case EISDIR: return Reason::NOT_A_FILE;
+    default: return Reason::NONE;
+    }
+}
+
+// The mode decides, not the host's access check, which lets root write anything.
+bool read_only(const std::string& path, const struct stat& info) {
+    constexpr mode_t ANY_WRITE = S_IWUSR | S_IWGRP | S_IWOTH;
+    if (geteuid() == 0) return (info.st_mode & ANY_WRITE) == 0;
+    return access(path.c_str(), W_OK) != 0;
+}
+
+// write_file with its reason always at hand.
+int replace_file(const std::string& path, std::span<const std::uint8_t> data, Reason& why) {
+    std::string target;
+    if (!resolve_path(path, target)) return ERR_PATH_NOT_FOUND;
+    // Saving through a symbolic link replaces the file it points to, not the link.
+    if (char* real = realpath(target.c_str(), nullptr)) {
+        target = real;
+        std::free(real);
+    }
+    std::string directory = detail::parent_of(target);
+    struct stat info;
+    if (stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        why = reason_of(errno) == Reason::NAME_TOO_LONG ? Reason::NAME_TOO_LONG : Reason::NONE;
+        return ERR_PATH_NOT_FOUND;
+    }
+    bool exists = stat(target.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode)) {
+        why = Reason::NOT_A_FILE;
+        return ERR_ACCESS_DENIED;
+    }
+    // A read-only file stays protected, as it was on the old host.
+    if (exists && read_only(target, info)) {
+        why = Reason::READ_ONLY;
+        return ERR_ACCESS_DENIED;
+    }
+    mode_t mode = exists ? (info.st_mode & 07777) : default_file_mode();
+    remove_leftover_temporaries(directory);
+    Temporary temporary;
+    int cause = 0;
+    if (int error = write_temporary(directory, data, mode, exists ? &info : nullptr, temporary, cause)) {
+        why = reason_of(cause);
+        return error == ERR_FILE_NOT_FOUND ? ERR_PATH_NOT_FOUND : error;
+    }
+    if ((failing(SaveStep::RENAME) ? fail_with(EIO) : rename(temporary.path.c_str(), target.c_str())) != 0) {
+        cause = errno;
+        why = reason_of(cause);
+        int error = error_from_errno(cause, target, ERR_WRITE_FAULT);
+        unlink(temporary.path.c_str());
+        return error == ERR_FILE_NOT_FOUND ? ERR_WRITE_FAULT : error;
+    }
+    sync_directory(directory);
+    return ERR_NONE;
 }
 
 }  // namespace
@@ -259,6 +331,14 @@ int file_size(const std::string& path, std::uint64_t& size) {
     return ERR_NONE;
 }
 
+EntryKind entry_kind(const std::string& path) {
+    std::string host_path;
+    struct stat info;
+    if (!resolve_path(path, host_path) || stat(host_path.c_str(), &info) != 0) return EntryKind::MISSING;
+    if (S_ISREG(info.st_mode)) return EntryKind::FILE;
+    return S_ISDIR(info.st_mode) ? EntryKind::DIRECTORY : EntryKind::OTHER;
+}
+
 int read_file(const std::string& path, std::span<std::uint8_t> out, std::size_t& bytes_read) {
     bytes_read = 0;
     int fd = -1;
@@ -286,33 +366,11 @@ bool read_text_file(const std::string& path, std::string& out, std::size_t max_b
     return ok;
 }
 
-int write_file(const std::string& path, std::span<const std::uint8_t> data) {
-    std::string target;
-    if (!resolve_path(path, target)) return ERR_PATH_NOT_FOUND;
-    // Saving through a symbolic link replaces the file it points to, not the link.
-    if (char* real = realpath(target.c_str(), nullptr)) {
-        target = real;
-        std::free(real);
-    }
-    std::string directory = detail::parent_of(target);
-    struct stat info;
-    if (stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return ERR_PATH_NOT_FOUND;
-    bool exists = stat(target.c_str(), &info) == 0;
-    // A read-only file stays protected, as it was on the old host.
-    if (exists && (!S_ISREG(info.st_mode) || access(target.c_str(), W_OK) != 0))
-        return ERR_ACCESS_DENIED;
-    mode_t mode = exists ? (info.st_mode & 07777) : default_file_mode();
-    remove_leftover_temporaries(directory);
-    Temporary temporary;
-    if (int error = write_temporary(directory, data, mode, exists ? &info : nullptr, temporary))
-        return error == ERR_FILE_NOT_FOUND ? ERR_PATH_NOT_FOUND : error;
-    if ((failing(SaveStep::RENAME) ? fail_with(EIO) : rename(temporary.path.c_str(), target.c_str())) != 0) {
-        int error = error_from_errno(errno, target, ERR_WRITE_FAULT);
-        unlink(temporary.path.c_str());
-        return error == ERR_FILE_NOT_FOUND ? ERR_WRITE_FAULT : error;
-    }
-    sync_directory(directory);
-    return ERR_NONE;
+int write_file(const std::string& path, std::span<const std::uint8_t> data, Reason* why) {
+    Reason reason = Reason::NONE;
+    const int error = replace_file(path, data, reason);
+    if (why) *why = reason;
+    return error;
 }
 
 }  // namespace host

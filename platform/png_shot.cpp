@@ -1,38 +1,65 @@
 // Screen shots and sheets as PNG files (the `shot` script command, `korva-font render`):
-// colour-mapped in the 16 colours, four bits a pixel, so a picture of few colours
-// stays small and quick to compress.
+// colour-mapped in the 16 colours, four bits a pixel. Each row is filtered against the
+// one above, which suits pictures of long runs and repeated rows: the files come out
+// smaller and faster than unfiltered ones.
 #include "platform/screen_image.h"
 
 #include <png.h>
 
-#include <algorithm>
 #include <array>
+#include <csetjmp>
+#include <cstdio>
 #include <vector>
 
 namespace screen_image {
 
-bool write_png(const char* path, const View& view) {
-    std::size_t pixels = static_cast<std::size_t>(view.width) * view.height;
-    if (view.width <= 0 || view.height <= 0 || view.index.size() < pixels) return false;
-    std::array<std::uint8_t, 3 * VGA_RGB.size()> colour_map{};
-    for (std::size_t i = 0; i < VGA_RGB.size(); ++i) {
-        colour_map[3 * i] = static_cast<std::uint8_t>(VGA_RGB[i] >> 16);
-        colour_map[3 * i + 1] = static_cast<std::uint8_t>(VGA_RGB[i] >> 8);
-        colour_map[3 * i + 2] = static_cast<std::uint8_t>(VGA_RGB[i]);
+namespace {
+
+// libpng reports an error by jumping back to the setjmp here, so this function holds
+// nothing that needs a destructor; the row buffer belongs to the caller.
+bool write_rows(std::FILE* file, const View& view, std::vector<std::uint8_t>& row) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
     }
-    // Indices past the palette are shown as rgb() shows them, never written out of range.
-    std::vector<std::uint8_t> index(view.index.begin(), view.index.begin() + static_cast<std::ptrdiff_t>(pixels));
-    std::for_each(index.begin(), index.end(), [](std::uint8_t& i) { i &= 0x0F; });
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(view.width);
-    image.height = static_cast<png_uint_32>(view.height);
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    image.colormap_entries = VGA_RGB.size();
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    bool ok = png_image_write_to_file(&image, path, 0, index.data(), 0, colour_map.data()) != 0;
-    png_image_free(&image);
-    return ok;
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(view.width), static_cast<png_uint_32>(view.height), 4,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    std::array<png_color, VGA_RGB.size()> palette{};
+    for (std::size_t i = 0; i < VGA_RGB.size(); ++i)
+        palette[i] = {static_cast<png_byte>(VGA_RGB[i] >> 16), static_cast<png_byte>(VGA_RGB[i] >> 8),
+                      static_cast<png_byte>(VGA_RGB[i])};
+    png_set_PLTE(png, info, palette.data(), static_cast<int>(VGA_RGB.size()));
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_write_info(png, info);
+    png_set_packing(png);
+    const std::size_t width = static_cast<std::size_t>(view.width);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(view.height); ++y) {
+        // An index past the palette is written as rgb() shows it, never out of range.
+        for (std::size_t x = 0; x < width; ++x) row[x] = view.index[y * width + x] & 0x0F;
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+bool write_png(const char* path, const View& view) {
+    const std::size_t pixels = static_cast<std::size_t>(view.width) * view.height;
+    if (view.width <= 0 || view.height <= 0 || view.index.size() < pixels) return false;
+    std::FILE* file = std::fopen(path, "wb");
+    if (!file) return false;
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(view.width));
+    const bool written = write_rows(file, view, row);
+    const bool closed = std::fclose(file) == 0;
+    if (written && closed) return true;
+    std::remove(path);
+    return false;
 }
 
 }  // namespace screen_image

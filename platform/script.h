@@ -19,6 +19,7 @@ struct Step {
     Op op = Op::Idle;
     int line = 0;              // line of the script the step comes from
     std::uint16_t key = 0;     // Key: the BIOS key word
+    std::uint8_t shift = 0;    // Key: the keyboard flag byte's shift bits held with it
     int button = 0;            // Press, Release, Click: mouse::LEFT or mouse::RIGHT
     int x = 0, y = 0;          // Move, Press, Release, Click: screen pixels, y up
     int count = 0;             // Idle: polls to let pass; Signal: the signal's number

@@ -21,7 +21,10 @@ void move_to(const Step& s) {
 void apply_input(const Step& s) {
     switch (s.op) {
     case Op::Key:
+        // The key is pressed and let go within the step, its modifiers with it.
+        bios::set_shift_bits(s.shift);
         bios::key_push(s.key);
+        bios::set_shift_bits(0);
         break;
     case Op::Move:
         move_to(s);

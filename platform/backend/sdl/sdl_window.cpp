@@ -96,9 +96,11 @@ void handle(const SDL_Event& e) {
         break;
     case SDL_KEYDOWN:
         latency::input("key");
+        bios::set_shift_bits(shift_bits(e.key.keysym.mod));
         on_key(e.key);
         break;
     case SDL_KEYUP:
+        bios::set_shift_bits(shift_bits(e.key.keysym.mod));
         on_key_up();
         break;
     case SDL_TEXTINPUT:

@@ -15,6 +15,7 @@
 #include <pthread.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -141,6 +142,30 @@ TEST_F(HostEvents, KeysArriveAsKeyWordsAndAltEnterIsTheWindowsOwn) {
     EXPECT_EQ(bios::key_read(), 0x254B);
     EXPECT_EQ(bios::key_read(), 0x52E0);
     EXPECT_EQ(bios::keyboard_flags(), bios::FLAG_INSERT);
+}
+
+// Ctrl+Z with and without Shift: one key word, told apart by the shift bits it was
+// pressed with, even when the modifiers are let go before the program reads it.
+TEST_F(HostEvents, CtrlLettersKeepTheShiftStateTheyWerePressedWith) {
+    push_key(SDL_SCANCODE_LCTRL, KMOD_LCTRL, SDLK_LCTRL);
+    push_key(SDL_SCANCODE_Z, KMOD_LCTRL, SDLK_z);
+    push_key(SDL_SCANCODE_LSHIFT, KMOD_LCTRL | KMOD_LSHIFT, SDLK_LSHIFT);
+    push_key(SDL_SCANCODE_Z, KMOD_LCTRL | KMOD_LSHIFT, SDLK_z);
+    push_key(SDL_SCANCODE_RSHIFT, KMOD_RCTRL | KMOD_RSHIFT, SDLK_RSHIFT);
+    push_key(SDL_SCANCODE_Y, KMOD_RCTRL | KMOD_RSHIFT, SDLK_y);
+    push_key(SDL_SCANCODE_LSHIFT, KMOD_NONE, SDLK_LSHIFT, false);
+    sdl_window::poll();
+    ASSERT_EQ(bios::keys_waiting(), 3u);
+    const std::pair<std::uint16_t, std::uint8_t> expected[] = {
+        {0x2C1A, bios::FLAG_CTRL},
+        {0x2C1A, bios::FLAG_CTRL | bios::FLAG_LEFT_SHIFT},
+        {0x1519, bios::FLAG_CTRL | bios::FLAG_RIGHT_SHIFT},
+    };
+    for (const auto& [word, shift] : expected) {
+        EXPECT_EQ(bios::key_read(), word);
+        EXPECT_EQ(bios::key_shift_bits(), shift);
+    }
+    EXPECT_EQ(bios::keyboard_flags() & bios::SHIFT_BITS, 0);
 }
 
 // What a German keyboard's keys send, as the host delivers them: the key, the text

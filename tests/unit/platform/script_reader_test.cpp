@@ -13,10 +13,11 @@ namespace {
 using script::Op;
 using script::Step;
 
-Step key(std::uint16_t word) {
+Step key(std::uint16_t word, std::uint8_t shift = 0) {
     Step s;
     s.op = Op::Key;
     s.key = word;
+    s.shift = shift;
     return s;
 }
 
@@ -87,6 +88,11 @@ TEST(ScriptReader, EveryCommandForm) {
         {"key Insert", {key(0x5200)}},
         {"key Delete", {key(0x5300)}},
         {"key GreyUp", {key(0x48E0)}},
+        {"key Ctrl+z", {key(0x2C1A, bios::FLAG_CTRL)}},
+        {"key ctrl+Y", {key(0x1519, bios::FLAG_CTRL)}},
+        {"key Ctrl+Shift+z", {key(0x2C1A, bios::FLAG_CTRL | bios::FLAG_LEFT_SHIFT)}},
+        {"key SHIFT+ctrl+Z", {key(0x2C1A, bios::FLAG_CTRL | bios::FLAG_LEFT_SHIFT)}},
+        {"key Shift+q", {key(0x1051, bios::FLAG_LEFT_SHIFT)}},
         {"key GreyPgDn", {key(0x51E0)}},
         {"key GreyInsert", {key(0x52E0)}},
         {"key GreyDelete", {key(0x53E0)}},
@@ -150,6 +156,13 @@ TEST(ScriptReader, BadLinesAreReportedWithTheirNumber) {
         "key",
         "key ab",
         "key GreyEsc",
+        "key Ctrl+",
+        "key Ctrl+1",
+        "key Ctrl+Ctrl+z",
+        "key Ctrl+Esc",
+        "key Ctrl+zz",
+        "key Alt+z",
+        "key Shift+",
         "key GreyF1",
         "key Grey",
         "key F11",

@@ -124,6 +124,17 @@ TEST_F(Stepping, IdleLetsPollsPassAndShotsRunWithinAPoll) {
     EXPECT_EQ(image.height, 400);   // the text screen: the display starts in text mode
 }
 
+TEST_F(Stepping, AKeyWithModifiersIsPushedWithItsShiftBitsAndTheyAreLetGoAfter) {
+    load("key Ctrl+Shift+z\nkey z\n");
+    EXPECT_EQ(script::advance(stepper), script::Outcome::Input);
+    EXPECT_EQ(bios::keyboard_flags() & bios::SHIFT_BITS, 0);
+    EXPECT_EQ(bios::key_read(), 0x2C1A);
+    EXPECT_EQ(bios::key_shift_bits(), bios::FLAG_CTRL | bios::FLAG_LEFT_SHIFT);
+    EXPECT_EQ(script::advance(stepper), script::Outcome::Input);
+    EXPECT_EQ(bios::key_read(), 0x2C7A);
+    EXPECT_EQ(bios::key_shift_bits(), 0);
+}
+
 TEST_F(Stepping, TitleAppendsTheWindowTitleAsALineWithinAPoll) {
     ts::TempDir dir;
     const std::string file = dir.file("t.txt").string();
