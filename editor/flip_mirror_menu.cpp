@@ -45,16 +45,12 @@ int reflect_about_axes(const AxisMode& axis, Reflect reflect, int symbol_index, 
     const CanvasGrid grid = current_canvas_grid();
     int changed = 0;
     for (;;) {
-        offer_undo();
         GridPoint a;
-        const int picked = pick_grid_node(axis.picker, a);
-        if (picked == CMD_QUIT) break;
-        if (picked == CMD_UNDO) undo_transform(symbol_index, list, count);
-        if (step_history(picked, symbol_index, list, count)) changed = 1;
-        if (picked == RESULT_CHANGED &&
-            transform_symbol(symbol_index, list, count,
-                             reflect(read_words(list, count), axis.reflection, a, {grid.w, grid.h}), true))
-            changed = 1;
+        const int r = transform_step(
+            symbol_index, list, count, true, [&] { return pick_grid_node(axis.picker, a); },
+            [&](const Words& words) { return reflect(words, axis.reflection, a, {grid.w, grid.h}); });
+        if (r == CMD_QUIT) break;
+        if (r == RESULT_CHANGED) changed = 1;
         self_check_after(menu_modes[axis.mode].title, list, count);
     }
     undo_snapshot(UNDO_DISCARD, list, count);

@@ -21,17 +21,16 @@ int history_key(int character, std::uint8_t shift_bits) {
     return 0;
 }
 
-int history_code(const MenuResult& answer) {
-    if (answer.word[0] == MENU_COMMAND || answer.word[2] != EV_KEY) return 0;
-    return history_key(answer.word[0], bios::key_shift_bits());
+int history_code(const MenuEvent& answer) {
+    if (answer.is_command || answer.kind != EV_KEY) return 0;
+    return history_key(answer.key_char, bios::key_shift_bits());
 }
 
 bool is_history_code(int code) { return code == CMD_HISTORY_BACK || code == CMD_HISTORY_FORWARD; }
 
 int edit_wait_command() {
-    MenuResult r;
-    menu_bar(MENU_WAIT_COMMAND, 0, &r);
-    return r.word[0] == MENU_COMMAND ? r.word[1] : history_code(r);
+    const MenuEvent r = wait_menu_event(MENU_WAIT_COMMAND);
+    return r.is_command ? r.command : history_code(r);
 }
 
 const char* edit_command_label(int mode, int code) {

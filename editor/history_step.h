@@ -17,7 +17,7 @@ constexpr int CMD_HISTORY_FORWARD = 0x7002;
 // that share the control codes.
 int history_key(int character, std::uint8_t shift_bits);
 // The same for a wait's answer: 0 unless it is such a key.
-int history_code(const MenuResult& answer);
+int history_code(const MenuEvent& answer);
 bool is_history_code(int code);
 // wait_command for the editor's menus, answering the history codes as well.
 int edit_wait_command();

@@ -42,16 +42,18 @@ int step_menu(const StepMenu& menu, int symbol_index, std::span<std::uint8_t> li
     const CanvasGrid grid = current_canvas_grid();
     int changed = 0;
     for (;;) {
-        offer_undo();
-        const int code = edit_wait_command();
-        if (code == CMD_QUIT) break;
-        if (code == CMD_UNDO) undo_transform(symbol_index, list, count);
-        if (step_history(code, symbol_index, list, count)) changed = 1;
-        for (const StepItem& item : menu.items)
-            if (item.code == code && transform_symbol(symbol_index, list, count,
-                                                      item.change(read_words(list, count), {grid.w, grid.h}),
-                                                      menu.tidy))
-                changed = 1;
+        int code = 0;
+        const StepItem* chosen = nullptr;
+        const auto choose = [&] {
+            code = edit_wait_command();
+            for (const StepItem& item : menu.items)
+                if (item.code == code) chosen = &item;
+            return chosen ? RESULT_CHANGED : code;
+        };
+        const int r = transform_step(symbol_index, list, count, menu.tidy, choose,
+                                     [&](const Words& words) { return chosen->change(words, {grid.w, grid.h}); });
+        if (r == CMD_QUIT) break;
+        if (r == RESULT_CHANGED) changed = 1;
         self_check_after(edit_command_label(menu.mode, code), list, count);
     }
     undo_snapshot(UNDO_DISCARD, list, count);

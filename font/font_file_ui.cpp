@@ -25,5 +25,5 @@ int save_font(const std::string& path, SymbolFont& font) {
     const int error = write_font_file(path, font, reason);
     if (const MessageKey why = write_refusal(error, reason)) report_error(why.tag, why.line, reason);
     refresh_font_title(old_name.c_str(), font_name(font).c_str());
-    return error == host::ERR_NONE ? 1 : -error;
+    return error;
 }

@@ -10,6 +10,8 @@
 // A LOAD_ result (or the chooser's); a refusal is reported, and a file that was read
 // becomes the current font's path.
 int load_font(const char* path, SymbolFont* target, SymbolFont* backup);
-// 1 on success, else the negated host error; the old file stays as it was on failure.
+// host::ERR_NONE when saved, else the host's error code (host::ERR_PATH_NOT_FOUND when
+// the directory does not exist); the old file stays as it was on failure, which is
+// reported.
 int save_font(const std::string& path, SymbolFont& font);
 void save_font_command();

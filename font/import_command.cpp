@@ -50,7 +50,7 @@ int marking_command(int code, ImportMarks& marks, int n) {
     return MARK_PENDING;
 }
 
-int marking_event(const MenuResult& event, ImportMarks& marks) {
+int marking_event(const MenuEvent& event, ImportMarks& marks) {
     switch (table_event(event, import_cursor)) {
     case SELECT_CHOSEN: {
         auto& mark = marks[static_cast<std::size_t>(import_cursor)];
@@ -98,11 +98,10 @@ int mark_symbols(ImportMarks& marks) {
         import_cursor = clamped_cursor(import_cursor, n);
         cursor_frame(import_cursor, CELL_CURSOR_ON);
         while (result == MARK_PENDING) {
-            MenuResult event;
-            menu_bar(MENU_WAIT_COMMAND | MENU_WAIT_EVENT, 0, &event);
-            if (event.word[0] == MENU_COMMAND) {
+            const MenuEvent event = wait_menu_event(MENU_WAIT_COMMAND | MENU_WAIT_EVENT);
+            if (event.is_command) {
                 cursor_frame(import_cursor, CELL_CURSOR_OFF);
-                result = marking_command(event.word[1], marks, n);
+                result = marking_command(event.command, marks, n);
                 cursor_frame(import_cursor, CELL_CURSOR_ON);
             } else {
                 result = marking_event(event, marks);

@@ -1,5 +1,6 @@
 // The Save font command: asks for the file name, forces the FNT extension and writes.
 #include "font/font_file_ui.h"
+#include "platform/host.h"
 #include "platform/path_parts.h"
 #include "ui/dialogs.h"
 #include "ui/report.h"
@@ -26,7 +27,7 @@ void save_font_command() {
         report_error(TAG_SAVE_COMMAND, LINE_BAD_NAME);
         return;
     }
-    if (save_font(path, current_font()) > 0) {
+    if (save_font(path, current_font()) == host::ERR_NONE) {
         font_state.font_modified = false;
         font_state.current_font_path = path;
     }

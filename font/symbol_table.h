@@ -37,7 +37,7 @@ struct TableShows {
 
 void draw_symbol_table(int mode);
 void draw_table_cell(int index, int colour, int mode);
-int table_event(const MenuResult& event, int& cursor);
+int table_event(const MenuEvent& event, int& cursor);
 // Draws (CELL_CURSOR_ON) or removes (CELL_CURSOR_OFF) the white frame on the cursor's cell.
 void cursor_frame(int cursor, int mode);
 // A kept cursor beyond the last of n symbols lands on it.

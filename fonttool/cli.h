@@ -41,7 +41,7 @@ bool fail(const std::string& line);   // says the line, answers false
 // "--help" anywhere among the arguments.
 bool wants_help(std::span<const std::string> args);
 // Prints a command's usage text on standard output; returns EXIT_YES.
-int show_help(const char* usage);   // one line on standard error
+int show_help(const char* usage);
 
 // A usage error: the message and a pointer to --help; returns EXIT_USAGE.
 int usage_error(const char* command, const std::string& message);

@@ -1,8 +1,6 @@
 // The canvas picture, the exclusive-or marks and the prompt line, on the real kit.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -182,18 +180,7 @@ class Prompt : public DrawingTest {};
 TEST_F(Prompt, ShowsCentredYellowTextAndErasesItWithoutAText) {
     const auto clean = screen();
     show_prompt("Select Source Symbol");
-
-    int left = gk::SCREEN_W, right = -1, yellow = 0;
-    for (int y = 430; y < 480; ++y)
-        for (int x = 0; x < gk::SCREEN_W; ++x)
-            if (gk::pixel(x, y) == 14) {
-                ++yellow;
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-    EXPECT_GT(yellow, 0);
-    EXPECT_LE(std::abs((left + right) / 2 - 238), 4) << left << ".." << right;
-    EXPECT_EQ(count_colour({0, 0, 639, 429}, 14), 0);
+    EXPECT_TRUE(screen_matches_golden("prompt_centred")) << "yellow, centred over the table, nothing below";
 
     show_prompt(nullptr);
     EXPECT_EQ(screen(), clean);
@@ -203,7 +190,7 @@ TEST_F(Prompt, TextLongerThanTheBufferIsCutAndStillErased) {
     const auto clean = screen();
     const std::string long_text(300, 'W');
     show_prompt(long_text.c_str());
-    EXPECT_GT(count_colour({0, 430, 639, 479}, 14), 0);
+    EXPECT_TRUE(screen_matches_golden("prompt_cut_short"));
     show_prompt(nullptr);
     EXPECT_EQ(screen(), clean);
 }

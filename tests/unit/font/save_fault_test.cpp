@@ -116,7 +116,7 @@ TEST_P(SaveCommandFault, LosesNothingAndTheRetrySaves) {
     EXPECT_EQ(save_over_the_offered_name(), "");
     EXPECT_FALSE(font_state.font_modified);
     ts::TempDir reference;
-    ASSERT_EQ(save_font((reference.path / "KEEP.FNT").string(), current_font()), 1);
+    ASSERT_EQ(save_font((reference.path / "KEEP.FNT").string(), current_font()), host::ERR_NONE);
     EXPECT_EQ(ts::read_bytes(scene.folder / "KEEP.FNT"), ts::read_bytes(reference.file("KEEP.FNT")));
 }
 

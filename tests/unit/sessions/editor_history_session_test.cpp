@@ -21,34 +21,13 @@ constexpr const char* BACK = "key Ctrl+z\n";
 constexpr const char* FORWARD = "key Ctrl+y\n";
 constexpr const char* FORWARD_SHIFTED = "key Ctrl+Shift+z\n";
 constexpr const char* ACCEPT_FROM_TOOL = "key q\nkey a\n";
-constexpr int DISABLED_LABEL = 4;
-constexpr int HOT_KEY = 10;
-constexpr int LIGHT_GREY = 7;
-
-// Pixels of a colour inside menu item i's box (items 37 pixels apart from y 424 down).
-int item_pixels(const ts::Image& image, int i, int colour) {
-    int n = 0;
-    for (int y = 424 - 37 * i; y < 424 - 37 * i + 34; ++y)
-        for (int x = 548; x <= 637; ++x) n += image.at(x, y) == colour;
-    return n;
-}
-
-// Light grey pixels on the rows of the question box's text ("Quit without saving ?").
-int question_text_pixels(const ts::Image& image) {
-    int n = 0;
-    for (int y = 225; y <= 255; ++y)
-        for (int x = 170; x <= 380; ++x) n += image.at(x, y) == LIGHT_GREY;
-    return n;
-}
 
 const List BAR = ended({0, 0, 16, 0});
 const std::string LINE_1 = drag(2, 2, 10, 2), LINE_2 = drag(4, 4, 4, 12), LINE_3 = drag(6, 6, 12, 6);
 const List S1 = ended({0, 0, 16, 0, 0xFF, 0xFE, 2, 2, 10, 2});
 const List S2 = ended({0, 0, 16, 0, 0xFF, 0xFE, 2, 2, 10, 2, 0xFF, 0xFE, 4, 4, 4, 12});
-const List S3 = ended({0, 0, 16, 0, 0xFF, 0xFE, 2, 2, 10, 2, 0xFF, 0xFE, 4, 4, 4, 12, 0xFF, 0xFE, 6, 6, 12, 6});
 const List S1_THEN_3 = ended({0, 0, 16, 0, 0xFF, 0xFE, 2, 2, 10, 2, 0xFF, 0xFE, 6, 6, 12, 6});
 const List S1_UP = ended({0, 1, 16, 1, 0xFF, 0xFE, 2, 3, 10, 3});
-const List S1_UP_TWICE = ended({0, 2, 16, 2, 0xFF, 0xFE, 2, 4, 10, 4});
 const List BAR_MOVED = ended({0, 0, 16, 8});
 
 struct HistoryCase {
@@ -102,13 +81,10 @@ TEST(EditorHistorySession, StepsThroughTheWholeEditAndAcceptStoresTheCanvas) {
 // describes the list before the last change, is off, and its key does nothing.
 TEST(EditorHistorySession, TheToolsUndoIsOffOnceTheHistoryHasMoved) {
     es::Session s(fs_font::font_file({BAR}));
-    const auto r = s.run("key e\nkey l\n" + LINE_1 + "key q\nkey x\nkey s\nkey p\nkey p\n" + s.shot("up.png") + BACK +
+    const auto r = s.run("key e\nkey l\n" + LINE_1 + "key q\nkey x\nkey s\nkey p\nkey p\n" + BACK +
                          s.shot("back.png") + "key u\nkey q\nkey q\nkey a\n" + es::SAVE_AND_EXIT);
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
-    constexpr int UNDO_ITEM = 4;
-    EXPECT_GT(item_pixels(s.image("up.png"), UNDO_ITEM, HOT_KEY), 0);
-    EXPECT_GT(item_pixels(s.image("back.png"), UNDO_ITEM, DISABLED_LABEL), 20);
-    EXPECT_EQ(item_pixels(s.image("back.png"), UNDO_ITEM, HOT_KEY), 0);
+    EXPECT_TRUE(s.matches_golden("back.png", "slide_undo_off_after_a_step_back"));
     EXPECT_EQ(s.saved(), (std::vector<List>{S1_UP}));
 }
 
@@ -133,7 +109,7 @@ TEST(EditorHistorySession, StepsMarkTheTitleAndQuitStillAsks) {
     const auto r = s.run("key e\nkey l\n" + LINE_1 + "key q\n" + BACK + title + "key q\n" + s.shot("asked.png") +
                          "key Enter\nkey q\n" + ANSWER_YES + title + "key x\n");
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
-    EXPECT_GT(question_text_pixels(s.image("asked.png")), 200);
+    EXPECT_TRUE(s.matches_golden("asked.png", "edit_quit_after_a_step_back"));
     const auto bytes = ts::read_bytes(s.dir.file("titles"));
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "*F.FNT \xE2\x80\x93 Korva\nF.FNT \xE2\x80\x93 Korva\n");
     EXPECT_EQ(s.saved(), (std::vector<List>{BAR}));

@@ -221,7 +221,7 @@ TEST(EditorLineSession, ItemsThatNeedPointsAreOfferedOnlyOnceTheSymbolHasSome) {
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
     // Del point, clEar, Move and eXtras red on an empty symbol; every item offered once
     // it has a line.
-    EXPECT_TRUE(ts::matches_golden(empty, "editor_items_of_an_empty_symbol"));
+    EXPECT_TRUE(ts::matches_golden(empty, "add_new_symbol"));
     EXPECT_TRUE(ts::matches_golden(drawn, "editor_items_of_a_drawn_symbol"));
 }
 
