@@ -1,3 +1,4 @@
+#include <charconv>
 #include <memory>
 
 #include "font/font_file.h"
@@ -8,15 +9,48 @@
 namespace {
 
 constexpr const char* USAGE =
-    "usage: korva-font from-hershey FILE.jhf -o FONT.FNT [--grid WxH]\n"
+    "usage: korva-font from-hershey FILE.jhf -o FONT.FNT [--grid WxH] [--range FIRST-LAST] [--first-code N]\n"
     "Converts a Hershey font: its glyphs become symbols in file order from code 32.\n"
     "Without --grid the grid is chosen so that every point keeps its place (y turned\n"
     "upward); pen-ups between strokes that meet are dropped, as the editor's tidy-up\n"
     "does. With --grid the points are rescaled as the editor rescales a font, and the\n"
-    "points moved or merged are counted. More than 255 glyphs, or coordinates no\n"
-    "grid holds, are refused.\n";
+    "points moved or merged are counted. More glyphs than the codes from the first\n"
+    "code to 255 hold (224 from code 32), or coordinates no grid holds, are refused.\n"
+    "  --range FIRST-LAST  only the glyphs FIRST to LAST of the file, counted from 1\n"
+    "  --first-code N      the first symbol's code, 1 to 255 (default 32)\n";
 
-constexpr cli::OptionSpec OPTIONS[] = {{"-o", true}, {"--grid", true}};
+constexpr cli::OptionSpec OPTIONS[] = {{"-o", true}, {"--grid", true}, {"--range", true}, {"--first-code", true}};
+
+bool first_code_of(const cli::Parsed& p, int& out) {
+    out = HERSHEY_FIRST_CODE;
+    if (!p.has("--first-code")) return true;
+    const std::string v = p.value("--first-code");
+    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+    return ec == std::errc() && end == v.data() + v.size() && out >= 1 && out <= MAX_SYMBOLS;
+}
+
+// The glyphs --range picks; false with a message when the range is not in the file.
+bool take_range(const cli::Parsed& p, std::vector<HersheyGlyph>& glyphs) {
+    if (!p.has("--range")) return true;
+    int first = 0, last = 0;
+    const int count = static_cast<int>(glyphs.size());
+    if (!number_pair(p.value("--range"), "-", first, last) || first < 1 || last < first || last > count) {
+        cli::usage_error("from-hershey", "--range takes FIRST-LAST, glyphs counted from 1; the file has " +
+                                             std::to_string(count));
+        return false;
+    }
+    glyphs = std::vector<HersheyGlyph>(glyphs.begin() + (first - 1), glyphs.begin() + last);
+    return true;
+}
+
+// What to give when the glyphs are more than the codes hold.
+std::string ways_to_fit(std::size_t glyphs, int first_code) {
+    const int room = codes_from(first_code);
+    std::string hint = "; take part of the file with --range 1-" + std::to_string(room);
+    if (glyphs <= static_cast<std::size_t>(MAX_SYMBOLS))
+        hint += ", or start the codes lower with --first-code " + std::to_string(codes_from(static_cast<int>(glyphs)));
+    return hint;
+}
 
 }  // namespace
 
@@ -31,6 +65,9 @@ int from_hershey_command(CommandArgs args) {
         grid = grid_named(p.value("--grid"));
         if (!grid) return cli::usage_error("from-hershey", "--grid takes WxH, as 32x32");
     }
+    int first_code = HERSHEY_FIRST_CODE;
+    if (!first_code_of(p, first_code))
+        return cli::usage_error("from-hershey", "--first-code takes a code from 1 to 255");
     const std::string& path = p.operands[0];
     std::string text;
     if (!cli::read_text(path, text)) return cli::EXIT_USAGE;
@@ -41,11 +78,13 @@ int from_hershey_command(CommandArgs args) {
                  error.message);
         return cli::EXIT_USAGE;
     }
+    if (!take_range(p, glyphs)) return cli::EXIT_USAGE;
     const auto font = std::make_unique<SymbolFont>();
     HersheyReport report;
     std::string problem;
-    if (!font_of_glyphs(glyphs, grid, *font, report, problem)) {
-        cli::say(path + ": refused: " + problem);
+    if (!font_of_glyphs(glyphs, grid, *font, report, problem, first_code)) {
+        const bool too_many = glyphs.size() > static_cast<std::size_t>(codes_from(first_code));
+        cli::say(path + ": refused: " + problem + (too_many ? ways_to_fit(glyphs.size(), first_code) : ""));
         return cli::EXIT_USAGE;
     }
     const std::string out = p.value("-o");

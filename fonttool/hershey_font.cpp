@@ -62,10 +62,11 @@ void write_glyph_table(SymbolFont& f, const std::vector<HersheyGlyph>& glyphs, d
 }  // namespace
 
 bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid> grid, SymbolFont& font,
-                    HersheyReport& report, std::string& error) {
+                    HersheyReport& report, std::string& error, int first_code) {
     report = {};
     if (grid && (grid->w < 2 || grid->h < 2 || grid->w > MAX_GRID || grid->h > MAX_GRID))
         return refuse(error, "a grid runs from 2 x 2 to 254 x 254");
+    if (first_code < 1 || first_code > MAX_SYMBOLS) return refuse(error, "codes run from 1 to 255");
     if (glyphs.size() > static_cast<std::size_t>(MAX_SYMBOLS))
         return refuse(error, std::to_string(glyphs.size()) + " glyphs; a font holds at most 255");
     int reach_x = 1, reach_y = 1;
@@ -82,9 +83,13 @@ bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid>
     std::vector<std::vector<std::uint8_t>> lists;
     for (const HersheyGlyph& g : glyphs) lists.push_back(glyph_list(g, exact, report.joined));
     const std::size_t tables = tables_at(glyphs.size());
-    if (!assemble_font(font, exact, HERSHEY_FIRST_CODE, tables, lists))
+    if (assembled_size(tables, lists) >= FONT_BUFFER_SIZE)
         return refuse(error, "the glyphs need " + std::to_string(assembled_size(tables, lists)) +
                                  " bytes; a font buffer holds 32000");
+    if (glyphs.size() > static_cast<std::size_t>(codes_from(first_code)))
+        return refuse(error, std::to_string(glyphs.size()) + " glyphs; from code " + std::to_string(first_code) +
+                                 " to 255 a font holds " + std::to_string(codes_from(first_code)));
+    assemble_font(font, exact, first_code, tables, lists);   // fits: checked above
     if (!grid) {
         write_glyph_table(font, glyphs, 1.0);
         return true;

@@ -22,11 +22,15 @@ struct HersheyReport {
     int merged = 0;   // points the rescale merged or dropped
 };
 
-// The font as the editor holds it in memory, name field empty. false with a message
-// when the glyphs do not fit a font (more than 255, coordinates no grid holds, more
-// bytes than a font buffer holds).
+// The font as the editor holds it in memory, name field empty, its symbols from
+// first_code on. false with a message when the glyphs do not fit a font (more than 255,
+// more than the codes from first_code to 255, coordinates no grid holds, more bytes
+// than a font buffer holds).
 bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid> grid, SymbolFont& font,
-                    HersheyReport& report, std::string& error);
+                    HersheyReport& report, std::string& error, int first_code = HERSHEY_FIRST_CODE);
+
+// How many symbols a font holds from first_code to the last code, 255.
+constexpr int codes_from(int first_code) { return MAX_SYMBOLS + 1 - first_code; }
 
 // The glyphs of a font as the editor holds it; notes tell what the format cannot say
 // (blocks become their outlines, unknown control words lift the pen).

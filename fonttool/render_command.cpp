@@ -68,7 +68,10 @@ int render_command(CommandArgs args) {
         return cli::usage_error("render", "the picture would have more than " + std::to_string(MAX_SHEET_PIXELS) +
                                               " pixels; choose a smaller --cell");
     if (svg) return cli::write_output(out, sheet_svg(*font, *layout)) ? cli::EXIT_YES : cli::EXIT_USAGE;
-    if (write_sheet_png(out, *layout, sheet_pixels(*font, *layout))) return cli::EXIT_YES;
-    cli::say(out + ": cannot be written");
-    return cli::EXIT_USAGE;
+    const std::vector<std::uint8_t> png = sheet_png(*layout, sheet_pixels(*font, *layout));
+    if (png.empty()) {
+        cli::say(out + ": the picture cannot be encoded");
+        return cli::EXIT_USAGE;
+    }
+    return cli::write_output(out, png) ? cli::EXIT_YES : cli::EXIT_USAGE;
 }

@@ -53,6 +53,6 @@ constexpr int SHEET_STROKE = 15;
 
 // width * height colour indices, row 0 on top.
 std::vector<std::uint8_t> sheet_pixels(const SymbolFont& f, const SheetLayout& layout);
-bool write_sheet_png(const std::string& path, const SheetLayout& layout,
-                     const std::vector<std::uint8_t>& pixels);
+// The pixels as a PNG file's bytes; empty when they cannot be encoded.
+std::vector<std::uint8_t> sheet_png(const SheetLayout& layout, const std::vector<std::uint8_t>& pixels);
 std::string sheet_svg(const SymbolFont& f, const SheetLayout& layout);

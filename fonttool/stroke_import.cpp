@@ -208,7 +208,8 @@ std::string fitting_range(int first, const std::vector<std::vector<std::uint8_t>
            " fits";
 }
 
-// Two decimal numbers and nothing else around the first of the separators.
+}  // namespace
+
 bool number_pair(std::string_view text, std::string_view separators, int& a, int& b) {
     const std::size_t at = text.find_first_of(separators);
     if (at == std::string_view::npos) return false;
@@ -217,8 +218,6 @@ bool number_pair(std::string_view text, std::string_view separators, int& a, int
     const auto [b_end, b_ec] = std::from_chars(text.data() + at + 1, end, b);
     return a_ec == std::errc() && b_ec == std::errc() && a_end == text.data() + at && b_end == end;
 }
-
-}  // namespace
 
 bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, SymbolFont& font,
                      ImportReport& report, std::string& error) {
@@ -300,7 +299,9 @@ std::size_t assembled_size(std::size_t table_end, const std::vector<std::vector<
 
 bool assemble_font(SymbolFont& font, Grid grid, int first_code, std::size_t table_end,
                    const std::vector<std::vector<std::uint8_t>>& lists) {
-    if (lists.size() > static_cast<std::size_t>(MAX_SYMBOLS) || assembled_size(table_end, lists) >= FONT_BUFFER_SIZE)
+    // Codes past 255 or a full buffer would make the insertion refuse through the editor.
+    if (first_code < 1 || lists.size() > static_cast<std::size_t>(MAX_SYMBOLS + 1 - first_code) ||
+        assembled_size(table_end, lists) >= FONT_BUFFER_SIZE)
         return false;
     font = SymbolFont{};
     new_font(font);

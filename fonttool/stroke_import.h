@@ -64,6 +64,8 @@ constexpr int MAX_GRID = 254;   // 0xFF would make a point a control word
 bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, SymbolFont& font,
                      ImportReport& report, std::string& error);
 
+// Two decimal numbers and nothing else around the first of the separators.
+bool number_pair(std::string_view text, std::string_view separators, int& a, int& b);
 // "WxH" as in --grid; "FIRST-LAST" (decimal codes 0-255) as in --range.
 std::optional<Grid> grid_named(std::string_view text);
 std::optional<CodeRange> range_named(std::string_view text);

@@ -16,6 +16,7 @@ namespace host {
 namespace {
 
 using detail::error_from_errno;
+using detail::read_fully;
 using detail::resolve_path;
 
 using detail::join_host;
@@ -58,33 +59,12 @@ std::size_t last_component(const std::string& path) {
     return start;
 }
 
-// Opens a regular file for reading; other kinds (directories, pipes, devices) are
-// refused so that a read can never block or run away.
 int open_for_reading(const std::string& path, int& fd) {
     std::string host_path;
     if (!resolve_path(path, host_path)) return ERR_PATH_NOT_FOUND;
-    fd = open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return error_from_errno(errno, host_path, ERR_ACCESS_DENIED);
-    struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        return ERR_ACCESS_DENIED;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return ERR_NONE;
-}
-
-// Reads until count bytes or the end of the file; false on a read error.
-bool read_fully(int fd, char* out, std::size_t count, std::size_t& got) {
-    got = 0;
-    while (got < count) {
-        ssize_t n = read(fd, out + got, count - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    return true;
+    const int error = detail::open_regular_file(host_path, fd);
+    if (error == 0) return ERR_NONE;
+    return error == EINVAL ? ERR_ACCESS_DENIED : error_from_errno(error, host_path, ERR_ACCESS_DENIED);
 }
 
 SaveStep failing_step = SaveStep::NONE;
@@ -109,6 +89,7 @@ bool write_fully(int fd, const std::uint8_t* data, std::size_t count) {
     while (done < count) {
         ssize_t n = write_step(fd, data + done, count - done, done > 0);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;   // no progress, and the host gave no reason
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
     }
@@ -244,10 +225,36 @@ bool read_only(const std::string& path, const struct stat& info) {
     return access(path.c_str(), W_OK) != 0;
 }
 
-// write_file with its reason always at hand.
-int replace_file(const std::string& path, std::span<const std::uint8_t> data, Reason& why) {
-    std::string target;
-    if (!resolve_path(path, target)) return ERR_PATH_NOT_FOUND;
+}  // namespace
+
+namespace detail {
+
+int open_regular_file(const std::string& host_path, int& fd) {
+    fd = open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return EINVAL;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return 0;
+}
+
+bool read_fully(int fd, char* out, std::size_t count, std::size_t& got) {
+    got = 0;
+    while (got < count) {
+        ssize_t n = read(fd, out + got, count - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+int replace_file(std::string target, std::span<const std::uint8_t> data, Reason& why) {
+    why = Reason::NONE;
     // Saving through a symbolic link replaces the file it points to, not the link.
     if (char* real = realpath(target.c_str(), nullptr)) {
         target = real;
@@ -288,7 +295,7 @@ int replace_file(const std::string& path, std::span<const std::uint8_t> data, Re
     return ERR_NONE;
 }
 
-}  // namespace
+}  // namespace detail
 
 void fail_save_step_for_tests(SaveStep step) { failing_step = step; }
 
@@ -367,8 +374,10 @@ bool read_text_file(const std::string& path, std::string& out, std::size_t max_b
 }
 
 int write_file(const std::string& path, std::span<const std::uint8_t> data, Reason* why) {
+    std::string target;
+    if (!resolve_path(path, target)) return ERR_PATH_NOT_FOUND;
     Reason reason = Reason::NONE;
-    const int error = replace_file(path, data, reason);
+    const int error = detail::replace_file(target, data, reason);
     if (why) *why = reason;
     return error;
 }

@@ -65,17 +65,27 @@ void write_text(const std::filesystem::path& p, const std::string& text) {
     out << text;
 }
 
-RunResult run_program(const TempDir& dir, const std::string& binary, const std::vector<std::string>& args,
-                      const std::vector<std::string>& env) {
+namespace {
+
+// stdin_pipe: standard input is a pipe held open and empty until the program ends, so a
+// program that waits for input hangs (and is killed) instead of reading an end of file.
+RunResult run_with_input(const TempDir& dir, const std::string& binary, const std::vector<std::string>& args,
+                         const std::vector<std::string>& env, bool stdin_pipe) {
     auto out_path = dir.file(".stdout");
     auto err_path = dir.file(".stderr");
     RunResult result;
+    int input[2] = {-1, -1};
+    if (stdin_pipe && pipe(input) != 0) return result;
     pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.path.c_str()) != 0) _exit(127);
         std::FILE* o = std::freopen(out_path.c_str(), "w", stdout);
         std::FILE* e = std::freopen(err_path.c_str(), "w", stderr);
-        std::FILE* i = std::freopen("/dev/null", "r", stdin);
+        const bool i = stdin_pipe ? dup2(input[0], 0) == 0 : std::freopen("/dev/null", "r", stdin) != nullptr;
+        if (stdin_pipe) {
+            close(input[0]);
+            close(input[1]);
+        }
         if (!o || !e || !i) _exit(127);
         unsetenv("ZORDIR");
         unsetenv("KORVA_DRIVES");
@@ -91,12 +101,26 @@ RunResult run_program(const TempDir& dir, const std::string& binary, const std::
         execv(program.c_str(), argv.data());
         _exit(127);
     }
+    if (stdin_pipe) close(input[0]);
     int status = 0;
     waitpid(pid, &status, 0);
+    if (stdin_pipe) close(input[1]);
     result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     result.stdout_text = read_all(out_path);
     result.stderr_text = read_all(err_path);
     return result;
+}
+
+}  // namespace
+
+RunResult run_program(const TempDir& dir, const std::string& binary, const std::vector<std::string>& args,
+                      const std::vector<std::string>& env) {
+    return run_with_input(dir, binary, args, env, false);
+}
+
+RunResult run_program_on_open_pipe(const TempDir& dir, const std::string& binary,
+                                   const std::vector<std::string>& args) {
+    return run_with_input(dir, binary, args, {}, true);
 }
 
 RunResult run_korva(const TempDir& dir, const std::string& script,

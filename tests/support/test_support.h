@@ -37,6 +37,10 @@ struct RunResult {
 // empty; killed like run_korva when it runs too long.
 RunResult run_program(const TempDir& dir, const std::string& binary, const std::vector<std::string>& args,
                       const std::vector<std::string>& env = {});
+// The same with standard input a pipe that stays open and empty, as a caller without a
+// terminal gives it: a program waiting for a key hangs until it is killed.
+RunResult run_program_on_open_pipe(const TempDir& dir, const std::string& binary,
+                                   const std::vector<std::string>& args);
 
 RunResult run_korva(const TempDir& dir, const std::string& script,
                     const std::vector<std::string>& args = {},

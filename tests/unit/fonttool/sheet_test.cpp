@@ -78,7 +78,9 @@ TEST(SheetPng, ColourMappedFileDecodesToTheSheetsColours) {
     const auto f = small_font();
     const Picture p = draw(*text_layout(*f, std::string(50, 'A') + "B", {4, true, 16}), *f);
     ts::TempDir dir;
-    ASSERT_TRUE(write_sheet_png(dir.file("sheet.png").string(), p.layout, p.pixels));
+    const std::vector<std::uint8_t> png = sheet_png(p.layout, p.pixels);
+    ASSERT_FALSE(png.empty());
+    ts::write_bytes(dir.file("sheet.png"), png);
     const auto file = ts::read_bytes(dir.file("sheet.png"));
     ASSERT_GT(file.size(), 26u);
     EXPECT_EQ(file[24], 4) << "bit depth";
