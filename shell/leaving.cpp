@@ -23,6 +23,8 @@ constexpr const char* UNNAMED_FONT = "UNTITLED.FNT";
 constexpr int EXIT_WORK_RECOVERED = 1;
 
 bool leaving_on_purpose = false;
+int leaving_status = 0;
+bool stopping_graphics = false;
 
 bool work_unsaved() { return font_state.current && (font_state.font_modified || edit_unsaved()); }
 
@@ -51,8 +53,8 @@ int save_unsaved_work(const std::string& why) {
 }
 
 [[noreturn]] void leave(int status) {
-    leaving_normally();
-    gk::stop();
+    leaving_normally(status);
+    stop_graphics();
     std::fflush(nullptr);
     std::quick_exit(status);   // no static destructors under frames that are still live
 }
@@ -76,8 +78,8 @@ void on_quit_request(backend::QuitRequest request, int signal) {
 // connection is lost or another client destroyed the window) passes through here;
 // the run then ends as a signal would end it.
 void on_exit() {
-    if (leaving_on_purpose) return;
-    const int status = save_unsaved_work("the window or its display went away");
+    if (leaving_on_purpose && !stopping_graphics) return;
+    const int status = leaving_on_purpose ? leaving_status : save_unsaved_work("the window or its display went away");
     std::fflush(nullptr);
     std::_Exit(status);
 }
@@ -93,7 +95,16 @@ void watch_for_leaving() {
     std::atexit(on_exit);
 }
 
-void leaving_normally() { leaving_on_purpose = true; }
+void leaving_normally(int status) {
+    leaving_on_purpose = true;
+    leaving_status = status;
+}
+
+void stop_graphics() {
+    stopping_graphics = true;
+    gk::stop();
+    stopping_graphics = false;
+}
 
 void tell_of_recovery_file(const std::string& font_path) {
     const std::string path = recovery_path(font_path);

@@ -15,7 +15,12 @@ std::string recovery_path(const std::string& font_path);
 
 // From start-up on: takes the requests and the host's own ending.
 void watch_for_leaving();
-// The program's own ways out come through here first, so they write nothing.
-void leaving_normally();
+// The program's own ways out come through here first, so they write nothing; the run
+// ends with status.
+void leaving_normally(int status);
+// Stops the graphics kit and with it the window. A library that ends the run while the
+// window closes (Xlib, on an error of a request it sent just before) cannot change the
+// status the program is leaving with.
+void stop_graphics();
 // A box that names the recovery file of the font at path, when there is one.
 void tell_of_recovery_file(const std::string& font_path);

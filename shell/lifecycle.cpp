@@ -94,11 +94,11 @@ int start_up(int argc, char** argv) {
 }
 
 void shut_down(int code) {
-    leaving_normally();
+    leaving_normally(code == START_OK ? 0 : 1);
     free_font_buffers();
     if (code < START_NO_WINDOWING) wk::stop_display();
     if (code < START_NO_GRAPHICS) {
         gk::set_display(gk::DISPLAY_TEXT_PAGE0);
-        gk::stop();
+        stop_graphics();
     }
 }
