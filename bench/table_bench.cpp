@@ -40,6 +40,7 @@ BENCHMARK(BM_FullTable255);
 
 void BM_FullCanvas64(benchmark::State& state) {
     fresh_font(64, 1);
+    lay_out_canvas();
     for (auto _ : state) draw_canvas(0, 0);
     free_font_buffers();
 }

@@ -10,8 +10,13 @@ struct CanvasGeometry {
     int cell_w = 0;
     int cell_h = 0;
 };
+// The canvas laid out for the edited symbol's grid: every drawing and every mapping
+// between nodes and pixels reads it; only lay_out_canvas sets it.
 extern CanvasGeometry canvas_geometry;
 CanvasGeometry compute_canvas_geometry(int w, int h);
+// Lays the canvas out for the current font's grid, as the editor does when it opens on
+// a symbol (the grid stays the same while a symbol is edited).
+void lay_out_canvas();
 
 constexpr int SNAP_ON_NODE = 0;
 constexpr int SNAP_OUTSIDE = 1;

@@ -35,6 +35,11 @@ CanvasGrid current_canvas_grid() {
     return {canvas_grid_size(h_resolution(font)), canvas_grid_size(v_resolution(font))};
 }
 
+void lay_out_canvas() {
+    const CanvasGrid grid = current_canvas_grid();
+    canvas_geometry = compute_canvas_geometry(grid.w, grid.h);
+}
+
 int node_screen_x(int x) { return canvas_geometry.origin_x + x * canvas_geometry.cell_w; }
 int node_screen_y(int y) { return canvas_geometry.origin_y + y * canvas_geometry.cell_h; }
 

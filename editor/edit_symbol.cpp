@@ -154,6 +154,7 @@ int edit_symbol(std::span<std::uint8_t> list, std::size_t& length, int symbol_in
     const EditHistory history(run.list, run.count);
     int result = 1;
     menu_bar(MENU_SHOW_MODE, MODE_EDIT, nullptr);
+    lay_out_canvas();
     run.redraw(CANVAS_FULL);
 
     for (bool leave = false; !leave;) {

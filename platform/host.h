@@ -50,6 +50,8 @@ int file_size(const std::string& path, std::uint64_t& size);
 // What a path names, so that a refusal can say why: a pipe or a device is no file.
 enum class EntryKind { MISSING, FILE, DIRECTORY, OTHER };
 EntryKind entry_kind(const std::string& path);
+// Whether both paths name one existing file, however they spell it.
+bool same_file(const std::string& a, const std::string& b);
 
 // Why a file could not be replaced, beyond the DOS code; the numbers are the lines of
 // the reasons' records in the message file.
@@ -107,6 +109,17 @@ std::uint32_t drive_mask();                      // bit 0 = A:, mapped drives on
 // Resolves a program path (drive letters, either separator, any case) to the host path
 // it names; the result may not exist.
 std::string resolve(const std::string& path);
+
+// A program path with every name the host has in the host's own spelling (the exact
+// name, else the one name that differs from it only in case) and every other name
+// upper-cased, as the program names new files; the drive and separators stay as
+// given. ambiguous: some name matched, not exactly, two or more host names that
+// differ only in case, so which is meant is the user's to say.
+struct Spelling {
+    std::string path;
+    bool ambiguous = false;
+};
+Spelling spell_path(const std::string& path);
 
 // SIGTERM, SIGHUP and SIGINT ask the run to end: once caught, each is recorded (the
 // last one wins) for the backend's poll to hand to the program.

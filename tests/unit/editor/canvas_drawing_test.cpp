@@ -11,7 +11,16 @@ namespace {
 
 class Canvas : public DrawingTest {
 protected:
-    // Screen pixel of a node under the geometry the last full redraw set.
+    // The canvas laid out for the grid, as the editor does when it opens on a symbol.
+    void SetUp() override {
+        DrawingTest::SetUp();
+        lay_out_canvas();
+    }
+    static void set_resolution(int w, int h) {
+        DrawingTest::set_resolution(w, h);
+        lay_out_canvas();
+    }
+    // Screen pixel of a node under the canvas's geometry.
     static int node_pixel(int x, int y) {
         return gk::pixel(canvas_geometry.origin_x + x * canvas_geometry.cell_w,
                          canvas_geometry.origin_y + y * canvas_geometry.cell_h);
