@@ -3,8 +3,10 @@
 
 #include "font/symbol_table.h"
 #include "platform/host.h"
+#include "platform/path_parts.h"
 #include "ui/file_chooser.h"
 #include "ui/report.h"
+#include "ui/text_case.h"
 
 int load_font(const char* path, SymbolFont* target, SymbolFont* backup) {
     std::string file;
@@ -26,4 +28,14 @@ int save_font(const std::string& path, SymbolFont& font) {
     if (const MessageKey why = write_refusal(error, reason)) report_error(why.tag, why.line, reason);
     refresh_font_title(old_name.c_str(), font_name(font).c_str());
     return error;
+}
+
+host::Spelling font_file_path(const std::string& entry) {
+    std::string path = entry, extension;
+    path_parts(PATH_SPLIT, path, nullptr, nullptr, nullptr, &extension);
+    if (ascii_upper(extension) != ".FNT") {
+        extension = "FNT";
+        path_parts(PATH_MERGE, path, nullptr, nullptr, nullptr, &extension);
+    }
+    return host::spell_path(path);
 }

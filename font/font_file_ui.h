@@ -5,6 +5,7 @@
 #include <string>
 
 #include "font/font_file.h"
+#include "platform/host.h"
 
 // path null: the file chooser asks. backup non-null: rebuild mode, else expand mode.
 // A LOAD_ result (or the chooser's); a refusal is reported, and a file that was read
@@ -15,3 +16,7 @@ int load_font(const char* path, SymbolFont* target, SymbolFont* backup);
 // reported.
 int save_font(const std::string& path, SymbolFont& font);
 void save_font_command();
+// The font file a typed or given name stands for: the extension FNT (one typed in any
+// case is kept, so that the exact name can match), every name the host has in its own
+// spelling and new names upper-cased; ambiguous when the name fits case twins.
+host::Spelling font_file_path(const std::string& entry);

@@ -24,8 +24,6 @@ constexpr const char* TAG_IMPORT = "a2509";
 constexpr int LINE_FONT_FULL = 245;
 constexpr int MARK_PENDING = -1;
 
-// Kept from one import to the next, apart from the cursor of select_symbol.
-int import_cursor = 0;
 
 void show_mark(int index, const ImportMarks& marks) {
     draw_table_cell(index, marks[static_cast<std::size_t>(index)] ? colours.highlight_colour
@@ -51,12 +49,13 @@ int marking_command(int code, ImportMarks& marks, int n) {
 }
 
 int marking_event(const MenuEvent& event, ImportMarks& marks) {
-    switch (table_event(event, import_cursor)) {
+    int& cursor = table_view().import_cursor;
+    switch (table_event(event, cursor)) {
     case SELECT_CHOSEN: {
-        auto& mark = marks[static_cast<std::size_t>(import_cursor)];
+        auto& mark = marks[static_cast<std::size_t>(cursor)];
         mark = mark ? 0 : 1;
-        show_mark(import_cursor, marks);
-        cursor_frame(import_cursor, CELL_CURSOR_ON);
+        show_mark(cursor, marks);
+        cursor_frame(cursor, CELL_CURSOR_ON);
         return MARK_PENDING;
     }
     case SELECT_CANCEL: return MARK_QUIT;
@@ -90,24 +89,25 @@ int mark_symbols(ImportMarks& marks) {
     std::fill_n(marks.begin(), MAX_SYMBOLS, std::uint8_t{0});
     show_prompt(PROMPT_IMPORT);
     const int n = table_symbol_count();
+    int& cursor = table_view().import_cursor;   // kept from one import to the next
     int result = MARK_PENDING;
     if (n <= 0) {
         report_error(TAG_MARK, LINE_NOTHING_TO_IMPORT);
         result = MARK_QUIT;
     } else {
-        import_cursor = clamped_cursor(import_cursor, n);
-        cursor_frame(import_cursor, CELL_CURSOR_ON);
+        cursor = clamped_cursor(cursor, n);
+        cursor_frame(cursor, CELL_CURSOR_ON);
         while (result == MARK_PENDING) {
             const MenuEvent event = wait_menu_event(MENU_WAIT_COMMAND | MENU_WAIT_EVENT);
             if (event.is_command) {
-                cursor_frame(import_cursor, CELL_CURSOR_OFF);
+                cursor_frame(cursor, CELL_CURSOR_OFF);
                 result = marking_command(event.command, marks, n);
-                cursor_frame(import_cursor, CELL_CURSOR_ON);
+                cursor_frame(cursor, CELL_CURSOR_ON);
             } else {
                 result = marking_event(event, marks);
             }
         }
-        cursor_frame(import_cursor, CELL_CURSOR_OFF);
+        cursor_frame(cursor, CELL_CURSOR_OFF);
     }
     show_prompt(nullptr);
     return result;

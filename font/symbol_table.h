@@ -24,6 +24,14 @@ struct TableGeometry {
 };
 TableGeometry table_geometry(int symbol_count);
 
+// What the table view keeps from one command to the next.
+struct TableView {
+    const SymbolFont* shown = nullptr;   // a TableShows's font; null: the current font
+    int select_cursor = 0;               // select_symbol's
+    int import_cursor = 0;               // the import marking's
+};
+TableView& table_view();
+
 // The font the table shows: the current font, or the one a TableShows names for its
 // lifetime (the import's source while its symbols are marked).
 const SymbolFont& shown_font();

@@ -18,14 +18,18 @@ TableGeometry table_geometry(int symbol_count) {
     return {columns, TABLE_WIDTH / columns, TABLE_HEIGHT / columns};
 }
 
-namespace {
-const SymbolFont* shown = nullptr;   // null: the current font
-}  // namespace
+TableView& table_view() {
+    static TableView view;
+    return view;
+}
 
-const SymbolFont& shown_font() { return shown ? *shown : current_font(); }
+const SymbolFont& shown_font() {
+    const SymbolFont* shown = table_view().shown;
+    return shown ? *shown : current_font();
+}
 
-TableShows::TableShows(const SymbolFont& f) : saved(shown) { shown = &f; }
-TableShows::~TableShows() { shown = saved; }
+TableShows::TableShows(const SymbolFont& f) : saved(table_view().shown) { table_view().shown = &f; }
+TableShows::~TableShows() { table_view().shown = saved; }
 
 int table_symbol_count() {
     const int n = symbol_count(shown_font());

@@ -27,8 +27,6 @@ constexpr int KEY_RIGHT = keypad_key(bios::SCAN_RIGHT);
 constexpr int KEY_PGUP = keypad_key(bios::SCAN_PGUP);
 constexpr int KEY_PGDN = keypad_key(bios::SCAN_PGDN);
 
-int kept_cursor = 0;
-
 // Index of the symbol under (x, y), or -1.
 int hit_symbol(const TableGeometry& g, int n, int x, int y) {
     const int dx = x - HIT_LEFT;
@@ -97,17 +95,18 @@ int table_event(const MenuEvent& event, int& cursor) {
 
 int select_symbol(const char* prompt) {
     const int n = table_symbol_count();
+    int& cursor = table_view().select_cursor;   // kept from one selection to the next
     show_prompt(prompt);
-    kept_cursor = clamped_cursor(kept_cursor, n);
-    cursor_frame(kept_cursor, CELL_CURSOR_ON);
+    cursor = clamped_cursor(cursor, n);
+    cursor_frame(cursor, CELL_CURSOR_ON);
 
     int result = SELECT_CONTINUE;
     while (result == SELECT_CONTINUE) {
-        result = table_event(wait_menu_event(MENU_WAIT_EVENT), kept_cursor);
+        result = table_event(wait_menu_event(MENU_WAIT_EVENT), cursor);
     }
 
-    cursor_frame(kept_cursor, CELL_CURSOR_OFF);
+    cursor_frame(cursor, CELL_CURSOR_OFF);
     show_prompt(nullptr);
     gk::pointer_show();   // the caller's next wait needs the pointer, whoever hid it
-    return result == SELECT_CANCEL ? NO_SELECTION : kept_cursor;
+    return result == SELECT_CANCEL ? NO_SELECTION : cursor;
 }

@@ -73,76 +73,141 @@ Extent extent_of(const std::map<int, const StrokeGlyph*>& glyphs) {
 
 bool on_unit(double c, double unit) { return std::abs(c - std::round(c / unit) * unit) <= tolerance(c); }
 
-// The largest unit every coordinate sits on with a grid of at most limit units each
-// way, tried as fractions of the smallest coordinate.
-std::optional<double> common_unit(const std::map<int, const StrokeGlyph*>& glyphs, const Extent& e, double limit) {
-    std::vector<double> values;
+// How many of the coordinates (value, count) lie off the unit, counted no further
+// than past stop.
+std::size_t off_unit(const std::vector<std::pair<double, std::size_t>>& values, double unit, std::size_t stop) {
+    std::size_t off = 0;
+    for (std::size_t i = 0; i < values.size() && off <= stop; ++i)
+        if (!on_unit(values[i].first, unit)) off += values[i].second;
+    return off;
+}
+
+// The unit for the grid, tried as fractions of the smallest coordinates: the largest
+// that every coordinate sits on with a grid of at most MAX_GRID units each way; else
+// the largest that four in five of the points sit on within that grid (glyphs added to
+// a font by another hand, rounded); else the largest every coordinate sits on with a
+// grid of at most limit units, whose multiples keep most points in place.
+std::optional<double> unit_most_sit_on(const std::map<int, const StrokeGlyph*>& glyphs, const Extent& e, double limit) {
+    std::vector<double> all;
     for (const auto& [code, g] : glyphs)
         for (const auto& stroke : g->strokes)
             for (const StrokeVertex& v : stroke)
                 for (double c : {v.x, v.y})
-                    if (std::abs(c) > tolerance(c)) values.push_back(std::abs(c));
-    if (values.empty()) return 1.0;
-    std::sort(values.begin(), values.end());
-    values.erase(std::unique(values.begin(), values.end()), values.end());
-    const double span = std::max(e.right - e.left, 2 * e.reach);
-    const double smallest = values.front();
-    const auto most = static_cast<int>(std::min(smallest * limit / span + 1, 4096.0));
-    for (int k = 1; k <= most; ++k) {
-        const double unit = smallest / k;
-        if (std::all_of(values.begin(), values.end(), [unit](double c) { return on_unit(c, unit); })) return unit;
+                    if (v.given && std::abs(c) > tolerance(c)) all.push_back(std::abs(c));
+    if (all.empty()) return 1.0;
+    std::sort(all.begin(), all.end());
+    std::vector<std::pair<double, std::size_t>> values;   // each value once, with its count
+    for (const double c : all) {
+        if (values.empty() || values.back().first != c) values.emplace_back(c, 0);
+        ++values.back().second;
     }
-    return std::nullopt;
+    const double span = std::max(e.right - e.left, 2 * e.reach);
+    auto tries = [&](double base, double grid) { return static_cast<int>(std::min(base * grid / span + 1, 4096.0)); };
+    const double smallest = values.front().first;
+    auto every = [&](double grid) -> std::optional<double> {
+        for (int k = 1; k <= tries(smallest, grid); ++k)
+            if (off_unit(values, smallest / k, 0) == 0) return smallest / k;
+        return std::nullopt;
+    };
+    if (const auto unit = every(MAX_GRID)) return unit;
+    constexpr std::size_t BASES = 8;
+    const std::size_t few = all.size() / 5;
+    std::optional<double> most_sit;
+    for (std::size_t b = 0; b < std::min(values.size(), BASES); ++b)
+        for (int k = 1; k <= tries(values[b].first, MAX_GRID); ++k) {
+            const double unit = values[b].first / k;
+            if (most_sit && unit <= *most_sit) break;
+            if (off_unit(values, unit, few) <= few) most_sit = unit;
+        }
+    return most_sit ? most_sit : every(limit);
 }
 
-// Grid x = origin_x + x * scale, grid y = grid.h / 2 + y * scale.
+// For coordinates rounded to three digits: the unit most of them sit on, tried as
+// small fractions of the commonest values. Each candidate scores the coordinates on it
+// beyond those that would sit on it by the chance their rounding gives (a tiny unit
+// catches every large rounded value), and the best score wins. Nothing when no unit
+// beats chance, or the grid would pass limit units.
+std::optional<double> unit_beyond_chance(const std::map<int, const StrokeGlyph*>& glyphs, const Extent& e, double limit) {
+    std::map<double, int> counts;   // distinct magnitudes
+    for (const auto& [code, g] : glyphs)
+        for (const auto& stroke : g->strokes)
+            for (const StrokeVertex& v : stroke)
+                for (double c : {v.x, v.y})
+                    if (v.given && std::abs(c) > tolerance(c)) ++counts[std::abs(c)];
+    if (counts.empty()) return 1.0;
+    constexpr std::size_t COMMONEST = 40;
+    constexpr int FRACTIONS = 8;
+    std::vector<std::pair<int, double>> common;
+    for (const auto& [c, n] : counts) common.emplace_back(n, c);
+    const std::size_t tried = std::min(COMMONEST, common.size());
+    std::partial_sort(common.begin(), common.begin() + static_cast<std::ptrdiff_t>(tried), common.end(),
+                      [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    const double span = std::max(e.right - e.left, 2 * e.reach);
+    std::optional<double> best;
+    double best_score = 0;
+    for (std::size_t i = 0; i < tried; ++i)
+        for (int k = 1; k <= FRACTIONS; ++k) {
+            const double unit = common[i].second / k;
+            if (span / unit > limit) break;
+            double score = 0;
+            for (const auto& [c, n] : counts) score += n * (on_unit(c, unit) - std::min(1.0, 2 * tolerance(c) / unit));
+            if (score > best_score + 1e-9 || (best && std::abs(score - best_score) <= 1e-9 && unit > *best)) {
+                best_score = score;
+                best = unit;
+            }
+        }
+    return best;
+}
+
+std::optional<double> common_unit(const std::map<int, const StrokeGlyph*>& glyphs, const Extent& e, double limit,
+                                  bool rounded) {
+    return rounded ? unit_beyond_chance(glyphs, e, limit) : unit_most_sit_on(glyphs, e, limit);
+}
+
+// Grid x = origin_x + x * scale, grid y = baseline + y * scale, rounded. Found grids
+// put the source's origin on a whole node, so what to-svgfont writes converts to the
+// same font.
 struct Placement {
     double scale = 1;
     double origin_x = 0;
     Grid grid;
+    double baseline = 0;
 };
 
-// The smallest grid that holds the extent at this scale; exact: the scaled extent
-// lies on whole units (within rounding).
-Placement placed(const Extent& e, double scale, bool exact) {
-    auto whole = [exact](double v) { return exact ? std::round(v) : std::ceil(v - 1e-9); };
-    Placement p{scale, whole(-e.left * scale), {}};
-    p.grid.w = std::max(2, static_cast<int>(whole(e.right * scale + p.origin_x)));
-    p.grid.h = 2 * std::max(1, static_cast<int>(whole(e.reach * scale)));
+double rounded(double v) { return std::round(v); }
+
+// The smallest grid that holds the rounded extent at this scale.
+Placement placed(const Extent& e, double scale) {
+    Placement p{scale, -rounded(e.left * scale), {}};
+    p.grid.w = std::max(2, static_cast<int>(rounded(e.right * scale) + p.origin_x));
+    p.grid.h = 2 * std::max(1, static_cast<int>(rounded(e.reach * scale)));
+    p.baseline = p.grid.h / 2;
     return p;
 }
 
-bool fits(const Placement& p, int limit) { return p.grid.w <= limit && p.grid.h <= limit; }
+bool fits(const Placement& p) { return p.grid.w <= MAX_GRID && p.grid.h <= MAX_GRID; }
 
-Placement placement_of(const Extent& e, std::optional<double> unit, const std::optional<Grid>& asked,
-                       bool& exact) {
-    exact = false;
+Placement placement_of(const Extent& e, std::optional<double> unit, const std::optional<Grid>& asked) {
     if (asked) {
         const double s = std::min(asked->w / std::max(e.right - e.left, 1e-9), (asked->h / 2) / std::max(e.reach, 1e-9));
-        Placement p{s, std::ceil(-e.left * s - 1e-9), *asked};
-        p.origin_x = std::min(p.origin_x, static_cast<double>(asked->w));
-        return p;
+        return {s, std::min(-rounded(e.left * s), static_cast<double>(asked->w)), *asked,
+                static_cast<double>(asked->h / 2)};
     }
-    if (unit) {
-        const Placement p = placed(e, 1 / *unit, true);
-        if (fits(p, MAX_GRID)) {
-            exact = true;
-            return p;
+    if (unit)
+        for (int n = 1;; ++n) {   // whole multiples of the unit keep most points in place
+            const Placement p = placed(e, 1 / (*unit * n));
+            if (fits(p)) return p;
         }
-        for (int n = 2;; ++n) {   // whole multiples of the unit keep most points in place
-            const Placement q = placed(e, 1 / (*unit * n), false);
-            if (fits(q, MAX_GRID)) return q;
-        }
-    }
     double s = MAX_GRID / std::max({e.right - e.left, 2 * e.reach, 1e-9});
     for (;;) {
-        const Placement p = placed(e, s, false);
-        if (fits(p, MAX_GRID)) return p;
+        const Placement p = placed(e, s);
+        if (fits(p)) return p;
         s *= 0.999;
     }
 }
 
-// A coordinate on the grid: its rounded value, and whether rounding moved it.
+// A coordinate on the grid: its rounded value kept inside the grid, and whether
+// rounding moved it.
 int grid_value(double c, double scaled, double scale, int limit, bool& moved) {
     const double r = std::clamp(std::round(scaled), 0.0, static_cast<double>(std::min(limit, MAX_GRID)));
     moved = moved || std::abs(scaled - r) > tolerance(c) * scale + 1e-9;
@@ -169,10 +234,11 @@ std::vector<std::uint8_t> glyph_list(const StrokeGlyph& g, const Placement& p, I
         if (stroke.empty()) continue;
         if (!bytes.empty()) bytes.insert(bytes.end(), {PEN_UP.x, PEN_UP.y});
         std::optional<GridPoint> last;
+        int kept = 0;
         for (const StrokeVertex& v : stroke) {
             bool moved = false;
-            const int x = grid_value(v.x, p.origin_x + v.x * p.scale, p.scale, p.grid.w, moved);
-            const int y = grid_value(v.y, p.grid.h / 2 + v.y * p.scale, p.scale, p.grid.h, moved);
+            const int x = grid_value(v.x, g.left.value_or(p.origin_x) + v.x * p.scale, p.scale, p.grid.w, moved);
+            const int y = grid_value(v.y, p.baseline + v.y * p.scale, p.scale, p.grid.h, moved);
             report.moved += moved;
             const GridPoint q{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
             if (last == q) {   // fell onto its neighbour's node
@@ -180,8 +246,11 @@ std::vector<std::uint8_t> glyph_list(const StrokeGlyph& g, const Placement& p, I
                 continue;
             }
             last = q;
+            ++kept;
             bytes.insert(bytes.end(), {q.x, q.y});
         }
+        if (stroke.size() > 1 && kept == 1)
+            bytes.insert(bytes.end(), {last->x, last->y});   // a stroke rounded onto one node: a dot, as the editor keeps one
     }
     bytes.insert(bytes.end(), {END_MARK.x, END_MARK.y});
     const Counts before = counts_of(bytes);
@@ -233,8 +302,10 @@ bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, S
         return false;
     }
     const Extent e = extent_of(glyphs);
-    const std::optional<double> unit = options.grid ? std::nullopt : common_unit(glyphs, e, MAX_GRID * 8.0);
-    const Placement p = placement_of(e, unit, options.grid, report.exact);
+    const std::optional<double> unit =
+        options.grid || options.known ? std::nullopt : common_unit(glyphs, e, MAX_GRID * 8.0, source.rounded);
+    const Placement p = options.known ? Placement{options.known->scale, 0, options.known->grid, options.known->baseline}
+                                      : placement_of(e, unit, options.grid);
 
     const int first = glyphs.begin()->first, last = glyphs.rbegin()->first;
     std::vector<std::vector<std::uint8_t>> lists;
@@ -248,7 +319,7 @@ bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, S
         }
         const StrokeGlyph& g = *found->second;
         lists.push_back(glyph_list(g, p, report));
-        const int left = static_cast<int>(p.origin_x);
+        const int left = static_cast<int>(std::lround(g.left.value_or(p.origin_x)));
         if (g.advance) metrics.push_back(SourceMetrics{0, left, left + static_cast<int>(std::lround(*g.advance * p.scale))});
         else metrics.emplace_back();
     }
@@ -262,6 +333,7 @@ bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, S
     }
     assemble_font(font, p.grid, first, table_end, lists);
     write_source_metrics(font, metrics, source.units_per_em * p.scale);
+    report.exact = report.moved == 0;
     report.symbols = static_cast<int>(lists.size());
     return true;
 }

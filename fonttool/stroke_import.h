@@ -28,6 +28,7 @@ struct CodeRange {
 struct StrokeVertex {
     double x = 0;
     double y = 0;
+    bool given = true;   // a coordinate the source wrote, not a point of a flattened curve
 };
 
 struct StrokeGlyph {
@@ -35,17 +36,31 @@ struct StrokeGlyph {
     std::string name;     // for reports
     std::vector<std::vector<StrokeVertex>> strokes;   // open polylines
     std::optional<double> advance;
+    std::optional<double> left = std::nullopt;   // on a known grid, the column of x = 0
+};
+
+// The grid a source says it was drawn on (a font Korva wrote): grid x = the glyph's
+// left + x * scale, grid y = baseline + y * scale.
+struct KnownGrid {
+    Grid grid;
+    double scale = 1;
+    double baseline = 0;
 };
 
 struct StrokeSource {
     std::vector<StrokeGlyph> glyphs;
     double units_per_em = 0;   // 0 when the format has none
+    // Coordinates written to three significant digits (as the SVG fonts are): the unit
+    // is the one most of them sit on beyond chance, since a few glyphs drawn by another
+    // hand, or written rounded, must not hide the unit of the rest.
+    bool rounded = false;
 };
 
 struct ImportOptions {
     std::optional<Grid> grid;
     std::optional<CodeRange> range;   // symbol codes
     Encoding encoding = DEFAULT_ENCODING;
+    std::optional<KnownGrid> known;   // taken as it is, before grid and search
 };
 
 struct ImportReport {

@@ -107,6 +107,17 @@ std::uint32_t drive_mask();                      // bit 0 = A:, mapped drives on
 // it names; the result may not exist.
 std::string resolve(const std::string& path);
 
+// A program path with every name the host has in the host's own spelling (the exact
+// name, else the one name that differs from it only in case) and every other name
+// upper-cased, as the program names new files; the drive and separators stay as
+// given. ambiguous: some name matched, not exactly, two or more host names that
+// differ only in case, so which is meant is the user's to say.
+struct Spelling {
+    std::string path;
+    bool ambiguous = false;
+};
+Spelling spell_path(const std::string& path);
+
 const char* get_env(const char* name);           // null when unset
 void write_stderr(const char* text);
 void write_stderr(const std::string& text);

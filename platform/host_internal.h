@@ -11,8 +11,9 @@
 namespace host::detail {
 
 // Resolves a program path to a host path; false when it names an unmapped drive.
-// An empty relative path resolves to ".".
-bool resolve_path(const std::string& path, std::string& out);
+// An empty relative path resolves to ".". spelling, when given, gets the program
+// path as spell_path gives it.
+bool resolve_path(const std::string& path, std::string& out, Spelling* spelling = nullptr);
 
 // The host directory a resolved path lies in ("." for a bare name).
 std::string parent_of(const std::string& host_path);

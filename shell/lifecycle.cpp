@@ -4,29 +4,20 @@
 #include "font/symbol_font.h"
 #include "platform/backend.h"
 #include "platform/host.h"
-#include "platform/path_parts.h"
 #include "platform/wk.h"
 #include "shell/splash.h"
 #include "ui/input.h"
 #include "ui/report.h"
-#include "ui/text_case.h"
 
 namespace {
 
 constexpr const char* TAG_LIFECYCLE = "a2501";
 constexpr int LINE_NO_MEMORY = 345;
+constexpr int LINE_CASE_TWINS = 347;
 
 constexpr int MENU_BAR_LEFT = 546;
 
 gk::FontRef builtin_text_font;
-
-// The command-line argument always names a .FNT file, stored upper-cased.
-std::string font_path_from_argument(const char* argument) {
-    std::string path = argument;
-    std::string extension = "FNT";
-    path_parts(PATH_MERGE, path, nullptr, nullptr, nullptr, &extension);
-    return ascii_upper(path);
-}
 
 void report_startup_failure(const char* text, bool wait_for_key) {
     host::write_stderr(text);
@@ -84,8 +75,11 @@ int start_up(int argc, char** argv) {
     new_font(current_font());
 
     if (argc == 2 && argv[1] != nullptr) {
-        font_state.current_font_path = font_path_from_argument(argv[1]);
-        load_font(font_state.current_font_path.c_str(), font_state.current, font_state.second);
+        // The argument always names a .FNT file; of case twins, the user picks one.
+        const host::Spelling given = font_file_path(argv[1]);
+        font_state.current_font_path = given.path;
+        if (given.ambiguous) report_error(TAG_LIFECYCLE, LINE_CASE_TWINS);
+        else load_font(font_state.current_font_path.c_str(), font_state.current, font_state.second);
     }
     return START_OK;
 }

@@ -1,21 +1,19 @@
 #include "support/golden.h"
 
-#include "support/test_support.h"
-
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+
+#include "support/test_support.h"
 
 namespace ts {
 
-namespace {
-
-bool updating() {
+bool golden_updating() {
     const char* v = std::getenv("KORVA_GOLDEN_UPDATE");
     return v && std::strcmp(v, "1") == 0;
 }
+
+namespace {
 
 char hex_digit(unsigned v) { return "0123456789ABCDEF"[v & 0x0F]; }
 
@@ -36,7 +34,7 @@ std::string difference(const RgbImage& want, const RgbImage& got) {
     if (differing == 0) return {};
     const std::size_t pixel = first / 3;
     const int x = static_cast<int>(pixel % want.width), row = static_cast<int>(pixel / want.width);
-    return std::to_string(differing) + " pixels differ, the first at (" + std::to_string(x) + ", " +
+    return std::to_string(differing) + (differing == 1 ? " pixel differs" : " pixels differ") + ", the first at (" + std::to_string(x) + ", " +
            std::to_string(want.height - 1 - row) + "): " + hex_colour(&got.bytes[first]) + " instead of " +
            hex_colour(&want.bytes[first]);
 }
@@ -52,7 +50,7 @@ std::filesystem::path golden_path(const std::string& name) {
     RgbImage got;
     if (!read_png_rgb(shot, got)) return ::testing::AssertionFailure() << "no readable shot " << shot;
     std::error_code ec;
-    if (updating()) {
+    if (golden_updating()) {
         std::filesystem::copy_file(shot, golden, std::filesystem::copy_options::overwrite_existing, ec);
         if (ec) return ::testing::AssertionFailure() << "cannot write " << golden << ": " << ec.message();
         return ::testing::AssertionSuccess() << "updated " << golden;
@@ -67,7 +65,7 @@ std::filesystem::path golden_path(const std::string& name) {
     return ::testing::AssertionFailure() << "screen " << name << " is not its golden picture: " << why
                                          << "\n  golden: " << golden.string() << "\n  actual: "
                                          << (ec ? "(not written: " + ec.message() + ")" : actual.string())
-                                         << "\n  after an intended change: KORVA_GOLDEN_UPDATE=1 ctest --test-dir build";
+                                         << "\n  after an intended change: KORVA_GOLDEN_UPDATE=1 ctest --test-dir build -E '^smoke_'";
 }
 
 }  // namespace ts

@@ -14,6 +14,8 @@ namespace ts {
 // The golden picture of that name (without ".png") in the repository.
 std::filesystem::path golden_path(const std::string& name);
 
+// Whether this run rewrites the golden pictures (KORVA_GOLDEN_UPDATE=1).
+bool golden_updating();
 ::testing::AssertionResult matches_golden(const std::filesystem::path& shot, const std::string& name);
 
 }  // namespace ts

@@ -177,12 +177,33 @@ TEST(StrokeImport, FindsTheCommonUnitOfRoundedCoordinates) {
     EXPECT_TRUE(font_findings(font_file_image(*f)).empty());
 }
 
-TEST(StrokeImport, ChoosesAGridWhenNoneHoldsThePointsAndCountsWhatMoved) {
+// Coordinates written to three digits, a quarter of them off the unit (glyphs added by
+// another hand): the unit of the rest is still found, and only the others move.
+TEST(StrokeImport, FindsTheUnitMostRoundedCoordinatesSitOnBeyondChance) {
     StrokeSource s;
-    // on a unit of 4, which needs a 200 x 400 grid: 8 is taken, and the second stroke
-    // (half and three quarters of a unit) rounds onto one node, a lone point the
-    // tidy-up drops
-    s.glyphs = {glyph('a', {{{0, 0}, {800, 0}, {800, 800}}, {{4, 400}, {6, 400}}})};
+    s.rounded = true;
+    s.glyphs = {glyph('A', {{{0, 0}, {315, 662}, {630, 0}}, {{94.5, 220}, {536, 220}}}, 662),
+                glyph('B', {{{0, 0}, {0, 662}, {441, 662}, {504, 599}, {504, 63}, {441, 0}, {0, 0}}}, 567),
+                glyph('C', {{{45.7805, 108.511}, {121.919, 57.2034}, {0.971243, 3.21479}, {2.11864, 74.3069}}})};
+    const auto f = std::make_unique<SymbolFont>();
+    ImportReport report;
+    std::string error;
+    ASSERT_TRUE(font_of_strokes(s, {}, *f, report, error)) << error;
+    EXPECT_EQ(h_resolution(*f), 20);
+    EXPECT_EQ(v_resolution(*f), 42);
+    EXPECT_EQ(report.moved, 4);
+    EXPECT_EQ(list_of(*f, 2), (std::vector<std::uint8_t>{1, 24, 4, 23, 0, 21, 0, 23, END_X, END_Y}));
+}
+
+TEST(StrokeImport, ChoosesAGridWhenNoneHoldsThePointsAndCountsWhatMoved) {
+    // A row of points on a unit of 4 needs a 200 x 400 grid: twice the unit is taken,
+    // so every odd point moves onto its neighbour's node; the second stroke, a quarter
+    // unit long, rounds onto one node and stays a dot.
+    std::vector<StrokeVertex> row;
+    for (int i = 0; i <= 200; ++i) row.push_back({4.0 * i, 0});
+    row.push_back({800, 800});
+    StrokeSource s;
+    s.glyphs = {glyph('a', {row, {{2, 400}, {3, 400}}})};
     const auto f = std::make_unique<SymbolFont>();
     ImportReport report;
     std::string error;
@@ -190,15 +211,21 @@ TEST(StrokeImport, ChoosesAGridWhenNoneHoldsThePointsAndCountsWhatMoved) {
     EXPECT_FALSE(report.exact);
     EXPECT_EQ(h_resolution(*f), 100);
     EXPECT_EQ(v_resolution(*f), 200);
-    EXPECT_EQ(report.moved, 2);
-    EXPECT_EQ(report.merged, 2);
+    EXPECT_EQ(report.moved, 100 + 2);
+    EXPECT_EQ(report.merged, 100 + 1);
+    const auto list = list_of(*f, 0);
+    EXPECT_EQ(std::vector<std::uint8_t>(list.end() - 8, list.end()),
+              (std::vector<std::uint8_t>{UP_X, UP_Y, 0, 150, 0, 150, END_X, END_Y}));
 
-    ImportOptions options;
+    ImportOptions options;   // a grid given: the drawing scaled into it
     options.grid = Grid{10, 20};
     ASSERT_TRUE(font_of_strokes(s, options, *f, report, error)) << error;
     EXPECT_EQ(h_resolution(*f), 10);
     EXPECT_EQ(v_resolution(*f), 20);
-    EXPECT_EQ(list_of(*f, 0), (std::vector<std::uint8_t>{0, 10, 10, 10, 10, 20, END_X, END_Y}));
+    std::vector<std::uint8_t> expected;
+    for (std::uint8_t x = 0; x <= 10; ++x) expected.insert(expected.end(), {x, 10});
+    expected.insert(expected.end(), {10, 20, UP_X, UP_Y, 0, 15, 0, 15, END_X, END_Y});
+    EXPECT_EQ(list_of(*f, 0), expected);
 }
 
 TEST(StrokeImport, ReportsGlyphsItLeavesOut) {
