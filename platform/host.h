@@ -49,6 +49,8 @@ int file_size(const std::string& path, std::uint64_t& size);
 // What a path names, so that a refusal can say why: a pipe or a device is no file.
 enum class EntryKind { MISSING, FILE, DIRECTORY, OTHER };
 EntryKind entry_kind(const std::string& path);
+// Whether both paths name one existing file, however they spell it.
+bool same_file(const std::string& a, const std::string& b);
 
 // Why a file could not be replaced, beyond the DOS code; the numbers are the lines of
 // the reasons' records in the message file.
