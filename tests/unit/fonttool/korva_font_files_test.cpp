@@ -230,7 +230,7 @@ TEST_F(FilesTest, GlyphsBeyondTheCodesAreRefusedWithWaysToFit) {
         {{"from-hershey", "g300.jhf", "-o", "A.FNT"}, 2, "300 glyphs; a font holds at most 255; take part of the file with --range 1-224"},
         {{"from-hershey", "g225.jhf", "-o", "A.FNT", "--range", "0-3"}, 2, "--range takes FIRST-LAST"},
         {{"from-hershey", "g225.jhf", "-o", "A.FNT", "--range", "3-226"}, 2, "the file has 225"},
-        {{"from-hershey", "g225.jhf", "-o", "A.FNT", "--first-code", "0"}, 2, "--first-code takes a code from 1"},
+        {{"from-hershey", "g225.jhf", "-o", "A.FNT", "--first-code", "0"}, 2, "--first-code takes a number from 1 to 255"},
         {{"from-hershey", "g225.jhf", "-o", "A.FNT", "--range", "2-225"}, 0, "A.FNT: 224 glyphs"},
         {{"from-hershey", "g225.jhf", "-o", "B.FNT", "--first-code", "31"}, 0, "B.FNT: 225 glyphs"},
         {{"from-hershey", "full.jhf", "-o", "C.FNT", "--first-code", "1"}, 0, "C.FNT: 255 glyphs"},
