@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -119,6 +120,17 @@ struct Spelling {
     bool ambiguous = false;
 };
 Spelling spell_path(const std::string& path);
+
+// SIGTERM, SIGHUP and SIGINT ask the run to end: once caught, each is recorded (the
+// last one wins) for the backend's poll to hand to the program.
+void catch_end_signals();
+// With a window library that turns SIGTERM and SIGINT into its own quit event: SIGHUP
+// is recorded and passed on as a SIGTERM, so it ends the library's wait too.
+void catch_hangup_as_term();
+bool end_signal_caught();
+int take_end_signal();                           // the signal caught, 0 when none; clears it
+int end_signal_number(std::string_view name);    // "TERM", "HUP", "INT"; 0 for others
+std::string end_signal_name(int number);         // "SIGTERM"; 0: "SIGTERM or SIGINT"
 
 const char* get_env(const char* name);           // null when unset
 void write_stderr(const char* text);
