@@ -108,7 +108,7 @@ TEST(LffCorpus, EveryFontConvertsChecksDrawsAndComesBack) {
         EXPECT_GT(std::count(pixels.begin(), pixels.end(), SHEET_STROKE), 500);
 
         std::vector<std::string> notes;
-        const LffFont out = lff_of_font(*loaded, "CORPUS", options.encoding, notes);
+        const LffFont out = lff_of_font(*loaded, "CORPUS", options.encoding, std::nullopt, notes);
         const std::string text = write_lff(out);
         StrokeSource exported = source_of(text);
         const auto line = korva_line_of(lff_header_value(out, KORVA_LINE_KEY));
