@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "font/font_file.h"
+#include "font/font_file_ui.h"
 #include "font/point_list.h"
 #include "transform/tidy.h"
 
@@ -34,10 +34,10 @@ std::vector<std::uint8_t> symbol_list(int symbol) {
 SymbolFont& full_font() {
     static const bool allocated = allocate_font_buffers();
     if (!allocated) std::abort();
-    new_font();
+    new_font(current_font());
     for (int i = 0; i < MAX_SYMBOLS; ++i) {
         const auto list = symbol_list(i);
-        insert_symbol(list.data(), list.size(), i);
+        insert_symbol(current_font(), list.data(), list.size(), i);
     }
     return current_font();
 }
@@ -95,7 +95,7 @@ void BM_RescaleFont(benchmark::State& state) {
     const auto target = static_cast<int>(state.range(0));
     for (auto _ : state) {
         current_font() = original;
-        for (int i = 0; i < MAX_SYMBOLS; ++i) rescale_symbol(i, 16, 16, target, target);
+        for (int i = 0; i < MAX_SYMBOLS; ++i) rescale_symbol(current_font(), i, 16, 16, target, target);
         benchmark::DoNotOptimize(used_size(current_font()));
     }
 }

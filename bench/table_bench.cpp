@@ -25,10 +25,10 @@ void fresh_font(int resolution, int symbols) {
     gk::reset_for_tests();
     gk::set_origin_bottom_left();
     allocate_font_buffers();
-    new_font();
+    new_font(current_font());
     set_font_resolution(resolution, resolution);
     const auto list = busy_symbol(resolution);
-    for (int i = 0; i < symbols; ++i) insert_symbol(list.data(), list.size(), i);
+    for (int i = 0; i < symbols; ++i) insert_symbol(current_font(), list.data(), list.size(), i);
 }
 
 void BM_FullTable255(benchmark::State& state) {
@@ -40,6 +40,7 @@ BENCHMARK(BM_FullTable255);
 
 void BM_FullCanvas64(benchmark::State& state) {
     fresh_font(64, 1);
+    lay_out_canvas();
     for (auto _ : state) draw_canvas(0, 0);
     free_font_buffers();
 }

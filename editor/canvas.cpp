@@ -75,7 +75,6 @@ void draw_canvas(int mode, int symbol_index) {
         paint_editing_area();
         gk::pen_colour(MARK_COLOUR);
         gk::frame_rect(CANVAS_FRAME);
-        canvas_geometry = compute_canvas_geometry(grid.w, grid.h);
         draw_grid_dots(grid);
     }
 

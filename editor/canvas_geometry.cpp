@@ -6,8 +6,6 @@
 #include "editor/canvas.h"
 #include "editor/canvas_grid.h"
 
-CanvasGeometry canvas_geometry;
-
 namespace {
 constexpr int GRID_LEFT = 70;
 constexpr int GRID_BOTTOM = 70;
@@ -33,6 +31,11 @@ CanvasGeometry compute_canvas_geometry(int w, int h) {
 CanvasGrid current_canvas_grid() {
     const SymbolFont& font = current_font();
     return {canvas_grid_size(h_resolution(font)), canvas_grid_size(v_resolution(font))};
+}
+
+void lay_out_canvas() {
+    const CanvasGrid grid = current_canvas_grid();
+    canvas_geometry = compute_canvas_geometry(grid.w, grid.h);
 }
 
 int node_screen_x(int x) { return canvas_geometry.origin_x + x * canvas_geometry.cell_w; }

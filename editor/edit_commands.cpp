@@ -4,9 +4,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "editor/edit_symbol.h"
 #include "editor/tool_step.h"
+#include "font/reported_edits.h"
 #include "font/symbol_font.h"
 #include "font/symbol_table.h"
 
@@ -26,30 +28,78 @@ std::span<std::uint8_t> working_copy(SymbolFont& font, int index) {
     return scratch;
 }
 
+// The edit under way: where its working copy lies in the current font, and what its
+// symbol's entry held before.
+struct OpenEdit {
+    int index = 0;
+    bool is_new = false;
+    std::uint16_t stored_entry = 0;
+    std::size_t at = 0;
+};
+std::optional<OpenEdit> open_edit;
+
+struct EditOpened {
+    explicit EditOpened(const OpenEdit& e) { open_edit = e; }
+    ~EditOpened() { open_edit.reset(); }
+    EditOpened(const EditOpened&) = delete;
+    EditOpened& operator=(const EditOpened&) = delete;
+};
+
+// The working list through its end mark, empty when it has none.
+std::span<const std::uint8_t> working_list(const SymbolFont& font, const OpenEdit& e) {
+    const auto rest = list_at(font, e.at);
+    return rest.first(point_list_bytes(rest));
+}
+
 }  // namespace
 
+bool edit_unsaved() {
+    if (!open_edit) return false;
+    const SymbolFont& font = current_font();
+    const auto working = working_list(font, *open_edit);
+    const auto stored = list_at(font, data_start(font) + open_edit->stored_entry);
+    return !std::equal(working.begin(), working.end(), stored.begin(), stored.begin() + point_list_bytes(stored));
+}
+
+// As Accept stores it, without reports: the run is ending, and the symbol the copy
+// gives up must not reach the user's paste buffer.
+void accept_edit_into(SymbolFont& font) {
+    if (!open_edit) return;
+    const auto list = working_list(font, *open_edit);
+    if (list.empty()) return;
+    const int index = open_edit->index;
+    set_offset_entry(font, index, open_edit->stored_entry);
+    FontState not_kept;
+    if (open_edit->is_new) remove_placeholder_symbol(font, index);
+    else delete_symbol(font, index, not_kept);
+    insert_symbol(font, list.data(), list.size(), index);
+}
+
 int edit_symbol_slot(int is_new, int index) {
-    if (is_new && insert_symbol(EMPTY_LIST.data(), EMPTY_LIST.size(), index) != 0) return 1;
     SymbolFont& font = current_font();
+    if (is_new && insert_reported(font, EMPTY_LIST.data(), EMPTY_LIST.size(), index) != INSERT_DONE) return 1;
     const std::uint16_t stored_entry = offset_entry(font, index);
     std::size_t length = symbol_list(font, index).size();
     const auto list = working_copy(font, index);
 
     bool accepted = false;
-    if (!list.empty()) accepted = edit_symbol(list, length, index) == 0;
+    if (!list.empty()) {
+        EditOpened opened({index, is_new != 0, stored_entry, used_size(font)});
+        accepted = edit_symbol(list, length, index) == 0;
+    }
     set_offset_entry(font, index, stored_entry);
 
     int r = 1;
     if (accepted && is_new) {
         // The empty symbol was a placeholder: the user's last removed symbol stays
         // in the paste buffer.
-        remove_placeholder_symbol(index);
-        r = insert_symbol(list.data(), length, index);
+        remove_placeholder_symbol(font, index);
+        r = insert_reported(font, list.data(), length, index);
     } else if (accepted) {
-        delete_symbol(index);   // the previous version goes to the paste buffer
-        r = insert_symbol(list.data(), length, index);
+        delete_reported(font, index);   // the previous version goes to the paste buffer
+        r = insert_reported(font, list.data(), length, index);
     } else if (is_new) {
-        remove_placeholder_symbol(index);
+        remove_placeholder_symbol(font, index);
     }
     if (r == 0) font_state.font_modified = true;
     draw_symbol_table(TABLE_FULL);

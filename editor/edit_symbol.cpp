@@ -3,15 +3,18 @@
 #include "editor/canvas.h"
 #include "editor/delete_point_tool.h"
 #include "editor/extras_menu.h"
+#include "editor/edit_history.h"
 #include "editor/freehand_tool.h"
+#include "editor/history_step.h"
 #include "editor/line_tool.h"
 #include "editor/menu_kept.h"
 #include "editor/move_point_tool.h"
 #include "editor/shape_tool.h"
 #include "editor/tool_step.h"
 #include "editor/undo_snapshot.h"
-#include "font/font_invariants.h"
+#include "font/font_title.h"
 #include "font/point_list.h"
+#include "font/self_check.h"
 #include "transform/shape_points.h"
 #include "transform/tidy.h"
 #include "ui/dialogs.h"
@@ -83,6 +86,13 @@ void after_step(EditRun& run, Redraw redraw, int r) {
     }
 }
 
+// Every change goes into the edit's history; Ctrl+Z and Ctrl+Y step through it.
+void follow_history(EditRun& run, int r) {
+    if (r == RESULT_CHANGED) history_record(run.list, run.count);
+    else if (r == CMD_UNDO) history_undone(run.list, run.count);
+    else if (step_history(r, run.symbol_index, run.list, run.count)) run.modified = true;
+}
+
 void run_tool_mode(EditRun& run, const ToolMode& tool) {
     {
         MenuKept edit_menu;
@@ -91,6 +101,8 @@ void run_tool_mode(EditRun& run, const ToolMode& tool) {
         do {
             r = tool.step(run.list, run.count);
             after_step(run, tool.redraw, r);
+            follow_history(run, r);
+            show_font_title(run.modified);
             self_check_after(menu_modes[tool.mode].title, run.list, run.count);
         } while (r != CMD_QUIT);
     }
@@ -109,6 +121,7 @@ void clear_symbol(EditRun& run) {
         run.count = 0;
         set_word(run.list, 0, END_MARK);
         run.modified = true;
+        history_record(run.list, run.count);
     }
     run.redraw(CANVAS_FULL);
 }
@@ -138,15 +151,19 @@ void offer_point_items(const EditRun& run) {
 
 int edit_symbol(std::span<std::uint8_t> list, std::size_t& length, int symbol_index) {
     EditRun run{list, static_cast<int>(length / 2) - 1, symbol_index};
+    const EditHistory history(run.list, run.count);
     int result = 1;
     menu_bar(MENU_SHOW_MODE, MODE_EDIT, nullptr);
+    lay_out_canvas();
     run.redraw(CANVAS_FULL);
 
     for (bool leave = false; !leave;) {
         offer_point_items(run);
-        const int code = wait_command();
+        const int code = edit_wait_command();
         if (code == 0) continue;   // a key that chooses no item
-        if (const ToolMode* tool = tool_for(code)) {
+        if (is_history_code(code)) {
+            if (step_history(code, symbol_index, run.list, run.count)) run.modified = true;
+        } else if (const ToolMode* tool = tool_for(code)) {
             run_tool_mode(run, *tool);
         } else if (code == CMD_CLEAR) {
             clear_symbol(run);
@@ -159,7 +176,8 @@ int edit_symbol(std::span<std::uint8_t> list, std::size_t& length, int symbol_in
         } else if (code == CMD_QUIT) {
             leave = quit_symbol(run);
         }
-        self_check_after(menu_item_label(MODE_EDIT, code), run.list, run.count);
+        show_font_title(run.modified);
+        self_check_after(edit_command_label(MODE_EDIT, code), run.list, run.count);
     }
 
     clear_editing_area();

@@ -2,10 +2,11 @@
 
 #include "editor/canvas_grid.h"
 #include "editor/flip_mirror_menu.h"
+#include "editor/history_step.h"
 #include "editor/menu_kept.h"
 #include "editor/show_speed_rating.h"
 #include "editor/slide_rotate_menu.h"
-#include "font/font_invariants.h"
+#include "font/self_check.h"
 
 namespace {
 
@@ -32,8 +33,9 @@ int extras_menu(int symbol_index, std::span<std::uint8_t> list, int& count) {
     menu_bar(grid.w == grid.h ? MENU_ENABLE : MENU_DISABLE, CMD_ROTATE, nullptr);
     int changed = 0;
     for (;;) {
-        const int code = wait_command();
+        const int code = edit_wait_command();
         if (code == CMD_QUIT) return changed;
+        if (step_history(code, symbol_index, list, count)) changed = 1;
         if (code == CMD_INFO) {
             MenuKept level;
             menu_bar(MENU_DISABLE_OTHERS, CMD_INFO, nullptr);
@@ -44,6 +46,6 @@ int extras_menu(int symbol_index, std::span<std::uint8_t> list, int& count) {
             MenuKept level;
             if (item.run(symbol_index, list, count)) changed = 1;
         }
-        self_check_after(menu_item_label(MODE_EXTRAS, code), list, count);
+        self_check_after(edit_command_label(MODE_EXTRAS, code), list, count);
     }
 }

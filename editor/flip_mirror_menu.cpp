@@ -1,12 +1,13 @@
 #include "editor/flip_mirror_menu.h"
 
 #include "editor/canvas_grid.h"
+#include "editor/history_step.h"
 #include "editor/menu_kept.h"
 #include "editor/pick_grid_node.h"
 #include "editor/tool_step.h"
 #include "editor/transform_step.h"
 #include "editor/undo_snapshot.h"
-#include "font/font_invariants.h"
+#include "font/self_check.h"
 #include "transform/flip_mirror.h"
 
 namespace {
@@ -44,15 +45,12 @@ int reflect_about_axes(const AxisMode& axis, Reflect reflect, int symbol_index, 
     const CanvasGrid grid = current_canvas_grid();
     int changed = 0;
     for (;;) {
-        offer_undo();
         GridPoint a;
-        const int picked = pick_grid_node(axis.picker, a);
-        if (picked == CMD_QUIT) break;
-        if (picked == CMD_UNDO) undo_transform(symbol_index, list, count);
-        if (picked == RESULT_CHANGED &&
-            transform_symbol(symbol_index, list, count,
-                             reflect(read_words(list, count), axis.reflection, a, {grid.w, grid.h}), true))
-            changed = 1;
+        const int r = transform_step(
+            symbol_index, list, count, true, [&] { return pick_grid_node(axis.picker, a); },
+            [&](const Words& words) { return reflect(words, axis.reflection, a, {grid.w, grid.h}); });
+        if (r == CMD_QUIT) break;
+        if (r == RESULT_CHANGED) changed = 1;
         self_check_after(menu_modes[axis.mode].title, list, count);
     }
     undo_snapshot(UNDO_DISCARD, list, count);
@@ -63,8 +61,9 @@ int reflect_menu(const ReflectMenu& menu, int symbol_index, std::span<std::uint8
     menu_bar(MENU_SHOW_MODE, menu.mode, nullptr);
     int changed = 0;
     for (;;) {
-        const int code = wait_command();
+        const int code = edit_wait_command();
         if (code == CMD_QUIT) return changed;
+        if (step_history(code, symbol_index, list, count)) changed = 1;
         for (const AxisMode& axis : menu.axes)
             if (axis.code == code && reflect_about_axes(axis, menu.reflect, symbol_index, list, count)) changed = 1;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/canvas.h"
+#include "editor/history_step.h"
 #include "editor/rubber_shape.h"
 #include "editor/tool_buttons.h"
 #include "editor/tool_step.h"
@@ -52,44 +53,41 @@ struct Stroke {
     }
 };
 
-// The stroke goes in only when it fits whole. Cutting it at the last node that fits
-// would store a shape the user did not draw, and a report in the middle of the drag
-// would take the drag and the release from the user; refused at the release, the
-// list keeps its old end and the snapshot still undoes to the same list.
-int store(std::span<std::uint8_t> list, int& count, const Words& s) {
-    if (!room_for(list, static_cast<std::size_t>(count) + s.size())) return RESULT_NONE;
-    for (std::size_t k = 0; k < s.size(); ++k) set_word(list, static_cast<std::size_t>(count) + k, s[k]);
-    count += static_cast<int>(s.size());
-    return RESULT_CHANGED;
-}
-
-}  // namespace
-
-int track_freehand(std::span<std::uint8_t> list, int& count) {
+// Records one stroke into `recorded`: RESULT_CHANGED at a release on the grid, else
+// RESULT_NONE or the command chosen meanwhile. The press takes the snapshot, so an
+// Undo after a discarded stroke gives the list as it was at that press.
+int track_freehand(std::span<std::uint8_t> list, int count, Words& recorded) {
     show_prompt("Position First Point");
     Stroke stroke;
     bool recording = false;
     Button button = LEFT_BUTTON;
     int result = RESULT_NONE;
     for (;;) {
-        MenuResult m;
-        menu_bar(MENU_WAIT_COMMAND | MENU_WAIT_EVENT, 0, &m);
-        if (m.word[0] == MENU_COMMAND) {
-            result = m.word[1];
+        const MenuEvent m = wait_menu_event(MENU_WAIT_COMMAND | MENU_WAIT_EVENT);
+        if (m.is_command) {
+            result = m.command;
             break;
         }
-        const int x = m.word[0], y = m.word[1], kind = m.word[2];
+        if (const int step = history_code(m); step != 0 && !recording) {
+            result = step;
+            break;
+        }
+        const int x = m.x, y = m.y, kind = m.kind;
         if (kind == button.release) {
             if (!recording) break;   // its press came before the step: nothing drawn
             stroke.mark();
             GridPoint end;
-            if (snap_to_grid(x, y, end) != SNAP_OUTSIDE) result = store(list, count, stroke.s);
+            // Refused here, at the release, while the prompt still shows.
+            if (snap_to_grid(x, y, end) != SNAP_OUTSIDE &&
+                room_for(list, static_cast<std::size_t>(count) + stroke.s.size())) {
+                recorded = stroke.s;
+                result = RESULT_CHANGED;
+            }
             break;
         }
         if (!recording && press_or_drag(kind)) {
             if (right_button(kind)) button = RIGHT_BUTTON;
-            int before = count;
-            undo_snapshot(UNDO_SAVE, list, before);
+            undo_snapshot(UNDO_SAVE, list, count);
             GridPoint p;
             snap_to_grid(x, y, p);
             stroke.start(p);
@@ -106,12 +104,18 @@ int track_freehand(std::span<std::uint8_t> list, int& count) {
     return result;
 }
 
+}  // namespace
+
+// The stroke goes in only when it fits whole. Cutting it at the last node that fits
+// would store a shape the user did not draw, and a report in the middle of the drag
+// would take the drag and the release from the user; refused at the release, the
+// list keeps its old end and the snapshot still undoes to the same list.
 int freehand_tool(std::span<std::uint8_t> list, int& count) {
-    offer_undo();
-    int n = count;
-    int r = track_freehand(list, n);
-    if (r == RESULT_CHANGED) count = n;
-    if (r == CMD_UNDO) r = take_undo(list, count);
-    set_word(list, static_cast<std::size_t>(count), END_MARK);
-    return r;
+    Words stroke;
+    return tool_step(
+        list, count, [&] { return track_freehand(list, count, stroke); },
+        [&](Words words) {
+            words.insert(words.end(), stroke.begin(), stroke.end());
+            return words;
+        });
 }

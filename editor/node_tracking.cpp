@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "editor/canvas.h"
+#include "editor/history_step.h"
 #include "editor/tool_buttons.h"
 #include "editor/tool_step.h"
 #include "ui/menu_bar.h"
@@ -15,27 +16,27 @@ public:
 
     int run(GridPoint& picked) {
         for (;;) {
-            MenuResult r;
-            menu_bar(MENU_WAIT_COMMAND | MENU_WAIT_EVENT, 0, &r);
-            if (r.word[0] == MENU_COMMAND) {
+            const MenuEvent r = wait_menu_event(MENU_WAIT_COMMAND | MENU_WAIT_EVENT);
+            if (r.is_command) {
                 erase();
-                return r.word[1];
+                return r.command;
             }
-            const int kind = r.word[2];
+            if (const int step = history_code(r); step != 0 && !tracking_) return step;
+            const int kind = r.kind;
             GridPoint node;
             if (!tracking_ && press_or_drag(kind)) {
                 if (right_button(kind)) button_ = RIGHT_BUTTON;
-                const int start = t_.first_node(snap_to_grid(r.word[0], r.word[1], node), node);
+                const int start = t_.first_node(snap_to_grid(r.x, r.y, node), node);
                 if (start == TRACK_WAIT) continue;
                 if (start != TRACK_START) return start;
                 tracking_ = true;
                 show(node);
             } else if (tracking_ && kind == button_.drag) {
-                follow(snap_to_grid(r.word[0], r.word[1], node), node);
+                follow(snap_to_grid(r.x, r.y, node), node);
             } else if (kind == button_.release) {
                 if (!tracking_ && !t_.release_picks_before_start) return RESULT_NONE;
                 erase();
-                if (snap_to_grid(r.word[0], r.word[1], node) == SNAP_OUTSIDE) return RESULT_NONE;
+                if (snap_to_grid(r.x, r.y, node) == SNAP_OUTSIDE) return RESULT_NONE;
                 picked = node;
                 return RESULT_CHANGED;
             }

@@ -26,7 +26,6 @@ void show_speed_rating(int symbol_index, int count) {
         gk::draw_string("Press any key or Click the mouse to continue");
     }
     // Whatever ends the wait is taken: a click here starts nothing.
-    MenuResult ended;
-    menu_bar(MENU_WAIT_COMMAND | MENU_WAIT_EVENT, 0, &ended);
+    wait_menu_event(MENU_WAIT_COMMAND | MENU_WAIT_EVENT);
     draw_canvas(CANVAS_FULL, symbol_index);
 }

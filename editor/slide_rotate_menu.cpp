@@ -3,11 +3,12 @@
 #include <span>
 
 #include "editor/canvas_grid.h"
+#include "editor/history_step.h"
 #include "editor/menu_kept.h"
 #include "editor/tool_step.h"
 #include "editor/transform_step.h"
 #include "editor/undo_snapshot.h"
-#include "font/font_invariants.h"
+#include "font/self_check.h"
 #include "transform/slide_rotate.h"
 
 namespace {
@@ -41,16 +42,19 @@ int step_menu(const StepMenu& menu, int symbol_index, std::span<std::uint8_t> li
     const CanvasGrid grid = current_canvas_grid();
     int changed = 0;
     for (;;) {
-        offer_undo();
-        const int code = wait_command();
-        if (code == CMD_QUIT) break;
-        if (code == CMD_UNDO) undo_transform(symbol_index, list, count);
-        for (const StepItem& item : menu.items)
-            if (item.code == code && transform_symbol(symbol_index, list, count,
-                                                      item.change(read_words(list, count), {grid.w, grid.h}),
-                                                      menu.tidy))
-                changed = 1;
-        self_check_after(menu_item_label(menu.mode, code), list, count);
+        int code = 0;
+        const StepItem* chosen = nullptr;
+        const auto choose = [&] {
+            code = edit_wait_command();
+            for (const StepItem& item : menu.items)
+                if (item.code == code) chosen = &item;
+            return chosen ? RESULT_CHANGED : code;
+        };
+        const int r = transform_step(symbol_index, list, count, menu.tidy, choose,
+                                     [&](const Words& words) { return chosen->change(words, {grid.w, grid.h}); });
+        if (r == CMD_QUIT) break;
+        if (r == RESULT_CHANGED) changed = 1;
+        self_check_after(edit_command_label(menu.mode, code), list, count);
     }
     undo_snapshot(UNDO_DISCARD, list, count);
     return changed;

@@ -36,11 +36,15 @@ bool room_for(std::span<const std::uint8_t> list, std::size_t words) {
     return false;
 }
 
+void put_words(std::span<std::uint8_t> list, int& count, const Words& words) {
+    for (std::size_t i = 0; i < words.size(); ++i) set_word(list, i, words[i]);
+    set_word(list, words.size(), END_MARK);
+    count = static_cast<int>(words.size());
+}
+
 int apply_change(std::span<std::uint8_t> list, int& count, const Words& result) {
     if (!room_for(list, result.size())) return RESULT_NONE;
     undo_snapshot(UNDO_SAVE, list, count);
-    for (std::size_t i = 0; i < result.size(); ++i) set_word(list, i, result[i]);
-    set_word(list, result.size(), END_MARK);
-    count = static_cast<int>(result.size());
+    put_words(list, count, result);
     return RESULT_CHANGED;
 }

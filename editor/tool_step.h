@@ -26,6 +26,9 @@ int take_undo(std::span<std::uint8_t> list, int& count);
 // the refusal and answers false, so no step ever writes past the font buffer.
 bool room_for(std::span<const std::uint8_t> list, std::size_t words);
 
+// Writes words and END_MARK over the list and sets count; the caller has checked the room.
+void put_words(std::span<std::uint8_t> list, int& count, const Words& words);
+
 // Replaces the list by result: refused whole (reported, list untouched, RESULT_NONE)
 // when it does not fit; otherwise snapshot of the unchanged list, then result and
 // END_MARK written and count set; RESULT_CHANGED.

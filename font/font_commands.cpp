@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "font/reported_edits.h"
 #include "font/symbol_font.h"
 #include "font/symbol_table.h"
 #include "ui/colours.h"
@@ -44,13 +45,14 @@ void copy_command() {
     int s = select_symbol(PROMPT_SOURCE);
     const int d = select_destination(s);
     if (s >= 0 && d >= 0 && d != s) {
-        delete_symbol(d);
+        SymbolFont& font = current_font();
+        delete_reported(font, d);
         if (d < s) --s;
-        const auto source = symbol_list(current_font(), s);
-        if (source.empty() || insert_symbol(source.data(), source.size(), d) != 0) {
+        const auto source = symbol_list(font, s);
+        if (source.empty() || insert_reported(font, source.data(), source.size(), d) != INSERT_DONE) {
             // Put the overwritten destination back from the paste buffer.
             if (font_state.paste)
-                insert_symbol(font_state.paste.get(), font_state.paste_length, d);
+                insert_reported(font, font_state.paste.get(), font_state.paste_length, d);
         }
         if (d <= s) ++s;
         font_state.font_modified = true;
@@ -62,7 +64,7 @@ void copy_command() {
 void delete_command() {
     const int i = select_symbol(PROMPT_DELETE);
     if (i < 0) return;
-    delete_symbol(i);
+    delete_reported(current_font(), i);
     font_state.font_modified = true;
     draw_symbol_table(TABLE_FULL);
 }
@@ -70,7 +72,7 @@ void delete_command() {
 void paste_command() {
     const int i = symbol_count(current_font()) <= 1 ? 0 : select_symbol(PROMPT_PASTE);
     if (i < 0 || !font_state.paste || font_state.paste_length == 0) return;
-    if (insert_symbol(font_state.paste.get(), font_state.paste_length, i) == 0) {
+    if (insert_reported(current_font(), font_state.paste.get(), font_state.paste_length, i) == INSERT_DONE) {
         font_state.font_modified = true;
         draw_symbol_table(TABLE_FULL);
     }

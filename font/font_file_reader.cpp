@@ -9,14 +9,13 @@
 
 #include "font/font_file.h"
 #include "platform/host.h"
-#include "ui/file_chooser.h"
-#include "ui/path_parts.h"
-#include "ui/report.h"
+#include "platform/path_parts.h"
 
 namespace {
 
 constexpr const char* TAG_READER = "a2530";
 constexpr int LINE_NOT_FOUND = 201;
+constexpr int LINE_NOT_A_FILE = 203;
 constexpr int LINE_TOO_LARGE = 219;
 constexpr int LINE_READ_FAILED = 281;
 constexpr int LINE_NOT_STROKE_FONT = 304;
@@ -27,10 +26,7 @@ constexpr std::uint8_t CURRENT_VERSION = 0x22;
 constexpr std::size_t RESERVED_5C = 0x5C;
 constexpr std::size_t RESERVED_5E = 0x5E;
 
-int fail(int line, int result) {
-    report_error(TAG_READER, line);
-    return result;
-}
+FontRead fail(int line, int result) { return {result, {TAG_READER, line}}; }
 
 // The image's own header values, as read.
 struct FileLayout {
@@ -116,14 +112,14 @@ int refusal_line(int result) {
 }
 
 // Steps from the read to the last check; LOAD_OK when the image can be taken in.
-int read_image(const std::string& path, SymbolFont& target, std::size_t size, bool expanding) {
+FontRead read_image(const std::string& path, SymbolFont& target, std::size_t size, bool expanding) {
     std::size_t bytes_read = 0;
     const int error = host::read_file(path, std::span<std::uint8_t>(target.bytes).first(size + 1), bytes_read);
     if (error != host::ERR_NONE) return fail(LINE_READ_FAILED, -error);
     if (bytes_read != size) return fail(LINE_READ_FAILED, LOAD_READ_FAILED);
     const ImageRefusal refusal = check_font_image(target, size, expanding);
     if (refusal.result != LOAD_OK) return fail(refusal_line(refusal.result), refusal.result);
-    return LOAD_OK;
+    return {};
 }
 
 void fix_header(SymbolFont& f, const std::string& path) {
@@ -155,18 +151,18 @@ void expand_in_place(SymbolFont& f, const FileLayout& l) {
             static_cast<std::uint32_t>(l.tables - l.data + l.size + EXPANDED_TABLES));
 }
 
-int rebuild(SymbolFont& target, SymbolFont& backup, const FileLayout& l) {
+FontRead rebuild(SymbolFont& target, SymbolFont& backup, const FileLayout& l) {
     std::copy_n(target.bytes.begin(), l.size + 1, backup.bytes.begin());
     put_u32(target, hdr::USED_SIZE, static_cast<std::uint32_t>(l.tables + EXPANDED_TABLES));
     put_u8(target, hdr::LAST_CODE, static_cast<std::uint8_t>(get_u8(target, hdr::FIRST_CODE) - 1));
     set_expanded_starts(target, l.tables);
-    CurrentFontAs as_current(target);
     for (int i = 0; i < l.count; ++i) {
         const std::size_t start = l.data + offset_entry(backup, i);
-        if (insert_symbol(backup.bytes.data() + start, file_list_bytes(backup, l, i), i) != 0)
-            return LOAD_NOTHING_TO_CHOOSE;
+        const std::size_t bytes = file_list_bytes(backup, l, i);
+        if (insert_symbol(target, backup.bytes.data() + start, bytes, i) != INSERT_DONE)
+            return {LOAD_NOTHING_TO_CHOOSE, insert_refusal(target, bytes), true};
     }
-    return LOAD_OK;
+    return {LOAD_OK, {}, true};
 }
 
 }  // namespace
@@ -189,33 +185,29 @@ void expand_font_image(SymbolFont& image, std::size_t size, const std::string& p
     expand_in_place(image, layout_of(image, size));
 }
 
-int load_font(const char* path, SymbolFont* target, SymbolFont* backup) {
-    std::string file;
-    if (path) {
-        file = path;
-    } else if (const int chosen = choose_file(1, "*.FNT", file, "Which Font File ?"); chosen != 0) {
-        return chosen;
-    }
+FontRead read_font_file(const std::string& file, SymbolFont& target, SymbolFont* backup) {
     std::uint64_t file_bytes = 0;
-    if (host::file_size(file, file_bytes) != host::ERR_NONE) return fail(LINE_NOT_FOUND, LOAD_NOT_FOUND);
+    if (host::file_size(file, file_bytes) != host::ERR_NONE) {
+        const bool missing = host::entry_kind(file) == host::EntryKind::MISSING;
+        return fail(missing ? LINE_NOT_FOUND : LINE_NOT_A_FILE, LOAD_NOT_FOUND);
+    }
     if (file_bytes + 1 >= FONT_BUFFER_SIZE) return fail(LINE_TOO_LARGE, LOAD_TOO_LARGE);
     const auto size = static_cast<std::size_t>(file_bytes);
-    if (backup) std::copy_n(target->bytes.begin(), size + 1, backup->bytes.begin());
+    if (backup) std::copy_n(target.bytes.begin(), size + 1, backup->bytes.begin());
 
-    if (const int result = read_image(file, *target, size, backup == nullptr); result != LOAD_OK) {
+    if (const FontRead read = read_image(file, target, size, backup == nullptr); read.result != LOAD_OK) {
         if (backup) {
-            std::copy_n(backup->bytes.begin(), size + 1, target->bytes.begin());
+            std::copy_n(backup->bytes.begin(), size + 1, target.bytes.begin());
         } else {
-            put_u8(*target, hdr::FIRST_CODE, 1);   // first_code 1, last_code 0: no symbol
-            put_u8(*target, hdr::LAST_CODE, 0);
+            put_u8(target, hdr::FIRST_CODE, 1);   // first_code 1, last_code 0: no symbol
+            put_u8(target, hdr::LAST_CODE, 0);
         }
-        return result;
+        return read;
     }
-    font_state.current_font_path = file;
     if (!backup) {
-        expand_font_image(*target, size, file);
-        return LOAD_OK;
+        expand_font_image(target, size, file);
+        return {LOAD_OK, {}, true};
     }
-    fix_header(*target, file);
-    return rebuild(*target, *backup, layout_of(*target, size));
+    fix_header(target, file);
+    return rebuild(target, *backup, layout_of(target, size));
 }

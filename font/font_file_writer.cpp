@@ -1,14 +1,12 @@
-// Writing the current font as a .FNT file: the two tables compacted to the symbol
+// Writing a font as a .FNT file: the two tables compacted to the symbol
 // count in a copy that is written, the name field set to the file's.
 #include <algorithm>
 #include <array>
 #include <memory>
 
 #include "font/font_file.h"
-#include "font/symbol_table.h"
 #include "platform/host.h"
-#include "ui/path_parts.h"
-#include "ui/report.h"
+#include "platform/path_parts.h"
 
 namespace {
 
@@ -61,18 +59,20 @@ std::vector<std::uint8_t> font_file_image(const SymbolFont& font) {
     return {image->bytes.begin(), image->bytes.begin() + static_cast<std::ptrdiff_t>(file_bytes)};
 }
 
-int save_font(const std::string& path, SymbolFont& font) {
+int write_font_file(const std::string& path, SymbolFont& font, host::Reason& why) {
     std::array<std::uint8_t, hdr::NAME_SIZE + 1> kept{};   // name_length and name
     std::copy_n(font.bytes.begin() + hdr::NAME_LENGTH, kept.size(), kept.begin());
-    const std::string old_name = font_name(font);
     const PathParts parts = split_path(path);
     set_font_name(font, parts.base + parts.extension);
 
-    const int error = host::write_file(path, font_file_image(font));
-    if (error != host::ERR_NONE) {
-        std::copy(kept.begin(), kept.end(), font.bytes.begin() + hdr::NAME_LENGTH);
-        report_error(TAG_WRITER, error == host::ERR_PATH_NOT_FOUND ? LINE_PATH_NOT_FOUND : LINE_WRITE_FAILED);
-    }
-    refresh_font_title(old_name.c_str(), font_name(font).c_str());
-    return error == host::ERR_NONE ? 1 : -error;
+    const int error = host::write_file(path, font_file_image(font), &why);
+    if (error != host::ERR_NONE) std::copy(kept.begin(), kept.end(), font.bytes.begin() + hdr::NAME_LENGTH);
+    return error;
+}
+
+MessageKey write_refusal(int error, host::Reason why) {
+    if (error == host::ERR_NONE) return {};
+    // A missing folder says so; every other failure is told with the host's reason.
+    const bool missing_folder = error == host::ERR_PATH_NOT_FOUND && why == host::Reason::NONE;
+    return {TAG_WRITER, missing_folder ? LINE_PATH_NOT_FOUND : LINE_WRITE_FAILED};
 }

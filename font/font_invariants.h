@@ -1,5 +1,4 @@
-// The structural invariants of an in-memory SymbolFont, and the self-check of scripted
-// runs that verifies them after every command.
+// The structural invariants of an in-memory SymbolFont and of the editor's working list.
 #pragma once
 
 #include <cstdint>
@@ -17,14 +16,3 @@ std::string first_broken_invariant(const SymbolFont& f);
 // Empty when the editor's working list is sound: count words, then END_MARK, inside
 // the span, and no END_MARK earlier.
 std::string first_broken_list_invariant(std::span<const std::uint8_t> list, int count);
-
-// With KORVA_CHECK=1 in the environment: verifies the current font after a command and
-// ends the run with EXIT_SELF_CHECK and a line naming the command and the invariant
-// when one is broken. Without it, does nothing.
-void self_check_after(const char* command);
-// The same inside the editor, where the edited symbol's entry points at the working
-// copy: the working list is checked, and that it lies in the scratch area past the
-// point area, out of the font's way.
-void self_check_after(const char* command, std::span<const std::uint8_t> list, int count);
-
-constexpr int EXIT_SELF_CHECK = 4;

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "font/font_file.h"
+#include "font/font_file_ui.h"
+#include "font/reported_edits.h"
 #include "font/symbol_font.h"
 #include "font/symbol_table.h"
 #include "font/symbol_table_layout.h"
@@ -23,8 +24,6 @@ constexpr const char* TAG_IMPORT = "a2509";
 constexpr int LINE_FONT_FULL = 245;
 constexpr int MARK_PENDING = -1;
 
-// Kept from one import to the next, apart from the cursor of select_symbol.
-int import_cursor = 0;
 
 void show_mark(int index, const ImportMarks& marks) {
     draw_table_cell(index, marks[static_cast<std::size_t>(index)] ? colours.highlight_colour
@@ -49,13 +48,14 @@ int marking_command(int code, ImportMarks& marks, int n) {
     return MARK_PENDING;
 }
 
-int marking_event(const MenuResult& event, ImportMarks& marks) {
-    switch (table_event(event, import_cursor)) {
+int marking_event(const MenuEvent& event, ImportMarks& marks) {
+    int& cursor = table_view().import_cursor;
+    switch (table_event(event, cursor)) {
     case SELECT_CHOSEN: {
-        auto& mark = marks[static_cast<std::size_t>(import_cursor)];
+        auto& mark = marks[static_cast<std::size_t>(cursor)];
         mark = mark ? 0 : 1;
-        show_mark(import_cursor, marks);
-        cursor_frame(import_cursor, CELL_CURSOR_ON);
+        show_mark(cursor, marks);
+        cursor_frame(cursor, CELL_CURSOR_ON);
         return MARK_PENDING;
     }
     case SELECT_CANCEL: return MARK_QUIT;
@@ -72,8 +72,8 @@ void append_marked(const SymbolFont& from, const ImportMarks& marks) {
         if (!marks[static_cast<std::size_t>(i)]) continue;
         const auto list = symbol_list(from, i);
         const int n = symbol_count(to);
-        if (list.empty() || insert_symbol(list.data(), list.size(), n) != 0) break;
-        rescale_symbol(n, h_resolution(from), v_resolution(from), h_resolution(to), v_resolution(to));
+        if (list.empty() || insert_reported(to, list.data(), list.size(), n) != INSERT_DONE) break;
+        rescale_symbol(to, n, h_resolution(from), v_resolution(from), h_resolution(to), v_resolution(to));
         font_state.font_modified = true;
         if (n + 1 >= MAX_SYMBOLS) {
             report_error(TAG_IMPORT, LINE_FONT_FULL);
@@ -89,25 +89,25 @@ int mark_symbols(ImportMarks& marks) {
     std::fill_n(marks.begin(), MAX_SYMBOLS, std::uint8_t{0});
     show_prompt(PROMPT_IMPORT);
     const int n = table_symbol_count();
+    int& cursor = table_view().import_cursor;   // kept from one import to the next
     int result = MARK_PENDING;
     if (n <= 0) {
         report_error(TAG_MARK, LINE_NOTHING_TO_IMPORT);
         result = MARK_QUIT;
     } else {
-        import_cursor = clamped_cursor(import_cursor, n);
-        cursor_frame(import_cursor, CELL_CURSOR_ON);
+        cursor = clamped_cursor(cursor, n);
+        cursor_frame(cursor, CELL_CURSOR_ON);
         while (result == MARK_PENDING) {
-            MenuResult event;
-            menu_bar(MENU_WAIT_COMMAND | MENU_WAIT_EVENT, 0, &event);
-            if (event.word[0] == MENU_COMMAND) {
-                cursor_frame(import_cursor, CELL_CURSOR_OFF);
-                result = marking_command(event.word[1], marks, n);
-                cursor_frame(import_cursor, CELL_CURSOR_ON);
+            const MenuEvent event = wait_menu_event(MENU_WAIT_COMMAND | MENU_WAIT_EVENT);
+            if (event.is_command) {
+                cursor_frame(cursor, CELL_CURSOR_OFF);
+                result = marking_command(event.command, marks, n);
+                cursor_frame(cursor, CELL_CURSOR_ON);
             } else {
                 result = marking_event(event, marks);
             }
         }
-        cursor_frame(import_cursor, CELL_CURSOR_OFF);
+        cursor_frame(cursor, CELL_CURSOR_OFF);
     }
     show_prompt(nullptr);
     return result;
@@ -125,7 +125,7 @@ void import_command() {
         ImportMarks marks{};
         int marked = MARK_QUIT;
         {
-            CurrentFontAs shown(from);
+            TableShows shown(from);
             draw_symbol_table(TABLE_FULL);
             marked = mark_symbols(marks);
         }

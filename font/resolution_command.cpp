@@ -23,6 +23,7 @@ constexpr const char* DIALOG_FORMAT =
     "  Vertical Resolution : @f[##]";
 constexpr int MIN_POINTS = 3;
 constexpr int MAX_POINTS = 65;
+constexpr int FIELD_LIMIT = 99;   // what a two-digit field can show
 // Enter in the second field (the vertical count) leaves the window with its number + 1;
 // Escape, and every other way out, keeps the grid.
 constexpr int LEFT_FROM_VERTICAL = 2;
@@ -50,6 +51,14 @@ bool ask_points(int& h_points, int& v_points) {
     return run_entry_dialog(w) == LEFT_FROM_VERTICAL;
 }
 
+// An axis whose count comes back as the dialog offered it keeps its resolution: a
+// grid taller than the dialog's range (a converted font) is not rescaled by merely
+// confirming it.
+int resolution_for_answer(int answer, int old_resolution) {
+    const int offered = std::min(old_resolution + 1, FIELD_LIMIT);
+    return answer == offered ? old_resolution : resolution_for_points(answer);
+}
+
 }  // namespace
 
 int resolution_for_points(int points) {
@@ -62,9 +71,9 @@ int resolution_command() {
     const int old_h = h_resolution(f), old_v = v_resolution(f);
     int h_points = old_h + 1, v_points = old_v + 1;
     if (!ask_points(h_points, v_points)) return 0;
-    const int new_h = resolution_for_points(h_points), new_v = resolution_for_points(v_points);
+    const int new_h = resolution_for_answer(h_points, old_h), new_v = resolution_for_answer(v_points, old_v);
     if (new_h == old_h && new_v == old_v) return 0;
-    rescale_font(new_h, new_v);
+    rescale_font(f, new_h, new_v);
     font_state.font_modified = true;
     draw_symbol_table(TABLE_FULL);
     return 1;

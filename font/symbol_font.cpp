@@ -5,13 +5,15 @@
 #include <cstring>
 #include <new>
 
-#include "ui/report.h"
 
 FontState font_state;
 
 namespace {
 
 constexpr const char* WRITER_ID_TEXT = "Korva Symbol Editor 1.01";
+constexpr int LINE_NO_ROOM = 137;
+constexpr int LINE_TOO_MANY = 155;
+constexpr int LINE_NOT_KEPT = 161;
 
 // One header field of the empty font: position, width in bytes, value.
 struct NewField {
@@ -68,8 +70,7 @@ void set_resolution(SymbolFont& f, int h, int v) {
     derive_grid_fields(f);
 }
 
-void new_font() {
-    SymbolFont& f = current_font();
+void new_font(SymbolFont& f) {
     for (const NewField& field : NEW_HEADER) put_field(f, field);
     set_font_name(f, "");
     std::fill_n(f.bytes.begin() + hdr::WRITER_ID, hdr::WRITER_ID_SIZE, std::uint8_t{0});
@@ -78,17 +79,15 @@ void new_font() {
     std::fill_n(f.bytes.begin() + RESERVED_ZEROS, RESERVED_ZEROS_SIZE, std::uint8_t{0});
 }
 
-int insert_symbol(const std::uint8_t* points, std::size_t length, int index) {
-    SymbolFont& f = current_font();
+MessageKey insert_refusal(const SymbolFont& f, std::size_t length) {
+    if (used_size(f) + length >= FONT_BUFFER_SIZE) return {TAG_FONT_MODEL_INSERT, LINE_NO_ROOM};
+    if (get_u8(f, hdr::LAST_CODE) >= MAX_SYMBOLS) return {TAG_FONT_MODEL_INSERT, LINE_TOO_MANY};
+    return {};
+}
+
+int insert_symbol(SymbolFont& f, const std::uint8_t* points, std::size_t length, int index) {
+    if (insert_refusal(f, length)) return INSERT_REFUSED;
     const std::size_t used = used_size(f);
-    if (used + length >= FONT_BUFFER_SIZE) {
-        report_error(TAG_FONT_MODEL_INSERT, 137);
-        return 1;
-    }
-    if (get_u8(f, hdr::LAST_CODE) >= MAX_SYMBOLS) {
-        report_error(TAG_FONT_MODEL_INSERT, 155);
-        return 1;
-    }
     std::memmove(f.bytes.data() + used, points, length);   // source may overlap the tail
     const int n = symbol_count(f);
     if (index < 0 || index > n) index = 0;
@@ -98,22 +97,20 @@ int insert_symbol(const std::uint8_t* points, std::size_t length, int index) {
             static_cast<std::uint16_t>(h_resolution(f)));
     put_u8(f, hdr::LAST_CODE, static_cast<std::uint8_t>(get_u8(f, hdr::LAST_CODE) + 1));
     put_u32(f, hdr::USED_SIZE, static_cast<std::uint32_t>(used + length));
-    return 0;
+    return INSERT_DONE;
 }
 
 namespace {
 
 // Keeps a copy of the removed list; on allocation failure the paste buffer is empty
 // and its length stays as it was.
-void fill_paste_buffer(const std::uint8_t* list, std::size_t length) {
-    font_state.paste.reset();
-    font_state.paste.reset(new (std::nothrow) std::uint8_t[length]);
-    if (!font_state.paste) {
-        report_error(TAG_FONT_MODEL_DELETE, 161);
-        return;
-    }
-    std::memcpy(font_state.paste.get(), list, length);
-    font_state.paste_length = static_cast<std::uint16_t>(length);
+int fill_paste_buffer(FontState& state, const std::uint8_t* list, std::size_t length) {
+    state.paste.reset();
+    state.paste.reset(new (std::nothrow) std::uint8_t[length]);
+    if (!state.paste) return DELETE_NOT_KEPT;
+    std::memcpy(state.paste.get(), list, length);
+    state.paste_length = static_cast<std::uint16_t>(length);
+    return DELETE_DONE;
 }
 
 }  // namespace
@@ -130,26 +127,28 @@ void close_gap(SymbolFont& f, std::uint16_t entry, std::size_t end, std::size_t 
     put_u32(f, hdr::USED_SIZE, static_cast<std::uint32_t>(used - removed));
 }
 
-namespace {
-
-void remove_from_font(int index, bool keep_for_paste) {
-    SymbolFont& f = current_font();
+void remove_placeholder_symbol(SymbolFont& f, int index) {
     const int n = symbol_count(f);
     if (index < 0 || index >= n) return;
     const std::uint16_t entry = offset_entry(f, index);
     const std::size_t start = data_start(f) + entry;
     const std::size_t length = symbol_list(f, index).size();
-    if (keep_for_paste) fill_paste_buffer(f.bytes.data() + start, length);
     close_gap(f, entry, start + length, length);
     for (int i = index; i + 1 < n; ++i) set_offset_entry(f, i, offset_entry(f, i + 1));
     put_u8(f, hdr::LAST_CODE, static_cast<std::uint8_t>(get_u8(f, hdr::LAST_CODE) - 1));
 }
 
-}  // namespace
+int delete_symbol(SymbolFont& f, int index, FontState& state) {
+    if (index < 0 || index >= symbol_count(f)) return DELETE_DONE;
+    const auto list = symbol_list(f, index);
+    const int result = fill_paste_buffer(state, list.data(), list.size());
+    remove_placeholder_symbol(f, index);
+    return result;
+}
 
-void delete_symbol(int index) { remove_from_font(index, true); }
-
-void remove_placeholder_symbol(int index) { remove_from_font(index, false); }
+MessageKey delete_refusal(int result) {
+    return result == DELETE_NOT_KEPT ? MessageKey{TAG_FONT_MODEL_DELETE, LINE_NOT_KEPT} : MessageKey{};
+}
 
 bool allocate_font_buffers() {
     font_state.current_storage.reset(new (std::nothrow) SymbolFont);

@@ -113,19 +113,40 @@ void set_resolution(SymbolFont& f, int h, int v);
 // area behind it down, lowers the offset entries above entry, lowers used_size.
 void close_gap(SymbolFont& f, std::uint16_t entry, std::size_t end, std::size_t removed);
 
-// Operations on the current font.
-void new_font();
-int insert_symbol(const std::uint8_t* points, std::size_t length, int index);  // 0 done, 1 refused
-void delete_symbol(int index);
+// The key of the message-file record that tells the user what an operation refused
+// (no tag: nothing refused). The model only names it; its caller reports it.
+struct MessageKey {
+    const char* tag = nullptr;
+    int line = 0;
+    explicit operator bool() const { return tag != nullptr; }
+};
+
+struct FontState;
+
+// Operations on the font they are given. Each returns 0 when done; a refusal is a
+// named non-zero code, and the record that explains it is the caller's to report.
+void new_font(SymbolFont& f);
+constexpr int INSERT_DONE = 0;
+constexpr int INSERT_REFUSED = 1;
+int insert_symbol(SymbolFont& f, const std::uint8_t* points, std::size_t length, int index);
+// Why insert_symbol refuses a list of length bytes: no room left, or last_code at 255.
+MessageKey insert_refusal(const SymbolFont& f, std::size_t length);
+// Removes the symbol and keeps its list in the paste buffer of state; when that buffer
+// cannot be allocated the symbol still goes, the paste buffer is empty and
+// DELETE_NOT_KEPT says so.
+constexpr int DELETE_DONE = 0;
+constexpr int DELETE_NOT_KEPT = 1;
+int delete_symbol(SymbolFont& f, int index, FontState& state);
+MessageKey delete_refusal(int result);
 // Removes a symbol the user never had (the empty one a new-symbol edit started from)
 // without touching the paste buffer, which keeps the user's last removed symbol.
-void remove_placeholder_symbol(int index);
+void remove_placeholder_symbol(SymbolFont& f, int index);
 // Coordinates are rounded half up and kept inside the new grid (and below 0xFF, so no
 // point becomes a control word), whatever the list held before.
-void rescale_symbol(int index, int old_h, int old_v, int new_h, int new_v);
+void rescale_symbol(SymbolFont& f, int index, int old_h, int old_v, int new_h, int new_v);
 // Every symbol rescaled to the new grid, which then becomes the font's, with the header
 // fields that follow from it.
-void rescale_font(int new_h, int new_v);
+void rescale_font(SymbolFont& f, int new_h, int new_v);
 
 // Program-wide state of the font subsystem.
 struct FontState {
@@ -141,16 +162,6 @@ struct FontState {
 extern FontState font_state;
 
 inline SymbolFont& current_font() { return *font_state.current; }
-
-// The operations work on the current font; another buffer takes its place for the
-// lifetime of this guard (a load rebuilding a font, the import showing its source).
-struct CurrentFontAs {
-    SymbolFont* saved;
-    explicit CurrentFontAs(SymbolFont& f) : saved(font_state.current) { font_state.current = &f; }
-    ~CurrentFontAs() { font_state.current = saved; }
-    CurrentFontAs(const CurrentFontAs&) = delete;
-    CurrentFontAs& operator=(const CurrentFontAs&) = delete;
-};
 
 // Allocates both buffers (false when either fails) and frees them with the paste buffer.
 bool allocate_font_buffers();

@@ -20,17 +20,15 @@ std::uint8_t scaled(std::uint8_t value, double factor, int resolution) {
 
 }  // namespace
 
-void rescale_font(int new_h, int new_v) {
-    SymbolFont& f = current_font();
+void rescale_font(SymbolFont& f, int new_h, int new_v) {
     const int old_h = h_resolution(f), old_v = v_resolution(f);
-    for (int i = 0; i < symbol_count(f); ++i) rescale_symbol(i, old_h, old_v, new_h, new_v);
+    for (int i = 0; i < symbol_count(f); ++i) rescale_symbol(f, i, old_h, old_v, new_h, new_v);
     set_resolution(f, new_h, new_v);
 }
 
-void rescale_symbol(int index, int old_h, int old_v, int new_h, int new_v) {
+void rescale_symbol(SymbolFont& f, int index, int old_h, int old_v, int new_h, int new_v) {
     if (new_h == old_h && new_v == old_v) return;
     if (old_h <= 0 || old_v <= 0 || new_h <= 0 || new_v <= 0) return;   // no grid to scale between
-    SymbolFont& f = current_font();
     if (index < 0 || index >= symbol_count(f)) return;
     const double sx = static_cast<double>(new_h) / old_h;
     const double sy = static_cast<double>(new_v) / old_v;

@@ -30,7 +30,7 @@ gk::Rect inset(gk::Rect r) {
 }
 
 void select_symbol_font(const TableGeometry& g) {
-    gk::select_font(gk::FontRef{current_font().bytes.data(), FONT_BUFFER_SIZE});
+    gk::select_font(gk::FontRef{shown_font().bytes.data(), FONT_BUFFER_SIZE});
     gk::char_size(g.cell_w - SYMBOL_MARGIN, g.cell_h - SYMBOL_MARGIN);
     gk::text_align(0, 1);
 }
@@ -38,7 +38,7 @@ void select_symbol_font(const TableGeometry& g) {
 void draw_cell_symbol(const gk::Rect& cell, int index, int colour) {
     gk::pen_colour(colour);
     gk::move_to((cell.x1 + cell.x2) / 2, (cell.y1 + cell.y2) / 2);
-    gk::draw_char((get_u8(current_font(), hdr::FIRST_CODE) + index) & 0xFF);
+    gk::draw_char((get_u8(shown_font(), hdr::FIRST_CODE) + index) & 0xFF);
 }
 
 // The name field is 16 bytes; a file may leave it without its NUL.
@@ -59,7 +59,7 @@ void draw_title(const char* name, int colour) {
 }
 
 void draw_font_title() {
-    const char* name = reinterpret_cast<const char*>(current_font().bytes.data() + hdr::NAME);
+    const char* name = reinterpret_cast<const char*>(shown_font().bytes.data() + hdr::NAME);
     draw_title(name, colours.frame_colour);
 }
 

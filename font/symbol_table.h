@@ -1,6 +1,7 @@
 // The square table of the current font's symbols and the selection on it.
 #pragma once
 
+#include "font/symbol_font.h"
 #include "ui/menu_bar.h"
 
 constexpr int TABLE_CLEAR = -1;
@@ -23,9 +24,28 @@ struct TableGeometry {
 };
 TableGeometry table_geometry(int symbol_count);
 
+// What the table view keeps from one command to the next.
+struct TableView {
+    const SymbolFont* shown = nullptr;   // a TableShows's font; null: the current font
+    int select_cursor = 0;               // select_symbol's
+    int import_cursor = 0;               // the import marking's
+};
+TableView& table_view();
+
+// The font the table shows: the current font, or the one a TableShows names for its
+// lifetime (the import's source while its symbols are marked).
+const SymbolFont& shown_font();
+struct TableShows {
+    const SymbolFont* saved;
+    explicit TableShows(const SymbolFont& f);
+    ~TableShows();
+    TableShows(const TableShows&) = delete;
+    TableShows& operator=(const TableShows&) = delete;
+};
+
 void draw_symbol_table(int mode);
 void draw_table_cell(int index, int colour, int mode);
-int table_event(const MenuResult& event, int& cursor);
+int table_event(const MenuEvent& event, int& cursor);
 // Draws (CELL_CURSOR_ON) or removes (CELL_CURSOR_OFF) the white frame on the cursor's cell.
 void cursor_frame(int cursor, int mode);
 // A kept cursor beyond the last of n symbols lands on it.

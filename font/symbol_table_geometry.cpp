@@ -1,4 +1,5 @@
-// Geometry of the square symbol table: recomputed from the symbol count each time.
+// Geometry of the square symbol table, recomputed from the symbol count each time, and
+// the font it shows.
 #include "font/symbol_table_layout.h"
 
 #include <algorithm>
@@ -17,8 +18,21 @@ TableGeometry table_geometry(int symbol_count) {
     return {columns, TABLE_WIDTH / columns, TABLE_HEIGHT / columns};
 }
 
+TableView& table_view() {
+    static TableView view;
+    return view;
+}
+
+const SymbolFont& shown_font() {
+    const SymbolFont* shown = table_view().shown;
+    return shown ? *shown : current_font();
+}
+
+TableShows::TableShows(const SymbolFont& f) : saved(table_view().shown) { table_view().shown = &f; }
+TableShows::~TableShows() { table_view().shown = saved; }
+
 int table_symbol_count() {
-    const int n = symbol_count(current_font());
+    const int n = symbol_count(shown_font());
     return n < 0 ? 0 : std::min(n, MAX_SYMBOLS);
 }
 

@@ -27,8 +27,6 @@ constexpr int KEY_RIGHT = keypad_key(bios::SCAN_RIGHT);
 constexpr int KEY_PGUP = keypad_key(bios::SCAN_PGUP);
 constexpr int KEY_PGDN = keypad_key(bios::SCAN_PGDN);
 
-int kept_cursor = 0;
-
 // Index of the symbol under (x, y), or -1.
 int hit_symbol(const TableGeometry& g, int n, int x, int y) {
     const int dx = x - HIT_LEFT;
@@ -64,15 +62,14 @@ int clamped_cursor(int cursor, int n) {
     return cursor;
 }
 
-int table_event(const MenuResult& event, int& cursor) {
+int table_event(const MenuEvent& event, int& cursor) {
     const int n = table_symbol_count();
     const TableGeometry g = table_geometry(n);
-    const int code = event.word[2];
+    const int code = event.kind;
 
     if (code == EV_LEFT_DOWN || code == EV_RIGHT_DOWN) {
         cursor_frame(cursor, CELL_CURSOR_OFF);
-        const int hit = hit_symbol(g, n, static_cast<std::int16_t>(event.word[0]),
-                                   static_cast<std::int16_t>(event.word[1]));
+        const int hit = hit_symbol(g, n, event.x, event.y);
         int result = SELECT_CONTINUE;
         if (hit >= 0) {
             cursor = hit;
@@ -83,9 +80,9 @@ int table_event(const MenuResult& event, int& cursor) {
     }
     if (code != EV_KEY) return SELECT_CONTINUE;
 
-    if (event.word[0] == KEY_ESC_CHAR) return SELECT_CANCEL;
+    if (event.key_char == KEY_ESC_CHAR) return SELECT_CANCEL;
     cursor_frame(cursor, CELL_CURSOR_OFF);
-    const int key = (event.word[1] & 0xFF) * 256 + (event.word[0] & 0xFF);
+    const int key = event.key;
     int result = SELECT_CONTINUE;
     if (key == bios::KEY_ENTER)
         result = SELECT_CHOSEN;
@@ -98,19 +95,18 @@ int table_event(const MenuResult& event, int& cursor) {
 
 int select_symbol(const char* prompt) {
     const int n = table_symbol_count();
+    int& cursor = table_view().select_cursor;   // kept from one selection to the next
     show_prompt(prompt);
-    kept_cursor = clamped_cursor(kept_cursor, n);
-    cursor_frame(kept_cursor, CELL_CURSOR_ON);
+    cursor = clamped_cursor(cursor, n);
+    cursor_frame(cursor, CELL_CURSOR_ON);
 
     int result = SELECT_CONTINUE;
     while (result == SELECT_CONTINUE) {
-        MenuResult event;
-        menu_bar(MENU_WAIT_EVENT, 0, &event);
-        result = table_event(event, kept_cursor);
+        result = table_event(wait_menu_event(MENU_WAIT_EVENT), cursor);
     }
 
-    cursor_frame(kept_cursor, CELL_CURSOR_OFF);
+    cursor_frame(cursor, CELL_CURSOR_OFF);
     show_prompt(nullptr);
     gk::pointer_show();   // the caller's next wait needs the pointer, whoever hid it
-    return result == SELECT_CANCEL ? NO_SELECTION : kept_cursor;
+    return result == SELECT_CANCEL ? NO_SELECTION : cursor;
 }

@@ -1,16 +1,68 @@
 #include "fonttool/cli.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 
 #include "font/font_file.h"
 #include "platform/host.h"
-#include "ui/path_parts.h"
+#include "platform/host_exact_files.h"
+#include "platform/path_parts.h"
 
 namespace cli {
 
 namespace {
 
 constexpr std::size_t MAX_TEXT_BYTES = 16 * 1024 * 1024;
+
+// The files this run has read, so that no output replaces one of them, under whatever
+// name it is given. The tool runs one command a process.
+std::vector<host::FileIdentity> inputs_read;
+
+std::string reason(host::FileProblem p) {
+    switch (p) {
+    case host::FileProblem::NONE:
+        break;
+    case host::FileProblem::NOT_FOUND:
+        return "no such file";
+    case host::FileProblem::FOLDER_MISSING:
+        return "the folder does not exist";
+    case host::FileProblem::NOT_REGULAR_FILE:
+        return "not a regular file";
+    case host::FileProblem::PERMISSION_DENIED:
+        return "permission denied";
+    case host::FileProblem::READ_ONLY_FILE:
+        return "the file is read-only";
+    case host::FileProblem::NO_SPACE:
+        return "no space left on the device";
+    case host::FileProblem::NAME_TOO_LONG:
+        return "the name is too long";
+    case host::FileProblem::TOO_LARGE:
+        return "larger than the tool reads";
+    case host::FileProblem::IO_ERROR:
+        return "the device reported an error";
+    }
+    return "";
+}
+
+// An input by its exact name: the file's bytes, at most max_bytes, or false with a
+// message naming what is wrong.
+bool read_input(const std::string& path, std::size_t max_bytes, std::string& out) {
+    const host::FileFacts facts = host::exact_file_facts(path);
+    using host::FileProblem;
+    if (facts.problem == FileProblem::NOT_FOUND || facts.problem == FileProblem::FOLDER_MISSING)
+        return fail(path + ": cannot be found");
+    if (facts.problem == FileProblem::NOT_REGULAR_FILE) return fail(path + ": not a regular file");
+    if (facts.problem == FileProblem::NONE && facts.size > max_bytes)
+        return fail(path + ": " + std::to_string(facts.size) + " bytes, more than the " +
+                    std::to_string(max_bytes) + " the tool reads");
+    const FileProblem problem = facts.problem != FileProblem::NONE ? facts.problem : host::exact_read(path, max_bytes, out);
+    if (problem == FileProblem::TOO_LARGE)
+        return fail(path + ": more than the " + std::to_string(max_bytes) + " bytes the tool reads");
+    if (problem != FileProblem::NONE) return fail(path + ": cannot be read: " + reason(problem));
+    inputs_read.push_back(facts.identity);
+    return true;
+}
 
 }  // namespace
 
@@ -67,20 +119,32 @@ int usage_error(const char* command, const std::string& message) {
     return EXIT_USAGE;
 }
 
+std::string number_text(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+bool ends_with_ignoring_case(const std::string& name, const std::string& tail) {
+    if (name.size() < tail.size()) return false;
+    for (std::size_t i = 0; i < tail.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(name[name.size() - tail.size() + i])) != tail[i]) return false;
+    return true;
+}
+
 std::string at_byte(const std::string& path, std::size_t offset) {
     return path + ": byte " + std::to_string(offset) + ": ";
 }
 
 bool read_font_file(const std::string& path, FontFile& out) {
-    std::uint64_t size = 0;
-    if (host::file_size(path, size) != host::ERR_NONE) return fail(path + ": cannot be found");
-    if (size + 1 >= FONT_BUFFER_SIZE)
-        return fail(path + ": " + std::to_string(size) + " bytes, larger than a font buffer holds");
-    std::size_t read = 0;
-    const auto room = std::span(out.image->bytes).first(static_cast<std::size_t>(size) + 1);
-    if (host::read_file(path, room, read) != host::ERR_NONE || read != size)
-        return fail(path + ": cannot be read");
-    out.size = read;
+    const host::FileFacts facts = host::exact_file_facts(path);
+    if (facts.problem == host::FileProblem::NONE && facts.size + 1 >= FONT_BUFFER_SIZE)
+        return fail(path + ": " + std::to_string(facts.size) + " bytes, larger than a font buffer holds");
+    // The buffer keeps one byte behind the file, as the editor's reader wants it.
+    std::string bytes;
+    if (!read_input(path, FONT_BUFFER_SIZE - 2, bytes)) return false;
+    std::copy(bytes.begin(), bytes.end(), out.image->bytes.begin());
+    out.size = bytes.size();
     return true;
 }
 
@@ -99,18 +163,20 @@ bool load_font_model(const std::string& path, SymbolFont& font) {
     return true;
 }
 
-bool read_text(const std::string& path, std::string& out) {
-    if (host::read_text_file(path, out, MAX_TEXT_BYTES)) return true;
-    return fail(path + ": cannot be read");
-}
+bool read_text(const std::string& path, std::string& out) { return read_input(path, MAX_TEXT_BYTES, out); }
 
 bool write_output(const std::string& path, std::span<const std::uint8_t> bytes) {
     if (path == "-") {
         if (host::write_stdout(std::string(bytes.begin(), bytes.end()))) return true;
         return fail("standard output: cannot be written");
     }
-    if (host::write_file(path, bytes) == host::ERR_NONE) return true;
-    return fail(path + ": cannot be written");
+    const host::FileFacts there = host::exact_file_facts(path);
+    const bool exists = there.problem == host::FileProblem::NONE || there.problem == host::FileProblem::NOT_REGULAR_FILE;
+    if (exists && std::find(inputs_read.begin(), inputs_read.end(), there.identity) != inputs_read.end())
+        return fail(path + ": is an input of this command; give another output name");
+    const host::FileProblem problem = host::exact_replace(path, bytes);
+    if (problem == host::FileProblem::NONE) return true;
+    return fail(path + ": cannot be written: " + reason(problem));
 }
 
 bool write_output(const std::string& path, const std::string& text) {

@@ -1,4 +1,3 @@
-#include <charconv>
 #include <memory>
 
 #include "font/font_file.h"
@@ -9,23 +8,39 @@
 namespace {
 
 constexpr const char* USAGE =
-    "usage: korva-font from-hershey FILE.jhf -o FONT.FNT [--grid WxH]\n"
+    "usage: korva-font from-hershey FILE.jhf -o FONT.FNT [--grid WxH] [--range FIRST-LAST] [--first-code N]\n"
     "Converts a Hershey font: its glyphs become symbols in file order from code 32.\n"
     "Without --grid the grid is chosen so that every point keeps its place (y turned\n"
     "upward); pen-ups between strokes that meet are dropped, as the editor's tidy-up\n"
     "does. With --grid the points are rescaled as the editor rescales a font, and the\n"
-    "points moved or merged are counted. More than 255 glyphs, or coordinates no\n"
-    "grid holds, are refused.\n";
+    "points moved or merged are counted. More glyphs than the codes from the first\n"
+    "code to 255 hold (224 from code 32), or coordinates no grid holds, are refused.\n"
+    "  --range FIRST-LAST  only the glyphs FIRST to LAST of the file, counted from 1\n"
+    "  --first-code N      the first symbol's code, 1 to 255 (default 32)\n";
 
-constexpr cli::OptionSpec OPTIONS[] = {{"-o", true}, {"--grid", true}};
+constexpr cli::OptionSpec OPTIONS[] = {{"-o", true}, {"--grid", true}, {"--range", true}, {"--first-code", true}};
 
-bool grid_of(const std::string& text, Grid& out) {
-    const std::size_t x = text.find_first_of("xX");
-    if (x == std::string::npos) return false;
-    const char* end = text.data() + text.size();
-    const auto [w_end, w_ec] = std::from_chars(text.data(), text.data() + x, out.w);
-    const auto [h_end, h_ec] = std::from_chars(text.data() + x + 1, end, out.h);
-    return w_ec == std::errc() && h_ec == std::errc() && w_end == text.data() + x && h_end == end;
+// The glyphs --range picks; false with a message when the range is not in the file.
+bool take_range(const cli::Parsed& p, std::vector<HersheyGlyph>& glyphs) {
+    if (!p.has("--range")) return true;
+    int first = 0, last = 0;
+    const int count = static_cast<int>(glyphs.size());
+    if (!number_pair(p.value("--range"), "-", first, last) || first < 1 || last < first || last > count) {
+        cli::usage_error("from-hershey", "--range takes FIRST-LAST, glyphs counted from 1; the file has " +
+                                             std::to_string(count));
+        return false;
+    }
+    glyphs = std::vector<HersheyGlyph>(glyphs.begin() + (first - 1), glyphs.begin() + last);
+    return true;
+}
+
+// What to give when the glyphs are more than the codes hold.
+std::string ways_to_fit(std::size_t glyphs, int first_code) {
+    const int room = codes_from(first_code);
+    std::string hint = "; take part of the file with --range 1-" + std::to_string(room);
+    if (glyphs <= static_cast<std::size_t>(MAX_SYMBOLS))
+        hint += ", or start the codes lower with --first-code " + std::to_string(codes_from(static_cast<int>(glyphs)));
+    return hint;
 }
 
 }  // namespace
@@ -38,11 +53,11 @@ int from_hershey_command(CommandArgs args) {
         return cli::usage_error("from-hershey", "give one .jhf file and -o FONT.FNT");
     std::optional<Grid> grid;
     if (p.has("--grid")) {
-        Grid g;
-        if (!grid_of(p.value("--grid"), g))
-            return cli::usage_error("from-hershey", "--grid takes WxH, as 32x32");
-        grid = g;
+        grid = grid_named(p.value("--grid"));
+        if (!grid) return cli::usage_error("from-hershey", "--grid takes WxH, as 32x32");
     }
+    int first_code = HERSHEY_FIRST_CODE;
+    if (!cli::number_option(p, "from-hershey", "--first-code", 1, MAX_SYMBOLS, first_code)) return cli::EXIT_USAGE;
     const std::string& path = p.operands[0];
     std::string text;
     if (!cli::read_text(path, text)) return cli::EXIT_USAGE;
@@ -53,11 +68,13 @@ int from_hershey_command(CommandArgs args) {
                  error.message);
         return cli::EXIT_USAGE;
     }
+    if (!take_range(p, glyphs)) return cli::EXIT_USAGE;
     const auto font = std::make_unique<SymbolFont>();
     HersheyReport report;
     std::string problem;
-    if (!font_of_glyphs(glyphs, grid, *font, report, problem)) {
-        cli::say(path + ": refused: " + problem);
+    if (!font_of_glyphs(glyphs, grid, *font, report, problem, first_code)) {
+        const bool too_many = glyphs.size() > static_cast<std::size_t>(codes_from(first_code));
+        cli::say(path + ": refused: " + problem + (too_many ? ways_to_fit(glyphs.size(), first_code) : ""));
         return cli::EXIT_USAGE;
     }
     const std::string out = p.value("-o");

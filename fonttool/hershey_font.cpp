@@ -6,23 +6,11 @@
 #include <cstring>
 
 #include "font/point_list.h"
-#include "transform/tidy.h"
+#include "fonttool/source_metrics.h"
 
 namespace {
 
-// Glyph numbers and bounds, behind the header: the tag, a u16 count, then per symbol
-// a u32 number and the two bound characters.
-constexpr char TABLE_TAG[] = "HERSHEY1";
-constexpr std::size_t TAG_SIZE = 8;
-constexpr std::size_t TABLE_HEAD = TAG_SIZE + 2;
-constexpr std::size_t TABLE_ENTRY = 6;
-constexpr int MAX_GRID = 254;   // 0xFF would make a point a control word
-
-std::size_t tables_at(std::size_t count) { return HEADER_SIZE + TABLE_HEAD + TABLE_ENTRY * count; }
-
-std::uint8_t bound_char(int bound) {
-    return static_cast<std::uint8_t>(std::clamp(bound + HERSHEY_ORIGIN, 0, 255));
-}
+std::size_t tables_at(std::size_t count) { return source_table_end(count); }
 
 // A glyph's words on a centred grid, tidied as the editor keeps every list.
 std::vector<std::uint8_t> glyph_list(const HersheyGlyph& g, Grid grid, int& joined) {
@@ -36,15 +24,7 @@ std::vector<std::uint8_t> glyph_list(const HersheyGlyph& g, Grid grid, int& join
     }
     bytes.push_back(END_MARK.x);
     bytes.push_back(END_MARK.y);
-    const int words = static_cast<int>(g.vertices.size());
-    int count = words;
-    int before = 0;
-    do {   // one pass can leave work for the next, as in the rescale
-        before = count;
-        tidy_point_list(bytes, count);
-    } while (count < before);
-    joined += words - count;
-    bytes.resize(2 * static_cast<std::size_t>(count + 1));
+    joined += tidy_fully(bytes);
     return bytes;
 }
 
@@ -68,32 +48,25 @@ int inexact_points(const std::vector<std::vector<std::uint8_t>>& lists, Grid fro
     return n;
 }
 
+// The bounds about the origin, scaled to the grid and placed on it.
 void write_glyph_table(SymbolFont& f, const std::vector<HersheyGlyph>& glyphs, double x_scale) {
-    std::copy_n(TABLE_TAG, TAG_SIZE, f.bytes.begin() + HEADER_SIZE);
-    put_u16(f, HEADER_SIZE + TAG_SIZE, static_cast<std::uint16_t>(glyphs.size()));
-    for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        const std::size_t at = HEADER_SIZE + TABLE_HEAD + TABLE_ENTRY * i;
-        const HersheyGlyph& g = glyphs[i];
-        put_u32(f, at, static_cast<std::uint32_t>(g.number));
-        put_u8(f, at + 4, bound_char(static_cast<int>(std::lround(g.left * x_scale))));
-        put_u8(f, at + 5, bound_char(static_cast<int>(std::lround(g.right * x_scale))));
-    }
-}
-
-bool has_glyph_table(const SymbolFont& f) {
-    const auto count = static_cast<std::size_t>(std::max(symbol_count(f), 0));
-    return offset_table_start(f) >= tables_at(count) &&
-           std::memcmp(f.bytes.data() + HEADER_SIZE, TABLE_TAG, TAG_SIZE) == 0 &&
-           get_u16(f, HEADER_SIZE + TAG_SIZE) == count;
+    const int cx = get_u16(f, hdr::CENTRE_X);
+    std::vector<std::optional<SourceMetrics>> entries;
+    for (const HersheyGlyph& g : glyphs)
+        entries.push_back(SourceMetrics{static_cast<std::uint32_t>(g.number),
+                                        cx + static_cast<int>(std::lround(g.left * x_scale)),
+                                        cx + static_cast<int>(std::lround(g.right * x_scale))});
+    write_source_metrics(f, entries, 0);
 }
 
 }  // namespace
 
 bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid> grid, SymbolFont& font,
-                    HersheyReport& report, std::string& error) {
+                    HersheyReport& report, std::string& error, int first_code) {
     report = {};
     if (grid && (grid->w < 2 || grid->h < 2 || grid->w > MAX_GRID || grid->h > MAX_GRID))
         return refuse(error, "a grid runs from 2 x 2 to 254 x 254");
+    if (first_code < 1 || first_code > MAX_SYMBOLS) return refuse(error, "codes run from 1 to 255");
     if (glyphs.size() > static_cast<std::size_t>(MAX_SYMBOLS))
         return refuse(error, std::to_string(glyphs.size()) + " glyphs; a font holds at most 255");
     int reach_x = 1, reach_y = 1;
@@ -108,28 +81,15 @@ bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid>
         return refuse(error, "coordinates reach " + std::to_string(std::max(reach_x, reach_y)) +
                                  " from the origin; no grid holds more than 127 either way");
     std::vector<std::vector<std::uint8_t>> lists;
-    std::size_t area = 0;
-    for (const HersheyGlyph& g : glyphs) {
-        lists.push_back(glyph_list(g, exact, report.joined));
-        area += lists.back().size();
-    }
+    for (const HersheyGlyph& g : glyphs) lists.push_back(glyph_list(g, exact, report.joined));
     const std::size_t tables = tables_at(glyphs.size());
-    if (tables + EXPANDED_TABLES + area >= FONT_BUFFER_SIZE)
-        return refuse(error, "the glyphs need " + std::to_string(tables + EXPANDED_TABLES + area) +
+    if (assembled_size(tables, lists) >= FONT_BUFFER_SIZE)
+        return refuse(error, "the glyphs need " + std::to_string(assembled_size(tables, lists)) +
                                  " bytes; a font buffer holds 32000");
-
-    font = SymbolFont{};
-    CurrentFontAs as_current(font);
-    new_font();
-    put_u32(font, hdr::OFFSET_TABLE_START, static_cast<std::uint32_t>(tables));
-    put_u32(font, hdr::WIDTH_TABLE_START, static_cast<std::uint32_t>(tables + TABLE_ROOM));
-    put_u32(font, hdr::DATA_START, static_cast<std::uint32_t>(tables + EXPANDED_TABLES));
-    put_u32(font, hdr::USED_SIZE, static_cast<std::uint32_t>(tables + EXPANDED_TABLES));
-    put_u8(font, hdr::FIRST_CODE, HERSHEY_FIRST_CODE);
-    put_u8(font, hdr::LAST_CODE, HERSHEY_FIRST_CODE - 1);
-    set_resolution(font, exact.w, exact.h);
-    for (std::size_t i = 0; i < lists.size(); ++i)
-        insert_symbol(lists[i].data(), lists[i].size(), static_cast<int>(i));   // room checked above
+    if (glyphs.size() > static_cast<std::size_t>(codes_from(first_code)))
+        return refuse(error, std::to_string(glyphs.size()) + " glyphs; from code " + std::to_string(first_code) +
+                                 " to 255 a font holds " + std::to_string(codes_from(first_code)));
+    assemble_font(font, exact, first_code, tables, lists);   // fits: checked above
     if (!grid) {
         write_glyph_table(font, glyphs, 1.0);
         return true;
@@ -137,7 +97,7 @@ bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid>
 
     const int points = ordinary_points(font);
     report.moved = inexact_points(lists, exact, *grid);
-    rescale_font(grid->w, grid->h);
+    rescale_font(font, grid->w, grid->h);
     for (int i = 0; i < symbol_count(font); ++i)
         put_u16(font, width_table_start(font) + 2 * static_cast<std::size_t>(i),
                 static_cast<std::uint16_t>(grid->w));
@@ -147,15 +107,15 @@ bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid>
 }
 
 std::vector<HersheyGlyph> glyphs_of_font(const SymbolFont& f, std::vector<std::string>& notes) {
-    const bool numbered = has_glyph_table(f);
+    const SourceTable source = read_source_metrics(f);
     const int cx = get_u16(f, hdr::CENTRE_X), cy = get_u16(f, hdr::CENTRE_Y);
     std::vector<HersheyGlyph> out;
     for (int i = 0; i < symbol_count(f); ++i) {
         HersheyGlyph g;
-        const std::size_t entry = HEADER_SIZE + TABLE_HEAD + TABLE_ENTRY * static_cast<std::size_t>(i);
-        g.number = numbered ? static_cast<long>(get_u32(f, entry)) : i + 1;
-        g.left = numbered ? get_u8(f, entry + 4) - HERSHEY_ORIGIN : -cx;
-        g.right = numbered ? get_u8(f, entry + 5) - HERSHEY_ORIGIN : h_resolution(f) - cx;
+        const auto& kept = source.symbols[static_cast<std::size_t>(i)];
+        g.number = kept ? static_cast<long>(kept->number) : i + 1;
+        g.left = (kept ? kept->left : 0) - cx;
+        g.right = (kept ? kept->right : h_resolution(f)) - cx;
         const auto all = list_at(f, symbol_position(f, i));
         const auto list = all.first(point_list_bytes(all));
         bool lifted = false;

@@ -23,6 +23,11 @@ constexpr Command COMMANDS[] = {
     {"render", render_command, "render FILE -o OUT.png   a sheet of every symbol (or .svg, or --text)"},
     {"from-hershey", from_hershey_command, "from-hershey FILE.jhf -o FONT.FNT [--grid WxH]"},
     {"to-hershey", to_hershey_command, "to-hershey FONT.FNT -o FILE.jhf"},
+    {"from-svgfont", from_svgfont_command, "from-svgfont FILE.svg -o FONT.FNT [--grid WxH] [--range A-B]"},
+    {"to-svgfont", to_svgfont_command, "to-svgfont FONT.FNT -o FILE.svg"},
+    {"from-lff", from_lff_command, "from-lff FILE.lff -o FONT.FNT [--grid WxH] [--range FIRST-LAST]"},
+    {"to-lff", to_lff_command, "to-lff FONT.FNT -o FILE.lff"},
+    {"text", text_command, "text FONT.FNT STRING... -o OUT.svg|OUT.hpgl|OUT.gcode"},
 };
 
 std::string usage() {

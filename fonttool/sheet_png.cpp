@@ -4,7 +4,6 @@
 
 #include "fonttool/sheet.h"
 #include "platform/gk.h"
-#include "platform/host.h"
 #include "platform/screen_image.h"
 
 namespace {
@@ -82,6 +81,6 @@ std::vector<std::uint8_t> sheet_pixels(const SymbolFont& f, const SheetLayout& l
     return out;
 }
 
-bool write_sheet_png(const std::string& path, const SheetLayout& l, const std::vector<std::uint8_t>& pixels) {
-    return screen_image::write_png(host::resolve(path).c_str(), {l.width, l.height, pixels});
+std::vector<std::uint8_t> sheet_png(const SheetLayout& l, const std::vector<std::uint8_t>& pixels) {
+    return screen_image::png_bytes({l.width, l.height, pixels});
 }

@@ -17,23 +17,20 @@ inline std::string check_after(const char* step, const SymbolFont& f) {
 
 // Edits the accepted font the way the commands do, checking after each step.
 inline std::string exercise(SymbolFont& f) {
-    SymbolFont* const saved = font_state.current;
-    font_state.current = &f;
     std::string problem;
     const int n = symbol_count(f);
     if (n > 0) {
-        rescale_symbol(n - 1, h_resolution(f), v_resolution(f), 3, 200);
+        rescale_symbol(f, n - 1, h_resolution(f), v_resolution(f), 3, 200);
         problem = check_after("rescale", f);
         if (problem.empty()) {
-            delete_symbol(0);
+            delete_symbol(f, 0, font_state);
             problem = check_after("delete", f);
         }
     }
     if (problem.empty() && font_state.paste) {
-        insert_symbol(font_state.paste.get(), font_state.paste_length, symbol_count(f));
+        insert_symbol(f, font_state.paste.get(), font_state.paste_length, symbol_count(f));
         problem = check_after("insert", f);
     }
-    font_state.current = saved;
     return problem;
 }
 
@@ -41,12 +38,12 @@ inline std::string exercise(SymbolFont& f) {
 inline std::string check_font_file(const std::string& path) {
     SymbolFont& current = *font_state.current;
     SymbolFont& second = *font_state.second;
-    new_font();
+    new_font(current);
     const std::uint8_t mark[] = {1, 2, 3, 4, 0xFF, 0xFF};
-    insert_symbol(mark, sizeof mark, 0);
+    insert_symbol(current, mark, sizeof mark, 0);
     const SymbolFont before = current;
 
-    const int rebuilt = load_font(path.c_str(), &current, &second);
+    const int rebuilt = read_font_file(path, current, &second).result;
     if (rebuilt == LOAD_OK || rebuilt == LOAD_NOTHING_TO_CHOOSE) {
         if (std::string p = check_after("rebuild", current); !p.empty()) return p;
         if (std::string p = exercise(current); !p.empty()) return p;
@@ -54,7 +51,7 @@ inline std::string check_font_file(const std::string& path) {
         return "refused rebuild changed the previous font";
     }
 
-    const int expanded = load_font(path.c_str(), &second, nullptr);
+    const int expanded = read_font_file(path, second, nullptr).result;
     if (expanded == LOAD_OK) {
         if (std::string p = check_after("expand", second); !p.empty()) return p;
         return exercise(second);

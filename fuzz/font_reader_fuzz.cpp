@@ -10,11 +10,6 @@
 
 #include "fuzz/font_reader_check.h"
 
-// Refusals are reported; without a terminal on standard input a report never waits.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    return std::freopen("/dev/null", "r", stdin) ? 0 : 1;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The reader takes a path, so each input goes through one file, removed at exit.
     static const struct InputFile {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/devices.h"
 #include "platform/gk.h"
 #include "platform/script.h"
 
@@ -21,9 +22,10 @@ bool usable(const script::Step& s, int lines) {
     case script::Op::Idle:
         return s.count >= 0 && s.count <= script::IDLE_MAX;
     case script::Op::Shot:
+    case script::Op::Title:
         return !s.file.empty();
     case script::Op::Key:
-        return s.key != 0;
+        return s.key != 0 && (s.shift & ~bios::SHIFT_BITS) == 0;
     }
     return false;
 }

@@ -35,4 +35,9 @@ std::uint8_t from_unicode(char32_t c) {
     return 0;
 }
 
+char32_t to_unicode(std::uint8_t byte) {
+    if (byte >= 0x20 && byte < 0x7F) return byte;
+    return byte >= 0x80 ? UPPER_HALF[byte - 0x80] : 0;
+}
+
 }  // namespace cp437

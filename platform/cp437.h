@@ -10,5 +10,8 @@ namespace cp437 {
 // upper half by its Unicode code point. 0 for characters the code page lacks and for
 // the control range, whose pictures no key types.
 std::uint8_t from_unicode(char32_t c);
+// The character of a code-page 437 byte, the inverse of from_unicode: 0 for the bytes
+// it gives no character for.
+char32_t to_unicode(std::uint8_t byte);
 
 }  // namespace cp437

@@ -34,6 +34,13 @@ constexpr std::uint16_t function_key(int n) {   // F1..F10
 std::uint16_t key_word_for_char(char c);
 
 constexpr std::uint8_t FLAG_INSERT = 0x80;   // bit 7 of the keyboard flag byte
+// The shift bits of the flag byte kept here: which Shift keys and whether Ctrl are
+// held (the BIOS's Alt bit is not kept; nothing asks for it). The BIOS gives
+// Ctrl+Shift+Z the word of Ctrl+Z; these bits tell them apart.
+constexpr std::uint8_t FLAG_RIGHT_SHIFT = 0x01;
+constexpr std::uint8_t FLAG_LEFT_SHIFT = 0x02;
+constexpr std::uint8_t FLAG_CTRL = 0x04;
+constexpr std::uint8_t SHIFT_BITS = FLAG_RIGHT_SHIFT | FLAG_LEFT_SHIFT | FLAG_CTRL;
 constexpr std::size_t KEY_BUFFER_SIZE = 32;
 
 // Service 0x11: is a key waiting? Counts as one poll of the input devices: the
@@ -49,6 +56,11 @@ bool key_push(std::uint16_t word);
 std::size_t keys_waiting();
 
 std::uint8_t& keyboard_flags();              // the flag byte; the Insert state is bit 7
+// Backends: the shift bits as the host's modifier keys are now.
+void set_shift_bits(std::uint8_t bits);
+// The shift bits as they were when the key key_read returned last went into the
+// buffer: a modifier let go before the program reads the key still counts for it.
+std::uint8_t key_shift_bits();
 std::uint16_t equipment_word();              // 0 unless set: no diskette drives
 void set_equipment_word(std::uint16_t word);
 

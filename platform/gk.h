@@ -52,7 +52,6 @@ struct Port {
 };
 
 // --- life cycle --------------------------------------------------------------------
-void set_option(int option, int value);     // kit options; option 0 is the only one used
 int init(int device_code);                   // 0 on success
 void stop();
 void set_origin_bottom_left();

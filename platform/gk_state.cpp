@@ -1,7 +1,5 @@
-// Life cycle, drawing state, clipping and the pixel store of the graphics kit.
+// Drawing state, clipping and the pixel store of the graphics kit.
 #include "platform/gk_internal.h"
-
-#include "platform/backend.h"
 
 #include <algorithm>
 
@@ -38,18 +36,6 @@ void fill_area(int x1, int y1, int x2, int y2, int colour) {
 }  // namespace detail
 
 using detail::state;
-
-// The original kit takes a handful of options; none changes what this one does.
-void set_option(int, int) {}
-
-int init(int) {
-    if (backend::fail_requested(backend::FailStep::Graphics)) return 1;
-    if (!backend::open()) return 1;
-    state().display = DISPLAY_TEXT_PAGE0;
-    return 0;
-}
-
-void stop() { backend::close(); }
 
 void set_origin_bottom_left() { state().origin_bottom_left = true; }
 void set_display(int code) { state().display = code; }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -46,16 +47,35 @@ int find_files(const std::string& pattern, unsigned attributes, std::vector<DirE
 // Looks a file up by name: ERR_NONE and its size, or an error code.
 int file_size(const std::string& path, std::uint64_t& size);
 
+// What a path names, so that a refusal can say why: a pipe or a device is no file.
+enum class EntryKind { MISSING, FILE, DIRECTORY, OTHER };
+EntryKind entry_kind(const std::string& path);
+// Whether both paths name one existing file, however they spell it.
+bool same_file(const std::string& a, const std::string& b);
+
+// Why a file could not be replaced, beyond the DOS code; the numbers are the lines of
+// the reasons' records in the message file.
+enum class Reason {
+    NONE = 0,
+    NOT_A_FILE = 1,       // a directory, pipe or device in the way
+    READ_ONLY = 2,        // no write permission in the file's mode
+    NO_PERMISSION = 3,    // the host refused (the folder, most often)
+    NO_SPACE = 4,
+    NAME_TOO_LONG = 5,
+};
+
 // Reads up to out.size() bytes from the start of the file; bytes_read gets the count.
 int read_file(const std::string& path, std::span<std::uint8_t> out, std::size_t& bytes_read);
 
 // Replaces the file atomically: temporary file in the same directory, flushed,
 // renamed over the target keeping its permissions (through a symbolic link, the file
 // it names). On failure the old file is untouched. Returns ERR_NONE,
-// ERR_PATH_NOT_FOUND when the directory does not exist, ERR_ACCESS_DENIED for a
-// read-only file, a directory in the way or an unwritable directory, or
-// ERR_WRITE_FAULT.
-int write_file(const std::string& path, std::span<const std::uint8_t> data);
+// ERR_PATH_NOT_FOUND when the directory does not exist (or a name is too long),
+// ERR_ACCESS_DENIED for a read-only file, a directory in the way or an unwritable
+// directory, or ERR_WRITE_FAULT; why, when given, gets the reason where one is known.
+// A file is read-only when its mode gives the user no write permission, and for root
+// when it gives nobody any: the same for every user, as editors decide it.
+int write_file(const std::string& path, std::span<const std::uint8_t> data, Reason* why = nullptr);
 
 // The steps of write_file, each of which can fail on a real host.
 enum class SaveStep {
@@ -89,6 +109,28 @@ std::uint32_t drive_mask();                      // bit 0 = A:, mapped drives on
 // Resolves a program path (drive letters, either separator, any case) to the host path
 // it names; the result may not exist.
 std::string resolve(const std::string& path);
+
+// A program path with every name the host has in the host's own spelling (the exact
+// name, else the one name that differs from it only in case) and every other name
+// upper-cased, as the program names new files; the drive and separators stay as
+// given. ambiguous: some name matched, not exactly, two or more host names that
+// differ only in case, so which is meant is the user's to say.
+struct Spelling {
+    std::string path;
+    bool ambiguous = false;
+};
+Spelling spell_path(const std::string& path);
+
+// SIGTERM, SIGHUP and SIGINT ask the run to end: once caught, each is recorded (the
+// last one wins) for the backend's poll to hand to the program.
+void catch_end_signals();
+// With a window library that turns SIGTERM and SIGINT into its own quit event: SIGHUP
+// is recorded and passed on as a SIGTERM, so it ends the library's wait too.
+void catch_hangup_as_term();
+bool end_signal_caught();
+int take_end_signal();                           // the signal caught, 0 when none; clears it
+int end_signal_number(std::string_view name);    // "TERM", "HUP", "INT"; 0 for others
+std::string end_signal_name(int number);         // "SIGTERM"; 0: "SIGTERM or SIGINT"
 
 const char* get_env(const char* name);           // null when unset
 void write_stderr(const char* text);

@@ -16,6 +16,7 @@ namespace host {
 namespace {
 
 using detail::error_from_errno;
+using detail::read_fully;
 using detail::resolve_path;
 
 using detail::join_host;
@@ -58,33 +59,12 @@ std::size_t last_component(const std::string& path) {
     return start;
 }
 
-// Opens a regular file for reading; other kinds (directories, pipes, devices) are
-// refused so that a read can never block or run away.
 int open_for_reading(const std::string& path, int& fd) {
     std::string host_path;
     if (!resolve_path(path, host_path)) return ERR_PATH_NOT_FOUND;
-    fd = open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return error_from_errno(errno, host_path, ERR_ACCESS_DENIED);
-    struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        return ERR_ACCESS_DENIED;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return ERR_NONE;
-}
-
-// Reads until count bytes or the end of the file; false on a read error.
-bool read_fully(int fd, char* out, std::size_t count, std::size_t& got) {
-    got = 0;
-    while (got < count) {
-        ssize_t n = read(fd, out + got, count - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    return true;
+    const int error = detail::open_regular_file(host_path, fd);
+    if (error == 0) return ERR_NONE;
+    return error == EINVAL ? ERR_ACCESS_DENIED : error_from_errno(error, host_path, ERR_ACCESS_DENIED);
 }
 
 SaveStep failing_step = SaveStep::NONE;
@@ -109,6 +89,7 @@ bool write_fully(int fd, const std::uint8_t* data, std::size_t count) {
     while (done < count) {
         ssize_t n = write_step(fd, data + done, count - done, done > 0);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;   // no progress, and the host gave no reason
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
     }
@@ -124,9 +105,17 @@ mode_t default_file_mode() {
 constexpr char TEMPORARY_PREFIX[] = ".korva-";
 constexpr char TEMPORARY_PATTERN[] = ".korva-XXXXXX";
 
+// Whether path still names the file open on fd.
+bool names_file(const std::string& path, int fd) {
+    struct stat named, open_file;
+    return lstat(path.c_str(), &named) == 0 && fstat(fd, &open_file) == 0 &&
+           named.st_dev == open_file.st_dev && named.st_ino == open_file.st_ino;
+}
+
 // A save killed part way leaves its temporary file behind. Each save holds a lock on
-// its own until it ends, and the host drops the lock with the process, so a temporary
-// file nobody holds is a leftover and goes.
+// its own for the file's whole life under that name, and the host drops the lock with
+// the process, so a temporary file nobody holds, still under the name it was found
+// by, belongs to a save that is gone.
 void remove_leftover_temporaries(const std::string& directory) {
     DIR* dir = opendir(directory.c_str());
     if (!dir) return;
@@ -137,33 +126,75 @@ void remove_leftover_temporaries(const std::string& directory) {
         const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat info;
-        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            names_file(path, fd))
             unlink(path.c_str());
         close(fd);
     }
     closedir(dir);
 }
 
+// A temporary file of this save, locked from before anyone could take it for a
+// leftover until it has been renamed or removed.
+struct Temporary {
+    std::string path;
+    int lock = -1;   // a second descriptor: the lock outlives closing the written one
+    Temporary() = default;
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+    ~Temporary() {
+        if (lock >= 0) close(lock);
+    }
+};
+
+// Creates and locks a fresh temporary file in directory; fd is open for writing.
+// Another save may remove the name between the create and the lock, taking it for a
+// leftover; then that file is given up and another made.
+int create_temporary(const std::string& directory, Temporary& temporary, int& fd) {
+    const std::string name = join_host(directory, TEMPORARY_PATTERN);
+    for (;;) {
+        std::vector<char> pattern(name.begin(), name.end());
+        pattern.push_back('\0');
+        fd = failing(SaveStep::CREATE_TEMPORARY) ? fail_with(EACCES) : mkstemp(pattern.data());
+        if (fd < 0) return error_from_errno(errno, name, ERR_WRITE_FAULT);
+        temporary.path = pattern.data();
+        flock(fd, LOCK_EX);   // where the host has no locks, the save runs unguarded
+        temporary.lock = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (temporary.lock < 0) {
+            const int error = errno;
+            unlink(temporary.path.c_str());
+            close(fd);
+            return error_from_errno(error, name, ERR_WRITE_FAULT);
+        }
+        if (names_file(temporary.path, fd)) return ERR_NONE;
+        close(fd);
+        close(temporary.lock);
+        temporary.lock = -1;
+    }
+}
+
 // Writes data to a fresh temporary file in directory, flushed to disk, with the
-// given mode; tmp_path gets its name. The file is removed again on failure.
+// given mode. The file is removed again on failure, cause getting the host's error;
+// on success it stays locked.
 int write_temporary(const std::string& directory, std::span<const std::uint8_t> data,
-                    mode_t mode, const struct stat* owner, std::string& tmp_path) {
-    std::string name = join_host(directory, TEMPORARY_PATTERN);
-    std::vector<char> pattern(name.begin(), name.end());
-    pattern.push_back('\0');
-    int fd = failing(SaveStep::CREATE_TEMPORARY) ? fail_with(EACCES) : mkstemp(pattern.data());
-    if (fd < 0) return error_from_errno(errno, name, ERR_WRITE_FAULT);
-    tmp_path = pattern.data();
-    // Held until the file is closed: marks it as a save in progress.
-    flock(fd, LOCK_EX);
+                    mode_t mode, const struct stat* owner, Temporary& temporary, int& cause) {
+    int fd = -1;
+    if (int error = create_temporary(directory, temporary, fd)) {
+        cause = errno;
+        return error;
+    }
     bool ok = write_fully(fd, data.data(), data.size()) &&
               (failing(SaveStep::KEEP_PERMISSIONS) ? fail_with(EPERM) : fchmod(fd, mode)) == 0;
     if (ok && owner && geteuid() == 0) (void)!fchown(fd, owner->st_uid, owner->st_gid);
     ok = ok && (failing(SaveStep::FLUSH) ? fail_with(EIO) : fsync(fd)) == 0;
+    cause = ok ? 0 : errno;
     const int closed = close(fd);
-    ok = (failing(SaveStep::CLOSE) ? fail_with(EIO) : closed) == 0 && ok;
+    if ((failing(SaveStep::CLOSE) ? fail_with(EIO) : closed) != 0 && ok) {
+        cause = errno;
+        ok = false;
+    }
     if (ok) return ERR_NONE;
-    unlink(tmp_path.c_str());
+    unlink(temporary.path.c_str());
     return ERR_WRITE_FAULT;
 }
 
@@ -174,7 +205,97 @@ void sync_directory(const std::string& directory) {
     close(fd);
 }
 
+Reason reason_of(int cause) {
+    switch (cause) {
+    case ENOSPC:
+    case EDQUOT: return Reason::NO_SPACE;
+    case ENAMETOOLONG: return Reason::NAME_TOO_LONG;
+    case EACCES:
+    case EPERM:
+    case EROFS: return Reason::NO_PERMISSION;
+    case EISDIR: return Reason::NOT_A_FILE;
+    default: return Reason::NONE;
+    }
+}
+
+// The mode decides, not the host's access check, which lets root write anything.
+bool read_only(const std::string& path, const struct stat& info) {
+    constexpr mode_t ANY_WRITE = S_IWUSR | S_IWGRP | S_IWOTH;
+    if (geteuid() == 0) return (info.st_mode & ANY_WRITE) == 0;
+    return access(path.c_str(), W_OK) != 0;
+}
+
 }  // namespace
+
+namespace detail {
+
+int open_regular_file(const std::string& host_path, int& fd) {
+    fd = open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return EINVAL;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return 0;
+}
+
+bool read_fully(int fd, char* out, std::size_t count, std::size_t& got) {
+    got = 0;
+    while (got < count) {
+        ssize_t n = read(fd, out + got, count - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+int replace_file(std::string target, std::span<const std::uint8_t> data, Reason& why) {
+    why = Reason::NONE;
+    // Saving through a symbolic link replaces the file it points to, not the link.
+    if (char* real = realpath(target.c_str(), nullptr)) {
+        target = real;
+        std::free(real);
+    }
+    std::string directory = detail::parent_of(target);
+    struct stat info;
+    if (stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        why = reason_of(errno) == Reason::NAME_TOO_LONG ? Reason::NAME_TOO_LONG : Reason::NONE;
+        return ERR_PATH_NOT_FOUND;
+    }
+    bool exists = stat(target.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode)) {
+        why = Reason::NOT_A_FILE;
+        return ERR_ACCESS_DENIED;
+    }
+    // A read-only file stays protected, as it was on the old host.
+    if (exists && read_only(target, info)) {
+        why = Reason::READ_ONLY;
+        return ERR_ACCESS_DENIED;
+    }
+    mode_t mode = exists ? (info.st_mode & 07777) : default_file_mode();
+    remove_leftover_temporaries(directory);
+    Temporary temporary;
+    int cause = 0;
+    if (int error = write_temporary(directory, data, mode, exists ? &info : nullptr, temporary, cause)) {
+        why = reason_of(cause);
+        return error == ERR_FILE_NOT_FOUND ? ERR_PATH_NOT_FOUND : error;
+    }
+    if ((failing(SaveStep::RENAME) ? fail_with(EIO) : rename(temporary.path.c_str(), target.c_str())) != 0) {
+        cause = errno;
+        why = reason_of(cause);
+        int error = error_from_errno(cause, target, ERR_WRITE_FAULT);
+        unlink(temporary.path.c_str());
+        return error == ERR_FILE_NOT_FOUND ? ERR_WRITE_FAULT : error;
+    }
+    sync_directory(directory);
+    return ERR_NONE;
+}
+
+}  // namespace detail
 
 void fail_save_step_for_tests(SaveStep step) { failing_step = step; }
 
@@ -217,6 +338,21 @@ int file_size(const std::string& path, std::uint64_t& size) {
     return ERR_NONE;
 }
 
+EntryKind entry_kind(const std::string& path) {
+    std::string host_path;
+    struct stat info;
+    if (!resolve_path(path, host_path) || stat(host_path.c_str(), &info) != 0) return EntryKind::MISSING;
+    if (S_ISREG(info.st_mode)) return EntryKind::FILE;
+    return S_ISDIR(info.st_mode) ? EntryKind::DIRECTORY : EntryKind::OTHER;
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+    std::string host_a, host_b;
+    struct stat info_a, info_b;
+    return resolve_path(a, host_a) && resolve_path(b, host_b) && stat(host_a.c_str(), &info_a) == 0 &&
+           stat(host_b.c_str(), &info_b) == 0 && info_a.st_dev == info_b.st_dev && info_a.st_ino == info_b.st_ino;
+}
+
 int read_file(const std::string& path, std::span<std::uint8_t> out, std::size_t& bytes_read) {
     bytes_read = 0;
     int fd = -1;
@@ -244,33 +380,13 @@ bool read_text_file(const std::string& path, std::string& out, std::size_t max_b
     return ok;
 }
 
-int write_file(const std::string& path, std::span<const std::uint8_t> data) {
+int write_file(const std::string& path, std::span<const std::uint8_t> data, Reason* why) {
     std::string target;
     if (!resolve_path(path, target)) return ERR_PATH_NOT_FOUND;
-    // Saving through a symbolic link replaces the file it points to, not the link.
-    if (char* real = realpath(target.c_str(), nullptr)) {
-        target = real;
-        std::free(real);
-    }
-    std::string directory = detail::parent_of(target);
-    struct stat info;
-    if (stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return ERR_PATH_NOT_FOUND;
-    bool exists = stat(target.c_str(), &info) == 0;
-    // A read-only file stays protected, as it was on the old host.
-    if (exists && (!S_ISREG(info.st_mode) || access(target.c_str(), W_OK) != 0))
-        return ERR_ACCESS_DENIED;
-    mode_t mode = exists ? (info.st_mode & 07777) : default_file_mode();
-    remove_leftover_temporaries(directory);
-    std::string temporary;
-    if (int error = write_temporary(directory, data, mode, exists ? &info : nullptr, temporary))
-        return error == ERR_FILE_NOT_FOUND ? ERR_PATH_NOT_FOUND : error;
-    if ((failing(SaveStep::RENAME) ? fail_with(EIO) : rename(temporary.c_str(), target.c_str())) != 0) {
-        int error = error_from_errno(errno, target, ERR_WRITE_FAULT);
-        unlink(temporary.c_str());
-        return error == ERR_FILE_NOT_FOUND ? ERR_WRITE_FAULT : error;
-    }
-    sync_directory(directory);
-    return ERR_NONE;
+    Reason reason = Reason::NONE;
+    const int error = detail::replace_file(target, data, reason);
+    if (why) *why = reason;
+    return error;
 }
 
 }  // namespace host

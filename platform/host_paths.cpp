@@ -125,21 +125,36 @@ int note_current() {
 
 std::string drive_current(const Drive& d) { return d.current.empty() ? d.root : d.current; }
 
+// How a name was found in its directory.
+enum class Match { EXACT, ONE, TWINS, NONE };
+
 // Exact name first, otherwise the first case-insensitive match in byte order,
-// otherwise the name as given (a file about to be created).
-std::string match_component(const std::string& base, const std::string& name) {
+// otherwise the name as given (a file about to be created); how tells which.
+std::string match_component(const std::string& base, const std::string& name, Match& how) {
     struct stat info;
+    how = Match::EXACT;
     if (lstat(join_host(base, name).c_str(), &info) == 0) return name;
+    how = Match::NONE;
     DIR* dir = opendir(base.empty() ? "." : base.c_str());
     if (!dir) return name;
     std::string best;
+    int matches = 0;
     while (dirent* entry = readdir(dir)) {
         std::string candidate = entry->d_name;
-        if (equal_ignoring_case(candidate, name) && (best.empty() || candidate < best))
-            best = candidate;
+        if (!equal_ignoring_case(candidate, name)) continue;
+        ++matches;
+        if (best.empty() || candidate < best) best = candidate;
     }
     closedir(dir);
-    return best.empty() ? name : best;
+    if (matches == 0) return name;
+    how = matches == 1 ? Match::ONE : Match::TWINS;
+    return best;
+}
+
+// A name the host does not have is spelled as the program names new files.
+std::string spelled_new(std::string name) {
+    for (char& c : name) c = upper_ascii(c);
+    return name;
 }
 
 std::size_t depth_below(const std::string& path, const std::string& root) {
@@ -163,7 +178,7 @@ std::string join_host(const std::string& base, const std::string& name) {
     return base + "/" + name;
 }
 
-bool resolve_path(const std::string& path, std::string& out) {
+bool resolve_path(const std::string& path, std::string& out, Spelling* spelling) {
     std::string base;            // empty: relative to the host's current directory
     bool clamp = false;          // ".." stops at the drive's root
     std::size_t depth = 0;
@@ -185,20 +200,31 @@ bool resolve_path(const std::string& path, std::string& out) {
         // paths keep working whichever drive is current.
         base = "/";
     }
+    if (spelling) *spelling = {path.substr(0, i), false};
     while (i < path.size()) {
+        const std::size_t separators = i;
         while (i < path.size() && is_separator(path[i])) ++i;
         std::size_t end = i;
         while (end < path.size() && !is_separator(path[end])) ++end;
         std::string name = path.substr(i, end - i);
         i = end;
-        if (name.empty() || name == ".") continue;
-        if (name == "..") {
+        if (spelling) spelling->path += path.substr(separators, i - separators - name.size());
+        if (name.empty() || name == "." || name == "..") {
+            if (spelling) spelling->path += name;
+            if (name != "..") continue;
             if (clamp && depth == 0) continue;
             if (depth > 0) --depth;
             base = join_host(base, "..");
             continue;
         }
-        base = join_host(base, match_component(base, name));
+        Match how = Match::NONE;
+        const std::string found = match_component(base, name, how);
+        if (spelling) {
+            // Of twins none is picked: the name stays as given, to be refused again.
+            spelling->path += how == Match::NONE ? spelled_new(name) : how == Match::TWINS ? name : found;
+            spelling->ambiguous = spelling->ambiguous || how == Match::TWINS;
+        }
+        base = join_host(base, found);
         ++depth;
     }
     out = base.empty() ? "." : base;
@@ -239,6 +265,13 @@ int error_from_errno(int error, const std::string& host_path, int fallback) {
 std::string resolve(const std::string& path) {
     std::string out;
     return detail::resolve_path(path, out) ? out : std::string();
+}
+
+Spelling spell_path(const std::string& path) {
+    std::string host_path;
+    Spelling spelling;
+    if (!detail::resolve_path(path, host_path, &spelling)) return {spelled_new(path), false};
+    return spelling;
 }
 
 std::string current_directory() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace screen_image {
 
@@ -28,7 +29,9 @@ View current();
 
 constexpr std::uint32_t rgb(std::uint8_t index) { return VGA_RGB[index & 0x0F]; }
 
-// Writes a view as an RGB PNG file; false on any failure.
+// Writes a view as a colour-mapped PNG file in the palette; false on any failure.
 bool write_png(const char* path, const View& view);
+// The same PNG file's bytes; empty on any failure.
+std::vector<std::uint8_t> png_bytes(const View& view);
 
 }  // namespace screen_image

@@ -3,6 +3,7 @@
 
 #include "platform/devices.h"
 #include "platform/gk.h"
+#include "platform/host.h"
 
 #include <algorithm>
 #include <array>
@@ -48,6 +49,16 @@ constexpr std::array<KeyName, 25> KEY_NAMES{{
 
 constexpr std::string_view GREY_PREFIX = "Grey";
 
+struct Modifier {
+    std::string_view prefix;
+    std::uint8_t bit;
+};
+
+constexpr std::array<Modifier, 2> MODIFIERS{{
+    {"Ctrl+", bios::FLAG_CTRL},
+    {"Shift+", bios::FLAG_LEFT_SHIFT},
+}};
+
 bool same_word(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char p, char q) {
@@ -70,9 +81,38 @@ std::vector<std::string_view> split_words(std::string_view s) {
     return words;
 }
 
-// A key argument: one printable character as typed, or a key name (any case),
-// optionally prefixed `Grey` for the 0xE0 form of the navigation keys.
-bool key_from_word(std::string_view w, std::uint16_t& word) {
+// `Ctrl+` and `Shift+` (any case, any order, each once) before a letter: the word the
+// BIOS gives for it (with Ctrl the letter's control character, with Shift alone the
+// capital) and the shift bits held meanwhile. False when w has no such prefix.
+bool modified_key(std::string_view w, std::uint16_t& word, std::uint8_t& shift, bool& valid) {
+    shift = 0;
+    for (bool again = true; again;) {
+        again = false;
+        for (const Modifier& m : MODIFIERS) {
+            if ((shift & m.bit) == 0 && w.size() > m.prefix.size() && same_word(w.substr(0, m.prefix.size()), m.prefix)) {
+                shift |= m.bit;
+                w.remove_prefix(m.prefix.size());
+                again = true;
+            }
+        }
+    }
+    if (shift == 0) return false;
+    const char lower = w.size() == 1 && w[0] >= 'A' && w[0] <= 'Z' ? char(w[0] - 'A' + 'a') : w[0];
+    valid = w.size() == 1 && lower >= 'a' && lower <= 'z';
+    if (!valid) return true;
+    const std::uint16_t plain = bios::key_word_for_char(lower);
+    word = shift & bios::FLAG_CTRL ? bios::key_word(static_cast<std::uint8_t>(plain >> 8),
+                                                    static_cast<std::uint8_t>(lower - 'a' + 1))
+                                   : bios::key_word_for_char(char(lower - 'a' + 'A'));
+    return true;
+}
+
+// A key argument: one printable character as typed, a key name (any case), optionally
+// prefixed `Grey` for the 0xE0 form of the navigation keys, or a letter with `Ctrl+`
+// or `Shift+`.
+bool key_from_word(std::string_view w, std::uint16_t& word, std::uint8_t& shift) {
+    bool valid = false;
+    if (modified_key(w, word, shift, valid)) return valid;
     if (w.size() == 1) {
         word = bios::key_word_for_char(w[0]);
         return word != 0 && w[0] != ' ';
@@ -120,7 +160,10 @@ public:
         if (same_word(cmd, "click")) return read_button(Op::Click, why);
         if (same_word(cmd, "drag")) return read_drag(why);
         if (same_word(cmd, "idle")) return read_idle(why);
-        if (same_word(cmd, "shot")) return read_shot(why);
+        if (same_word(cmd, "shot")) return read_file_step(Op::Shot, why);
+        if (same_word(cmd, "title")) return read_file_step(Op::Title, why);
+        if (same_word(cmd, "close")) return arity(0, 0, why) && add(make(Op::Close));
+        if (same_word(cmd, "signal")) return read_signal(why);
         return reject(why, "unknown command \"" + std::string(cmd) + "\"");
     }
 
@@ -179,7 +222,7 @@ private:
     bool read_key(std::string& why) {
         if (!arity(1, 0, why)) return false;
         Step s = make(Op::Key);
-        if (!key_from_word(args_[0], s.key)) return reject(why, "unknown key \"" + std::string(args_[0]) + "\"");
+        if (!key_from_word(args_[0], s.key, s.shift)) return reject(why, "unknown key \"" + std::string(args_[0]) + "\"");
         return add(s);
     }
 
@@ -226,10 +269,18 @@ private:
         return add(s);
     }
 
-    bool read_shot(std::string& why) {
-        Step s = make(Op::Shot);
+    bool read_file_step(Op op, std::string& why) {
+        Step s = make(op);
         if (!arity(1, 0, why)) return false;
         s.file = std::string(args_[0]);
+        return add(s);
+    }
+
+    bool read_signal(std::string& why) {
+        Step s = make(Op::Signal);
+        if (!arity(1, 0, why)) return false;
+        s.count = host::end_signal_number(args_[0]);
+        if (s.count == 0) return reject(why, "bad signal \"" + std::string(args_[0]) + "\" (TERM, HUP or INT)");
         return add(s);
     }
 

@@ -13,16 +13,17 @@
 namespace script {
 
 // `type` and `drag` are read as the key, press, move and release steps they stand for.
-enum class Op { Key, Move, Press, Release, Click, Idle, Shot };
+enum class Op { Key, Move, Press, Release, Click, Idle, Shot, Title, Close, Signal };
 
 struct Step {
     Op op = Op::Idle;
     int line = 0;              // line of the script the step comes from
     std::uint16_t key = 0;     // Key: the BIOS key word
+    std::uint8_t shift = 0;    // Key: the keyboard flag byte's shift bits held with it
     int button = 0;            // Press, Release, Click: mouse::LEFT or mouse::RIGHT
     int x = 0, y = 0;          // Move, Press, Release, Click: screen pixels, y up
-    int count = 0;             // Idle: polls to let pass
-    std::string file;          // Shot
+    int count = 0;             // Idle: polls to let pass; Signal: the signal's number
+    std::string file;          // Shot, Title
     bool operator==(const Step&) const = default;
 };
 
@@ -44,7 +45,7 @@ enum class Outcome {
     Waiting,    // earlier input is not consumed yet; no step taken
     Idle,       // an `idle` poll passed
     Ended,      // nothing pending and no steps left
-    Failed,     // a `shot` could not be written (message in Stepper::failure)
+    Failed,     // a `shot` or `title` could not be written (message in Stepper::failure)
 };
 
 struct Stepper {
@@ -54,8 +55,8 @@ struct Stepper {
     std::string failure;
 };
 
-// One poll's worth of the script, per the rules above; non-input steps (`shot`, an
-// `idle 0`) run and the stepper goes on to the next step in the same poll.
+// One poll's worth of the script, per the rules above; non-input steps (`shot`, `title`,
+// an `idle 0`) run and the stepper goes on to the next step in the same poll.
 Outcome advance(Stepper& s);
 
 // The driver position of a screen pixel (origin bottom-left, y up).

@@ -5,6 +5,7 @@
 #include "platform/devices.h"
 #include "platform/gk.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,7 +21,10 @@ void move_to(const Step& s) {
 void apply_input(const Step& s) {
     switch (s.op) {
     case Op::Key:
+        // The key is pressed and let go within the step, its modifiers with it.
+        bios::set_shift_bits(s.shift);
         bios::key_push(s.key);
+        bios::set_shift_bits(0);
         break;
     case Op::Move:
         move_to(s);
@@ -35,10 +39,26 @@ void apply_input(const Step& s) {
         mouse::host_button(s.button, true);
         mouse::host_button(s.button, false);
         break;
+    case Op::Close:
+        backend::request_close();
+        break;
+    case Op::Signal:
+        std::raise(s.count);   // through the program's own handler, as from outside
+        break;
     case Op::Idle:
     case Op::Shot:
+    case Op::Title:
         break;
     }
+}
+
+// The window title as it is now, one line added to the file.
+bool append_title(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return false;
+    const std::string line = backend::title() + "\n";
+    const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size();
+    return std::fclose(f) == 0 && written;
 }
 
 }  // namespace
@@ -51,10 +71,11 @@ Outcome advance(Stepper& s) {
     if (backend::input_pending()) return Outcome::Waiting;
     while (s.next < s.steps.size()) {
         const Step& step = s.steps[s.next];
-        if (step.op == Op::Shot) {
-            if (!backend::write_shot(step.file.c_str())) {
-                s.failure = "line " + std::to_string(step.line) + ": cannot write shot \"" +
-                            step.file + "\"";
+        if (step.op == Op::Shot || step.op == Op::Title) {
+            const bool shot = step.op == Op::Shot;
+            if (!(shot ? backend::write_shot(step.file.c_str()) : append_title(step.file))) {
+                s.failure = "line " + std::to_string(step.line) + ": cannot write " + (shot ? "shot" : "title") +
+                            " \"" + step.file + "\"";
                 return Outcome::Failed;
             }
             ++s.next;

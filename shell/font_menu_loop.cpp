@@ -3,10 +3,11 @@
 
 #include "editor/edit_commands.h"
 #include "font/font_commands.h"
-#include "font/font_file.h"
-#include "font/font_invariants.h"
+#include "font/font_file_ui.h"
+#include "font/font_title.h"
 #include "font/import_command.h"
 #include "font/resolution_command.h"
+#include "font/self_check.h"
 #include "font/symbol_font.h"
 #include "font/symbol_table.h"
 #include "ui/dialogs.h"
@@ -125,6 +126,7 @@ void font_menu_loop() {
     draw_symbol_table(TABLE_OVER);
     menu_bar(MENU_SHOW_MODE, MODE_MAIN, static_cast<MenuResult*>(nullptr));
     menu_bar(MENU_SAVE, 0, &main_menu);
+    show_font_title(false);
 
     bool leave = false;
     while (!leave) {
@@ -132,6 +134,7 @@ void font_menu_loop() {
         const int code = wait_command();
         if (code == 0) continue;   // a key that chooses no item: the bar stays as it is
         leave = run_command(code);
+        show_font_title(false);
         self_check_after(menu_item_label(MODE_MAIN, code));
         if (!leave) menu_bar(MENU_RESTORE, 1, &main_menu);
     }

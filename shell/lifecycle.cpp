@@ -1,34 +1,24 @@
 #include "shell/lifecycle.h"
 
-#include <cmath>
-
-#include "font/font_file.h"
+#include "font/font_file_ui.h"
 #include "font/symbol_font.h"
 #include "platform/backend.h"
 #include "platform/host.h"
 #include "platform/wk.h"
+#include "shell/leaving.h"
 #include "shell/splash.h"
 #include "ui/input.h"
-#include "ui/path_parts.h"
 #include "ui/report.h"
-#include "ui/text_case.h"
 
 namespace {
 
 constexpr const char* TAG_LIFECYCLE = "a2501";
 constexpr int LINE_NO_MEMORY = 345;
+constexpr int LINE_CASE_TWINS = 347;
 
 constexpr int MENU_BAR_LEFT = 546;
 
 gk::FontRef builtin_text_font;
-
-// The command-line argument always names a .FNT file, stored upper-cased.
-std::string font_path_from_argument(const char* argument) {
-    std::string path = argument;
-    std::string extension = "FNT";
-    path_parts(PATH_MERGE, path, nullptr, nullptr, nullptr, &extension);
-    return ascii_upper(path);
-}
 
 void report_startup_failure(const char* text, bool wait_for_key) {
     host::write_stderr(text);
@@ -38,14 +28,12 @@ void report_startup_failure(const char* text, bool wait_for_key) {
 }  // namespace
 
 int start_up(int argc, char** argv) {
-    PI = 4.0 * std::atan(1.0);
-
     if (argc > 2) {
         host::write_stderr("Usage: " + program_path + " [font_file]\n");
         return START_USAGE;
     }
 
-    gk::set_option(0, 0);
+    watch_for_leaving();
     if (gk::init(gk::DEVICE_VGA_640x480x16) != 0) {
         report_startup_failure(
             "Error: Unable to initialize MetaWINDOW\n       Check METAPATH environment variable\n",
@@ -86,20 +74,25 @@ int start_up(int argc, char** argv) {
         return START_NO_MEMORY;
     }
 
-    new_font();
+    new_font(current_font());
 
     if (argc == 2 && argv[1] != nullptr) {
-        font_state.current_font_path = font_path_from_argument(argv[1]);
-        load_font(font_state.current_font_path.c_str(), font_state.current, font_state.second);
+        // The argument always names a .FNT file; of case twins, the user picks one.
+        const host::Spelling given = font_file_path(argv[1]);
+        font_state.current_font_path = given.path;
+        if (given.ambiguous) report_error(TAG_LIFECYCLE, LINE_CASE_TWINS);
+        else load_font(font_state.current_font_path.c_str(), font_state.current, font_state.second);
     }
+    tell_of_recovery_file(font_state.current_font_path);
     return START_OK;
 }
 
 void shut_down(int code) {
+    leaving_normally(code == START_OK ? 0 : 1);
     free_font_buffers();
     if (code < START_NO_WINDOWING) wk::stop_display();
     if (code < START_NO_GRAPHICS) {
         gk::set_display(gk::DISPLAY_TEXT_PAGE0);
-        gk::stop();
+        stop_graphics();
     }
 }

@@ -1,10 +1,13 @@
 #include "platform/host.h"
+#include "shell/command_line.h"
 #include "shell/font_menu_loop.h"
 #include "shell/lifecycle.h"
 
 int main(int argc, char** argv) {
     program_path = host::executable_path();
     if (program_path.empty() && argc > 0 && argv[0]) program_path = argv[0];
+    if (const int answered = answer_command_line(argc, argv, KORVA_VERSION); answered != RUN_EDITOR)
+        return answered;
     int code = start_up(argc, argv);
     if (code == START_OK) font_menu_loop();
     shut_down(code);

@@ -1,6 +1,4 @@
 // The ring of button change records between the mouse poll and the consumers.
-#include <array>
-
 #include "ui/input.h"
 #include "ui/input_state.h"
 
@@ -8,43 +6,37 @@ using namespace input_detail;
 
 namespace {
 
-struct Ring {
-    std::array<std::uint16_t, QUEUE_WORDS> words{};
-    int used = 0;
-    int head = 0;   // next word to read
-    int tail = 0;   // next word to write
-};
-Ring ring;
+Ring& ring() { return input_context().ring; }
 
 }  // namespace
 
 int event_queue(int op, int count, std::uint16_t* words) {
     if (count <= 0 || words == nullptr) return 0;
     if (op == QUEUE_STORE) {
-        // All or nothing: a record is never split by a full ring.
-        if (ring.used + count > QUEUE_WORDS) return 0;
+        // All or nothing: a record is never split by a full ring().
+        if (ring().used + count > QUEUE_WORDS) return 0;
         for (int i = 0; i < count; ++i) {
-            ring.words[ring.tail] = words[i];
-            ring.tail = (ring.tail + 1) % QUEUE_WORDS;
+            ring().words[ring().tail] = words[i];
+            ring().tail = (ring().tail + 1) % QUEUE_WORDS;
         }
-        ring.used += count;
+        ring().used += count;
         return count;
     }
     if (op < 0) return 0;
     int moved = 0;
-    while (moved < count && ring.used > 0) {
-        words[moved++] = ring.words[ring.head];
-        ring.head = (ring.head + 1) % QUEUE_WORDS;
-        --ring.used;
+    while (moved < count && ring().used > 0) {
+        words[moved++] = ring().words[ring().head];
+        ring().head = (ring().head + 1) % QUEUE_WORDS;
+        --ring().used;
     }
     return moved;
 }
 
-bool input_queued() { return ring.used > 0; }
+bool input_queued() { return ring().used > 0; }
 
 namespace input_detail {
 
-int event_queue_used() { return ring.used; }
-void reset_event_queue() { ring = Ring{}; }
+int event_queue_used() { return ring().used; }
+void reset_event_queue() { ring() = Ring{}; }
 
 }  // namespace input_detail

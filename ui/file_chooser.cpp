@@ -6,10 +6,10 @@
 
 #include "platform/devices.h"
 #include "platform/host.h"
+#include "platform/path_parts.h"
 #include "platform/wk.h"
 #include "ui/dialogs.h"
 #include "ui/file_list.h"
-#include "ui/path_parts.h"
 #include "ui/report.h"
 
 namespace {

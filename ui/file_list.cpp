@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/host.h"
-#include "ui/path_parts.h"
+#include "platform/path_parts.h"
 #include "ui/text_case.h"
 
 namespace {

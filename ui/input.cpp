@@ -18,13 +18,13 @@ constexpr int POLL_ROOM_WORDS = 15;
 // Each button gets half the ring, so one button's burst cannot starve the other.
 constexpr int RECORDS_PER_BUTTON = QUEUE_WORDS / RECORD_WORDS / 2;
 
-EventState state;
+EventState& events() { return input_context().events; }
 
 void queue_change(int x, int y) {
     std::array<std::uint16_t, RECORD_WORDS> record = {
         RAW_QUEUED_CHANGE,
-        static_cast<std::uint16_t>(state.previous_buttons),
-        static_cast<std::uint16_t>(state.current_buttons),
+        static_cast<std::uint16_t>(events().previous_buttons),
+        static_cast<std::uint16_t>(events().current_buttons),
         static_cast<std::uint16_t>(x),
         static_cast<std::uint16_t>(y),
     };
@@ -48,18 +48,18 @@ Counted driver_counter(int function, int button) {
 void poll_button(int button, unsigned& now) {
     const unsigned bit = 1u << button;
     int b = 0;
-    now = query_pointer_driver(FN_POSITION, &b, &state.x, &state.y);
+    now = query_pointer_driver(FN_POSITION, &b, &events().x, &events().y);
     Counted press = driver_counter(FN_PRESS, button);
     Counted release = driver_counter(FN_RELEASE, button);
     const bool down = (now & bit) != 0;
 
     // A change the counters did not show.
-    if (press.count == 0 && release.count == 0 && down != ((state.last_polled_buttons & bit) != 0)) {
+    if (press.count == 0 && release.count == 0 && down != ((events().last_polled_buttons & bit) != 0)) {
         Counted& c = down ? press : release;
-        c = {1, state.x, state.y};
+        c = {1, events().x, events().y};
     }
     // More than fits: drop whole clicks, so the last record still gives the
-    // button's real state.
+    // button's real events().
     while (press.count + release.count > RECORDS_PER_BUTTON && press.count > 0 && release.count > 0) {
         --press.count;
         --release.count;
@@ -70,13 +70,13 @@ void poll_button(int button, unsigned& now) {
     while (press.count > 0 || release.count > 0) {
         if (release.count < press.count || (release.count == press.count && !down)) {
             --press.count;
-            state.current_buttons |= bit;
-            state.previous_buttons = state.current_buttons & ~bit;
+            events().current_buttons |= bit;
+            events().previous_buttons = events().current_buttons & ~bit;
             queue_change(press.x, press.y);
         } else {
             --release.count;
-            state.current_buttons &= ~bit;
-            state.previous_buttons = state.current_buttons | bit;
+            events().current_buttons &= ~bit;
+            events().previous_buttons = events().current_buttons | bit;
             queue_change(release.x, release.y);
         }
     }
@@ -86,18 +86,18 @@ void poll_mouse(int mode) {
     unsigned now = 0;
     poll_button(mouse::LEFT, now);
     poll_button(mouse::RIGHT, now);
-    state.last_polled_buttons = now;
-    if (mode == RAW_MODE_PROGRAM) state.kit_press_seen = false;
+    events().last_polled_buttons = now;
+    if (mode == RAW_MODE_PROGRAM) events().kit_press_seen = false;
 }
 
 bool take_change() {
     std::array<std::uint16_t, RECORD_WORDS - 1> rest{};
     if (event_queue(QUEUE_TAKE, static_cast<int>(rest.size()), rest.data()) != static_cast<int>(rest.size()))
         return false;
-    state.previous_buttons = rest[0];
-    state.current_buttons = rest[1];
-    state.x = rest[2];
-    state.y = rest[3];
+    events().previous_buttons = rest[0];
+    events().current_buttons = rest[1];
+    events().x = rest[2];
+    events().y = rest[3];
     return true;
 }
 
@@ -112,7 +112,7 @@ std::uint16_t fold_grey_key(std::uint16_t word) {
 
 std::uint16_t next_raw_event(int mode) {
     if (mode != RAW_MODE_ADAPTER_READ && mode != RAW_MODE_PROGRAM) return RAW_NONE;
-    const unsigned entry = state.current_buttons;
+    const unsigned entry = events().current_buttons;
     std::uint16_t answer = RAW_NONE;
     std::uint16_t word = 0;
     if (event_queue(QUEUE_TAKE, 1, &word) == 1) {
@@ -124,7 +124,7 @@ std::uint16_t next_raw_event(int mode) {
             poll_mouse(mode);
     }
     // Queued changes take effect only when they are taken out.
-    if (answer != RAW_BUTTON_CHANGE) state.previous_buttons = state.current_buttons = entry;
+    if (answer != RAW_BUTTON_CHANGE) events().previous_buttons = events().current_buttons = entry;
     return fold_grey_key(answer);
 }
 
@@ -132,29 +132,29 @@ int poll_input(int& a, int& b) {
     const std::uint16_t w = next_raw_event(RAW_MODE_PROGRAM);
     int code = EV_NONE;
     if (w == RAW_BUTTON_CHANGE) {
-        const unsigned went_down = state.current_buttons & ~state.previous_buttons;
-        const unsigned went_up = state.previous_buttons & ~state.current_buttons;
+        const unsigned went_down = events().current_buttons & ~events().previous_buttons;
+        const unsigned went_up = events().previous_buttons & ~events().current_buttons;
         if (went_down & LEFT_BIT) code = EV_LEFT_DOWN;
         if (went_up & LEFT_BIT) code = EV_LEFT_UP;
         if (went_down & RIGHT_BIT) code = EV_RIGHT_DOWN;
         if (went_up & RIGHT_BIT) code = EV_RIGHT_UP;
     } else if (w == RAW_NONE) {
-        if (state.current_buttons & LEFT_BIT) code = EV_LEFT_HELD;
-        else if (state.current_buttons & RIGHT_BIT) code = EV_RIGHT_HELD;
+        if (events().current_buttons & LEFT_BIT) code = EV_LEFT_HELD;
+        else if (events().current_buttons & RIGHT_BIT) code = EV_RIGHT_HELD;
     } else {
         a = w & 0xFF;
         b = w >> 8;
         return EV_KEY;
     }
     if (code != EV_NONE) {
-        a = state.x;
-        b = 479 - state.y;
+        a = events().x;
+        b = 479 - events().y;
     }
     return code;
 }
 
 void reset_input_for_tests() {
-    state = EventState{};
+    events() = EventState{};
     reset_event_queue();
     reset_pointer_calibration();
     reset_input_adapter();
@@ -162,6 +162,9 @@ void reset_input_for_tests() {
 
 namespace input_detail {
 
-EventState& event_state() { return state; }
+InputContext& input_context() {
+    static InputContext context;
+    return context;
+}
 
 }  // namespace input_detail

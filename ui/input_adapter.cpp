@@ -12,26 +12,18 @@ using namespace input_detail;
 
 namespace {
 
-wk::CheckHook kit_check = nullptr;
-wk::ReadHook kit_read = nullptr;
-RawEventSource source = nullptr;
-
-struct HalfDelivery {
-    bool pending = false;
-    unsigned previous_buttons = 0;
-    unsigned current_buttons = 0;
-};
-HalfDelivery half;
+Adapter& adapter() { return input_context().adapter; }
 
 int adapter_check(int wait) {
+    Adapter& a = adapter();
     const bool timed = wait != 0 && wait != -1;
     const unsigned start = timed ? wk::clock() : 0;
-    source(RAW_MODE_ADAPTER_CHECK);
+    a.source(RAW_MODE_ADAPTER_CHECK);
     if (timed) {
         const unsigned spent = wk::elapsed(start);
         wait = spent > static_cast<unsigned>(wait) ? 0 : wait - static_cast<int>(spent);
     }
-    return kit_check ? kit_check(wait) : 0;
+    return a.kit_check ? a.kit_check(wait) : 0;
 }
 
 // Flags of the mouse record for the buttons in the event state; 0 when the kit must
@@ -58,6 +50,7 @@ int record_flags() {
 // the change itself.
 int deliver_half() {
     EventState& s = event_state();
+    HalfDelivery& half = adapter().half;
     if (half.pending) {
         s.previous_buttons = half.previous_buttons;
         s.current_buttons = half.current_buttons;
@@ -70,15 +63,16 @@ int deliver_half() {
 }
 
 std::uint16_t adapter_read(wk::MouseRecord* record) {
+    Adapter& a = adapter();
     for (;;) {
-        std::uint16_t w = half.pending ? RAW_BUTTON_CHANGE : source(RAW_MODE_ADAPTER_READ);
+        std::uint16_t w = a.half.pending ? RAW_BUTTON_CHANGE : a.source(RAW_MODE_ADAPTER_READ);
         if (w == RAW_NONE) {
-            if (kit_check == nullptr || kit_check(0) == 0) continue;
-            w = source(RAW_MODE_ADAPTER_READ);
+            if (a.kit_check == nullptr || a.kit_check(0) == 0) continue;
+            w = a.source(RAW_MODE_ADAPTER_READ);
             if (w == RAW_NONE) {
                 // The kit's own input: consume it, then report the event state.
                 wk::MouseRecord own;
-                if (kit_read) kit_read(&own);
+                if (a.kit_read) a.kit_read(&own);
                 w = RAW_BUTTON_CHANGE;
             }
         }
@@ -96,25 +90,26 @@ std::uint16_t adapter_read(wk::MouseRecord* record) {
 }  // namespace
 
 void install_input_adapter(RawEventSource new_source) {
+    Adapter& a = adapter();
     if (new_source == nullptr) {
-        if (source == nullptr) return;
-        source(RAW_MODE_REMOVED);
-        wk::set_input_hooks(kit_check, kit_read);
-        source = nullptr;
+        if (a.source == nullptr) return;
+        a.source(RAW_MODE_REMOVED);
+        wk::set_input_hooks(a.kit_check, a.kit_read);
+        a.source = nullptr;
         return;
     }
     // Installing twice must not make the adapter its own previous hook.
-    if (source == nullptr) wk::get_input_hooks(kit_check, kit_read);
+    if (a.source == nullptr) wk::get_input_hooks(a.kit_check, a.kit_read);
     wk::set_input_hooks(adapter_check, adapter_read);
-    source = new_source;
-    source(RAW_MODE_INSTALLED);
+    a.source = new_source;
+    a.source(RAW_MODE_INSTALLED);
 }
 
 namespace input_detail {
 
 void reset_input_adapter() {
     install_input_adapter(nullptr);
-    half = HalfDelivery{};
+    adapter().half = HalfDelivery{};
 }
 
 }  // namespace input_detail

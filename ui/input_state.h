@@ -1,8 +1,13 @@
-// State shared by the pieces of the event source: the event state the raw source
-// fills and the adapter reads, and the reset hooks of each piece.
+// The event source's state, one context shared by its pieces: the event state the raw
+// source fills and the adapter reads, the ring of button changes, the adapter's hooks
+// and the pointer driver's calibration; and the reset hooks of each piece.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "platform/wk.h"
+#include "ui/input.h"
 
 namespace input_detail {
 
@@ -27,7 +32,43 @@ struct EventState {
     unsigned last_polled_buttons = 0;
     bool kit_press_seen = false;
 };
-EventState& event_state();
+
+struct Ring {
+    std::array<std::uint16_t, QUEUE_WORDS> words{};
+    int used = 0;
+    int head = 0;   // next word to read
+    int tail = 0;   // next word to write
+};
+
+// A button change reaches the kit in two halves: the move, then the change.
+struct HalfDelivery {
+    bool pending = false;
+    unsigned previous_buttons = 0;
+    unsigned current_buttons = 0;
+};
+
+struct Adapter {
+    wk::CheckHook kit_check = nullptr;   // the kit's own hooks, put back at removal
+    wk::ReadHook kit_read = nullptr;
+    RawEventSource source = nullptr;
+    HalfDelivery half;
+};
+
+// The mouse driver's coordinate space, -1 until calibrated.
+struct DriverRange {
+    int x = -1;
+    int y = -1;
+};
+
+struct InputContext {
+    EventState events;
+    Ring ring;
+    Adapter adapter;
+    DriverRange range;
+};
+// The program's one event source.
+InputContext& input_context();
+inline EventState& event_state() { return input_context().events; }
 
 int event_queue_used();
 void reset_event_queue();

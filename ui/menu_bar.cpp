@@ -167,13 +167,7 @@ void show_mode(int m) {
     gk::pen_colour(colours.bar_title_colour);
     gk::back_colour(colours.bar_colour);
     draw_upper(TEXT_X, TITLE_TEXT_Y, row.title, std::char_traits<char>::length(row.title));
-    for (int i = menu.count - 1; i >= 0; --i) {
-        const auto available = item(i).available;
-        if (available == nullptr || available() != 0)
-            draw_enabled(i);
-        else
-            draw_disabled(i);
-    }
+    for (int i = menu.count - 1; i >= 0; --i) draw_enabled(i);
 }
 
 int shown_count() { return menu.mode == MODE_NONE ? 0 : menu.count; }
@@ -360,8 +354,19 @@ void menu_bar(int request, int arg, std::nullptr_t) {
     menu_bar(request, arg, static_cast<MenuResult*>(nullptr));
 }
 
-int wait_command() {
+MenuEvent::MenuEvent(const MenuResult& r)
+    : is_command(r.word[0] == MENU_COMMAND),
+      command(is_command ? r.word[1] : 0),
+      kind(is_command ? static_cast<int>(EV_NONE) : r.word[2]),
+      x(static_cast<std::int16_t>(r.word[0])),
+      y(static_cast<std::int16_t>(r.word[1])),
+      key_char(r.word[0] & 0xFF),
+      key((r.word[1] & 0xFF) * 256 + (r.word[0] & 0xFF)) {}
+
+MenuEvent wait_menu_event(int request) {
     MenuResult r;
-    menu_bar(MENU_WAIT_COMMAND, 0, &r);
-    return r.word[0] == MENU_COMMAND ? r.word[1] : 0;
+    menu_bar(request, 0, &r);
+    return r;
 }
+
+int wait_command() { return wait_menu_event(MENU_WAIT_COMMAND).command; }

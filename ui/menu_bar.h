@@ -21,7 +21,7 @@ constexpr std::uint16_t LAST_ITEM_BIT = 0x8000;
 enum MenuModeIndex : int {
     MODE_NONE = -1,
     MODE_MAIN = 0, MODE_IMPORT, MODE_EDIT, MODE_LINE, MODE_RECTANGLE, MODE_OVAL,
-    MODE_ARC_LINE, MODE_FREEHAND, MODE_BLOCK, MODE_TRIANGLE, MODE_DELETE, MODE_MOVE,
+    MODE_ARC_LINE, MODE_FREEHAND, MODE_BLOCK, MODE_DELETE, MODE_MOVE,
     MODE_EXTRAS, MODE_FLIP, MODE_MIRROR, MODE_SLIDE, MODE_ROTATE, MODE_H_FLIP,
     MODE_V_FLIP, MODE_H_MIRROR, MODE_V_MIRROR,
 };
@@ -34,7 +34,6 @@ enum ItemState : std::uint8_t {
 struct MenuItem {
     const char* label;
     std::uint16_t code;              // bit 15 marks the last item of a list
-    int (*available)();              // null: enabled
 };
 
 struct MenuMode {
@@ -54,9 +53,25 @@ struct MenuState {
 
 constexpr std::uint16_t MENU_COMMAND = 0xFFFF;
 
+// The kit's result buffer: three words whose meaning depends on the request.
 struct MenuResult {
     std::uint16_t word[3] = {0, 0, 0};
 };
+
+// What a wait for commands or events gave, decoded from the result buffer: a chosen
+// item's command, or an input event: a key (character and key word), or a button
+// event of the given kind (EV_LEFT_DOWN ...) at a point left of the bar.
+struct MenuEvent {
+    bool is_command = false;
+    int command = 0;
+    int kind = 0;               // EV_ kind of an input event (EV_KEY for a key)
+    int x = 0, y = 0;           // a button event's position
+    int key_char = 0;           // a key's character
+    int key = 0;                // a key's word, scan * 256 + character
+    MenuEvent(const MenuResult& r);   // implicit: every result of a wait decodes one way
+};
+// menu_bar(request, 0, ...) for a request that waits, decoded.
+MenuEvent wait_menu_event(int request);
 
 // Requests below 16 are bit sets.
 constexpr int MENU_SHOW_MODE = 1;

@@ -9,76 +9,76 @@ constexpr std::uint16_t last(CommandCode code) {
 }
 
 constexpr MenuItem main_items[] = {
-    {"sWap", CMD_SWAP, nullptr},
-    {"Copy", CMD_COPY, nullptr},
-    {"iMport", CMD_IMPORT, nullptr},
-    {"Delete", CMD_DELETE, nullptr},
-    {"Paste", CMD_PASTE, nullptr},
-    {"Add", CMD_ADD, nullptr},
-    {"Insert", CMD_INSERT, nullptr},
-    {"Edit", CMD_EDIT, nullptr},
-    {"Load font", CMD_LOAD_FONT, nullptr},
-    {"Save font", CMD_SAVE_FONT, nullptr},
-    {"Resolution", CMD_RESOLUTION, nullptr},
-    {"eXit", last(CMD_QUIT), nullptr},
+    {"sWap", CMD_SWAP},
+    {"Copy", CMD_COPY},
+    {"iMport", CMD_IMPORT},
+    {"Delete", CMD_DELETE},
+    {"Paste", CMD_PASTE},
+    {"Add", CMD_ADD},
+    {"Insert", CMD_INSERT},
+    {"Edit", CMD_EDIT},
+    {"Load font", CMD_LOAD_FONT},
+    {"Save font", CMD_SAVE_FONT},
+    {"Resolution", CMD_RESOLUTION},
+    {"eXit", last(CMD_QUIT)},
 };
 
 constexpr MenuItem import_items[] = {
-    {"Accept", CMD_ACCEPT, nullptr},
-    {"Mark All", CMD_MARK_ALL, nullptr},
-    {"Clear All", CMD_CLEAR, nullptr},
-    {"Quit", last(CMD_QUIT), nullptr},
+    {"Accept", CMD_ACCEPT},
+    {"Mark All", CMD_MARK_ALL},
+    {"Clear All", CMD_CLEAR},
+    {"Quit", last(CMD_QUIT)},
 };
 
 constexpr MenuItem edit_items[] = {
-    {"Line", CMD_LINE, nullptr},
-    {"Del point", CMD_DELETE, nullptr},
-    {"clEar", CMD_CLEAR, nullptr},
-    {"Move", CMD_MOVE, nullptr},
-    {"Rectangle", CMD_RECTANGLE, nullptr},
-    {"Oval", CMD_OVAL, nullptr},
-    {"arC", CMD_ARC, nullptr},
-    {"Freehand", CMD_FREEHAND, nullptr},
-    {"Block", CMD_BLOCK, nullptr},
-    {"eXtras", CMD_EXTRAS, nullptr},
-    {"Accept", CMD_ACCEPT, nullptr},
-    {"Quit", last(CMD_QUIT), nullptr},
+    {"Line", CMD_LINE},
+    {"Del point", CMD_DELETE},
+    {"clEar", CMD_CLEAR},
+    {"Move", CMD_MOVE},
+    {"Rectangle", CMD_RECTANGLE},
+    {"Oval", CMD_OVAL},
+    {"arC", CMD_ARC},
+    {"Freehand", CMD_FREEHAND},
+    {"Block", CMD_BLOCK},
+    {"eXtras", CMD_EXTRAS},
+    {"Accept", CMD_ACCEPT},
+    {"Quit", last(CMD_QUIT)},
 };
 
 constexpr MenuItem extras_items[] = {
-    {"Flip", CMD_FLIP, nullptr},
-    {"Mirror", CMD_MIRROR, nullptr},
-    {"Slide", CMD_SLIDE, nullptr},
-    {"Rotate", CMD_ROTATE, nullptr},
-    {"Info", CMD_INFO, nullptr},
-    {"Quit", last(CMD_QUIT), nullptr},
+    {"Flip", CMD_FLIP},
+    {"Mirror", CMD_MIRROR},
+    {"Slide", CMD_SLIDE},
+    {"Rotate", CMD_ROTATE},
+    {"Info", CMD_INFO},
+    {"Quit", last(CMD_QUIT)},
 };
 
 constexpr MenuItem direction_items[] = {
-    {"Horizontal", CMD_HORIZONTAL, nullptr},
-    {"Vertical", CMD_VERTICAL, nullptr},
-    {"Quit", last(CMD_QUIT), nullptr},
+    {"Horizontal", CMD_HORIZONTAL},
+    {"Vertical", CMD_VERTICAL},
+    {"Quit", last(CMD_QUIT)},
 };
 
 constexpr MenuItem slide_items[] = {
-    {"uP", CMD_UP, nullptr},
-    {"Down", CMD_DOWN, nullptr},
-    {"Left", CMD_LEFT, nullptr},
-    {"Right", CMD_RIGHT, nullptr},
-    {"Undo", CMD_UNDO, nullptr},
-    {"Quit", last(CMD_QUIT), nullptr},
+    {"uP", CMD_UP},
+    {"Down", CMD_DOWN},
+    {"Left", CMD_LEFT},
+    {"Right", CMD_RIGHT},
+    {"Undo", CMD_UNDO},
+    {"Quit", last(CMD_QUIT)},
 };
 
 constexpr MenuItem rotate_items[] = {
-    {"Clockwise", CMD_CLOCKWISE, nullptr},
-    {"Anti-c'wse", CMD_ANTICLOCKWISE, nullptr},
-    {"Undo", CMD_UNDO, nullptr},
-    {"Quit", last(CMD_QUIT), nullptr},
+    {"Clockwise", CMD_CLOCKWISE},
+    {"Anti-c'wse", CMD_ANTICLOCKWISE},
+    {"Undo", CMD_UNDO},
+    {"Quit", last(CMD_QUIT)},
 };
 
 constexpr MenuItem tool_items[] = {
-    {"Undo", CMD_UNDO, nullptr},
-    {"Quit", last(CMD_QUIT), nullptr},
+    {"Undo", CMD_UNDO},
+    {"Quit", last(CMD_QUIT)},
 };
 
 }  // namespace
@@ -94,7 +94,6 @@ constexpr MenuMode menu_modes[] = {
     {"ARC LINE", tool_items},
     {"FREEHAND", tool_items},
     {"BLOCK", tool_items},
-    {"TRIANGLE", tool_items},
     {"DELETE", tool_items},
     {"MOVE", tool_items},
     {"EXTRAS", extras_items},

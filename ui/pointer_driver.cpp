@@ -12,8 +12,7 @@ using namespace input_detail;
 
 namespace {
 
-int driver_range_x = -1;
-int driver_range_y = -1;
+DriverRange& range() { return input_context().range; }
 
 // The graphics kit puts the pointer at the screen centre; the driver's answer for
 // that spot is half of its coordinate space, whatever its size.
@@ -24,8 +23,8 @@ void calibrate() {
     mouse::get_position(buttons, x, y);
     gk::pointer_show();
     // A degenerate answer must not become a division by zero.
-    driver_range_x = std::max(1, 2 * x);
-    driver_range_y = std::max(1, 2 * y);
+    range().x = std::max(1, 2 * x);
+    range().y = std::max(1, 2 * y);
 }
 
 int scale(int value, int screen_extent, int range) {
@@ -36,7 +35,7 @@ int scale(int value, int screen_extent, int range) {
 }  // namespace
 
 std::uint16_t query_pointer_driver(int function, int* bx, int* cx, int* dx) {
-    if (driver_range_x == -1) calibrate();
+    if (range().x == -1) calibrate();
     int b = bx ? *bx : 0;
     int x = cx ? *cx : 0;
     int y = dx ? *dx : 0;
@@ -47,8 +46,8 @@ std::uint16_t query_pointer_driver(int function, int* bx, int* cx, int* dx) {
         case FN_RELEASE: b = mouse::get_release(b, x, y, ax); break;
         default: return 0;   // the program calls no other function
     }
-    x = scale(x, gk::SCREEN_W, driver_range_x);
-    y = scale(y, gk::SCREEN_H, driver_range_y);
+    x = scale(x, gk::SCREEN_W, range().x);
+    y = scale(y, gk::SCREEN_H, range().y);
     if (bx) *bx = b;
     if (cx) *cx = x;
     if (dx) *dx = y;
@@ -57,6 +56,6 @@ std::uint16_t query_pointer_driver(int function, int* bx, int* cx, int* dx) {
 
 namespace input_detail {
 
-void reset_pointer_calibration() { driver_range_x = driver_range_y = -1; }
+void reset_pointer_calibration() { range() = DriverRange{}; }
 
 }  // namespace input_detail

@@ -7,8 +7,6 @@
 
 // The executable's path: the message file is looked up beside it.
 extern std::string program_path;
-// Computed once at start-up; the editor's geometry reads it.
-extern double PI;
 // Non-null once the graphics kit is up: the graphics screen and the windowing kit
 // can then be used for dialogs.
 extern const gk::FontRef* text_font;

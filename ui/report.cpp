@@ -5,8 +5,8 @@
 #include <cctype>
 
 #include "platform/host.h"
+#include "platform/path_parts.h"
 #include "ui/dialogs.h"
-#include "ui/path_parts.h"
 #include "ui/program_state.h"
 
 namespace {
@@ -104,10 +104,32 @@ int lookup_message(const char* key, std::string& text) {
     return index;
 }
 
-void report_error(const char* module_tag, int line) {
-    const std::string key = std::string(module_tag ? module_tag : "") + ":" + std::to_string(line);
-    std::string text;
-    const int index = lookup_message(key.c_str(), text);
+namespace {
+
+constexpr const char* TAG_REASON = "a2518";
+
+std::string key_of(const char* module_tag, int line) {
+    return std::string(module_tag ? module_tag : "") + ":" + std::to_string(line);
+}
+
+void show_report(int index, const std::string& text) {
     const std::string title = std::string(1, LINE_CHAR) + "Error" + LINE_CHAR + std::to_string(index) + LINE_CHAR;
     message_box(BOX_ERROR, title.c_str(), (" " + text + " ").c_str(), nullptr, 0);
+}
+
+}  // namespace
+
+void report_error(const char* module_tag, int line) {
+    std::string text;
+    const int index = lookup_message(key_of(module_tag, line).c_str(), text);
+    show_report(index, text);
+}
+
+void report_error(const char* module_tag, int line, host::Reason why) {
+    if (why == host::Reason::NONE) return report_error(module_tag, line);
+    std::string text, reason;
+    const int index = lookup_message(key_of(module_tag, line).c_str(), text);
+    lookup_message(key_of(TAG_REASON, static_cast<int>(why)).c_str(), reason);
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    show_report(index, text + " " + reason);
 }

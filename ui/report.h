@@ -5,7 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host.h"
+
 void report_error(const char* module_tag, int line);
+// The record's text followed by the reason's own record (module tag "a2518", the
+// reason's number for its line), in one box.
+void report_error(const char* module_tag, int line, host::Reason why);
 // 1-based record index, -1 when the message file cannot be opened, -2 when no record
 // matches. text always receives something to show.
 int lookup_message(const char* key, std::string& text);

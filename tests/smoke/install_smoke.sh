@@ -3,8 +3,9 @@
 # usual place, the installed program finds its messages in the data directory (it
 # shows the same report box as the program of the build tree, and a different one
 # when the file is missing), man shows the pages, and the desktop entry and the MIME
-# type are valid. Then the Debian package: it depends on the SDL2 and libpng runtime
-# packages, and the program unpacked from it runs and finds its messages too.
+# type are valid. Then the Debian packages: korva depends on the SDL2 and libpng runtime
+# packages, and the program unpacked from it runs and finds its messages too;
+# korva-font holds the tool, depends on libpng and on no window library, and runs.
 # Usage: install_smoke.sh CMAKE CPACK BUILD_DIR
 set -u
 cmake=${1:?usage: install_smoke.sh CMAKE CPACK BUILD_DIR}
@@ -69,15 +70,25 @@ if ! command -v dpkg-deb >/dev/null || ! command -v dpkg-shlibdeps >/dev/null; t
 fi
 "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/pkg" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; fail "cpack -G DEB"; }
-deb=$(ls "$work"/pkg/*.deb)
+deb=$(ls "$work"/pkg/korva_*.deb)
+tool_deb=$(ls "$work"/pkg/korva-font_*.deb)
+[ -f "$deb" ] && [ -f "$tool_deb" ] || fail "cpack gave no korva and korva-font packages"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "$(basename "$deb"): Depends: $depends"
 for p in libsdl2-2.0-0 libpng16-16; do
     [[ "$depends" == *"$p"* ]] || fail "the package does not depend on $p"
 done
+tool_depends=$(dpkg-deb -f "$tool_deb" Depends)
+echo "$(basename "$tool_deb"): Depends: $tool_depends"
+[[ "$tool_depends" == *libpng16-16* ]] || fail "korva-font does not depend on libpng16-16"
+for p in libsdl2 libx11 libxrender; do
+    [[ "$tool_depends" == *"$p"* ]] && fail "korva-font depends on $p"
+done
 dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x"
 report_box "$work/root/usr/bin/korva" packaged.png
 cmp -s beside.png packaged.png || fail "the packaged program does not show the shipped message"
-"$work/root/usr/bin/korva-font" --version >/dev/null || fail "the packaged korva-font does not run"
 [ -f "$work/root/usr/share/applications/korva.desktop" ] || fail "the package has no desktop entry"
+dpkg-deb -x "$tool_deb" "$work/tool" || fail "dpkg-deb -x korva-font"
+"$work/tool/usr/bin/korva-font" --version >/dev/null || fail "the packaged korva-font does not run"
+[ -f "$work/tool/usr/share/man/man1/korva-font.1" ] || fail "korva-font has no manual page"
 echo "PASS"

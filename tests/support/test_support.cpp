@@ -65,17 +65,27 @@ void write_text(const std::filesystem::path& p, const std::string& text) {
     out << text;
 }
 
-RunResult run_program(const TempDir& dir, const std::string& binary, const std::vector<std::string>& args,
-                      const std::vector<std::string>& env) {
+namespace {
+
+// stdin_pipe: standard input is a pipe held open and empty until the program ends, so a
+// program that waits for input hangs (and is killed) instead of reading an end of file.
+RunResult run_with_input(const TempDir& dir, const std::string& binary, const std::vector<std::string>& args,
+                         const std::vector<std::string>& env, bool stdin_pipe) {
     auto out_path = dir.file(".stdout");
     auto err_path = dir.file(".stderr");
     RunResult result;
+    int input[2] = {-1, -1};
+    if (stdin_pipe && pipe(input) != 0) return result;
     pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.path.c_str()) != 0) _exit(127);
         std::FILE* o = std::freopen(out_path.c_str(), "w", stdout);
         std::FILE* e = std::freopen(err_path.c_str(), "w", stderr);
-        std::FILE* i = std::freopen("/dev/null", "r", stdin);
+        const bool i = stdin_pipe ? dup2(input[0], 0) == 0 : std::freopen("/dev/null", "r", stdin) != nullptr;
+        if (stdin_pipe) {
+            close(input[0]);
+            close(input[1]);
+        }
         if (!o || !e || !i) _exit(127);
         unsetenv("ZORDIR");
         unsetenv("KORVA_DRIVES");
@@ -91,12 +101,26 @@ RunResult run_program(const TempDir& dir, const std::string& binary, const std::
         execv(program.c_str(), argv.data());
         _exit(127);
     }
+    if (stdin_pipe) close(input[0]);
     int status = 0;
     waitpid(pid, &status, 0);
+    if (stdin_pipe) close(input[1]);
     result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     result.stdout_text = read_all(out_path);
     result.stderr_text = read_all(err_path);
     return result;
+}
+
+}  // namespace
+
+RunResult run_program(const TempDir& dir, const std::string& binary, const std::vector<std::string>& args,
+                      const std::vector<std::string>& env) {
+    return run_with_input(dir, binary, args, env, false);
+}
+
+RunResult run_program_on_open_pipe(const TempDir& dir, const std::string& binary,
+                                   const std::vector<std::string>& args) {
+    return run_with_input(dir, binary, args, {}, true);
 }
 
 RunResult run_korva(const TempDir& dir, const std::string& script,
@@ -114,18 +138,27 @@ int Image::at(int x, int y) const {
     return index[static_cast<std::size_t>(row) * width + x];
 }
 
-bool read_png(const std::filesystem::path& p, Image& out) {
+bool read_png_rgb(const std::filesystem::path& p, RgbImage& out) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, p.c_str())) return false;
     image.format = PNG_FORMAT_RGB;
-    std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return false;
+    out.bytes.assign(PNG_IMAGE_SIZE(image), 0);
+    if (!png_image_finish_read(&image, nullptr, out.bytes.data(), 0, nullptr)) return false;
     out.width = static_cast<int>(image.width);
     out.height = static_cast<int>(image.height);
+    return true;
+}
+
+bool read_png(const std::filesystem::path& p, Image& out) {
+    RgbImage rgb;
+    if (!read_png_rgb(p, rgb)) return false;
+    out.width = rgb.width;
+    out.height = rgb.height;
     out.index.assign(static_cast<std::size_t>(out.width) * out.height, 0xFF);
     for (std::size_t i = 0; i < out.index.size(); ++i) {
-        std::uint32_t c = (rgb[3 * i] << 16) | (rgb[3 * i + 1] << 8) | rgb[3 * i + 2];
+        const auto* b = &rgb.bytes[3 * i];
+        std::uint32_t c = (b[0] << 16) | (b[1] << 8) | b[2];
         for (std::size_t k = 0; k < kPalette.size(); ++k)
             if (kPalette[k] == c) out.index[i] = static_cast<std::uint8_t>(k);
     }

@@ -37,10 +37,22 @@ struct RunResult {
 // empty; killed like run_korva when it runs too long.
 RunResult run_program(const TempDir& dir, const std::string& binary, const std::vector<std::string>& args,
                       const std::vector<std::string>& env = {});
+// The same with standard input a pipe that stays open and empty, as a caller without a
+// terminal gives it: a program waiting for a key hangs until it is killed.
+RunResult run_program_on_open_pipe(const TempDir& dir, const std::string& binary,
+                                   const std::vector<std::string>& args);
 
 RunResult run_korva(const TempDir& dir, const std::string& script,
                     const std::vector<std::string>& args = {},
                     const std::vector<std::string>& env = {});
+
+// A PNG picture as RGB bytes, three a pixel, row 0 on top.
+struct RgbImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;
+};
+bool read_png_rgb(const std::filesystem::path& p, RgbImage& out);
 
 // A PNG screen shot as palette indices (matched against the 16 VGA colours).
 struct Image {

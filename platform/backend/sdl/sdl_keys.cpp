@@ -146,6 +146,14 @@ KeyPress key_press(const SDL_Keysym& key) {
     return {0, true, scan};
 }
 
+std::uint8_t shift_bits(std::uint16_t mod) {
+    std::uint8_t bits = 0;
+    if (mod & KMOD_RSHIFT) bits |= bios::FLAG_RIGHT_SHIFT;
+    if (mod & KMOD_LSHIFT) bits |= bios::FLAG_LEFT_SHIFT;
+    if (mod & KMOD_CTRL) bits |= bios::FLAG_CTRL;
+    return bits;
+}
+
 std::vector<std::uint16_t> text_key_words(const char* utf8, std::uint8_t scan) {
     std::vector<std::uint16_t> words;
     for (char32_t c : code_points(utf8 ? utf8 : ""))

@@ -21,6 +21,9 @@ struct KeyPress {
 // right Alt is AltGr and leaves the character to the host's text.
 KeyPress key_press(const SDL_Keysym& key);
 
+// The keyboard flag byte's shift bits for the host's modifier state.
+std::uint8_t shift_bits(std::uint16_t mod);
+
 // Key words for host text (UTF-8) typed on the key with this scan code: one for each
 // code-page 437 character in the text; other characters and malformed bytes are left
 // out.

@@ -1,8 +1,6 @@
 // The canvas picture, the exclusive-or marks and the prompt line, on the real kit.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -13,7 +11,16 @@ namespace {
 
 class Canvas : public DrawingTest {
 protected:
-    // Screen pixel of a node under the geometry the last full redraw set.
+    // The canvas laid out for the grid, as the editor does when it opens on a symbol.
+    void SetUp() override {
+        DrawingTest::SetUp();
+        lay_out_canvas();
+    }
+    static void set_resolution(int w, int h) {
+        DrawingTest::set_resolution(w, h);
+        lay_out_canvas();
+    }
+    // Screen pixel of a node under the canvas's geometry.
     static int node_pixel(int x, int y) {
         return gk::pixel(canvas_geometry.origin_x + x * canvas_geometry.cell_w,
                          canvas_geometry.origin_y + y * canvas_geometry.cell_h);
@@ -182,18 +189,7 @@ class Prompt : public DrawingTest {};
 TEST_F(Prompt, ShowsCentredYellowTextAndErasesItWithoutAText) {
     const auto clean = screen();
     show_prompt("Select Source Symbol");
-
-    int left = gk::SCREEN_W, right = -1, yellow = 0;
-    for (int y = 430; y < 480; ++y)
-        for (int x = 0; x < gk::SCREEN_W; ++x)
-            if (gk::pixel(x, y) == 14) {
-                ++yellow;
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-    EXPECT_GT(yellow, 0);
-    EXPECT_LE(std::abs((left + right) / 2 - 238), 4) << left << ".." << right;
-    EXPECT_EQ(count_colour({0, 0, 639, 429}, 14), 0);
+    EXPECT_TRUE(screen_matches_golden("prompt_centred")) << "yellow, centred over the table, nothing below";
 
     show_prompt(nullptr);
     EXPECT_EQ(screen(), clean);
@@ -203,7 +199,7 @@ TEST_F(Prompt, TextLongerThanTheBufferIsCutAndStillErased) {
     const auto clean = screen();
     const std::string long_text(300, 'W');
     show_prompt(long_text.c_str());
-    EXPECT_GT(count_colour({0, 430, 639, 479}, 14), 0);
+    EXPECT_TRUE(screen_matches_golden("prompt_cut_short"));
     show_prompt(nullptr);
     EXPECT_EQ(screen(), clean);
 }

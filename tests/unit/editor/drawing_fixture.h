@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "font/symbol_font.h"
 #include "platform/devices.h"
 #include "platform/gk.h"
+#include "platform/screen_image.h"
+#include "support/golden.h"
+#include "support/test_support.h"
 #include "ui/input.h"
 #include "unit/editor/font_resolution.h"
 
@@ -22,7 +26,7 @@ protected:
         mouse::reset_for_tests();
         reset_input_for_tests();
         ASSERT_TRUE(allocate_font_buffers());
-        new_font();
+        new_font(current_font());
         font_state.font_modified = false;
         font_state.paste_length = 0;
     }
@@ -32,7 +36,7 @@ protected:
     static void add_symbol(std::vector<std::uint8_t> points) {
         points.push_back(0xFF);
         points.push_back(0xFF);
-        ASSERT_EQ(insert_symbol(points.data(), points.size(), symbol_count(current_font())), 0);
+        ASSERT_EQ(insert_symbol(current_font(), points.data(), points.size(), symbol_count(current_font())), 0);
     }
     // n symbols, symbol i a single stroke from (0, 0) to (i + 1, 1): all distinct.
     static void add_symbols(int n) {
@@ -48,6 +52,14 @@ protected:
         gk::pen_colour(colour);
         gk::paint_rect({0, 0, gk::SCREEN_W - 1, gk::SCREEN_H - 1});
         gk::pen_colour(15);
+    }
+    // The screen as it is now against its golden picture.
+    static ::testing::AssertionResult screen_matches_golden(const std::string& name) {
+        ts::TempDir dir;
+        const auto shot = dir.file(name + ".png");
+        if (!screen_image::write_png(shot.c_str(), {gk::SCREEN_W, gk::SCREEN_H, gk::framebuffer()}))
+            return ::testing::AssertionFailure() << "cannot write " << shot;
+        return ts::matches_golden(shot, name);
     }
     // Number of pixels of a colour inside a rectangle (inclusive corners).
     static int count_colour(const gk::Rect& r, int colour) {

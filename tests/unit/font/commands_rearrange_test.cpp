@@ -165,7 +165,7 @@ class OneSymbol : public DrawingTest {};
 
 TEST_F(OneSymbol, PasteInsertsBeforeTheOnlySymbolWithoutAsking) {
     add_symbols(2);
-    delete_symbol(1);   // paste buffer: the stroke (0, 0)-(2, 1)
+    delete_symbol(current_font(), 1, font_state);   // paste buffer: the stroke (0, 0)-(2, 1)
     const auto kept = std::vector<std::uint8_t>(font_state.paste.get(),
                                                 font_state.paste.get() + font_state.paste_length);
     draw_symbol_table(TABLE_FULL);

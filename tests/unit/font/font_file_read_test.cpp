@@ -2,7 +2,7 @@
 // refusal with the previous font kept (rebuild) or the target emptied (expand).
 #include <string>
 
-#include "font/font_file.h"
+#include "font/font_file_ui.h"
 #include "tests/support/test_support.h"
 #include "tests/unit/font/font_image.h"
 

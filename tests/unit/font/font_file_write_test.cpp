@@ -5,7 +5,8 @@
 #include <csignal>
 #include <string>
 
-#include "font/font_file.h"
+#include "font/font_file_ui.h"
+#include "platform/host.h"
 #include "tests/support/test_support.h"
 #include "tests/unit/font/font_image.h"
 
@@ -33,7 +34,7 @@ protected:
 };
 
 TEST_F(WriteTest, EmptyFontIsTheHeaderAlone) {
-    ASSERT_EQ(save_font(path("EMPTY.FNT"), font()), 1);
+    ASSERT_EQ(save_font(path("EMPTY.FNT"), font()), host::ERR_NONE);
     const auto file = ts::read_bytes(dir.file("EMPTY.FNT"));
     ASSERT_EQ(file.size(), 256u);
     EXPECT_EQ(u32_at(file, hdr::WIDTH_TABLE_START), 256u);
@@ -53,7 +54,7 @@ TEST_F(WriteTest, EmptyFontIsTheHeaderAlone) {
 
 TEST_F(WriteTest, OneEmptySymbolAddsSixBytes) {
     add({});
-    ASSERT_EQ(save_font(path("ONE.FNT"), font()), 1);
+    ASSERT_EQ(save_font(path("ONE.FNT"), font()), host::ERR_NONE);
     const auto file = ts::read_bytes(dir.file("ONE.FNT"));
     ASSERT_EQ(file.size(), 262u);
     EXPECT_EQ(std::vector<std::uint8_t>(file.begin() + 256, file.end()),
@@ -65,7 +66,7 @@ TEST_F(WriteTest, OneEmptySymbolAddsSixBytes) {
 TEST_F(WriteTest, FileIsTheCompactedFontAndMemoryIsRestored) {
     some_symbols();
     const auto before = ft::meaningful(font());
-    ASSERT_EQ(save_font(path("SOME.FNT"), font()), 1);
+    ASSERT_EQ(save_font(path("SOME.FNT"), font()), host::ERR_NONE);
     const auto file = ts::read_bytes(dir.file("SOME.FNT"));
     const std::size_t n = 4, area = used_size(font()) - data_start(font());
     ASSERT_EQ(file.size(), 256 + 4 * n + area);
@@ -92,10 +93,10 @@ TEST_P(RoundTripTest, ReadingBackGivesTheSameFont) {
     std::vector<Words> symbols;
     for (int i = 0; i < symbol_count(font()); ++i) symbols.push_back(ft::symbol_words(font(), i));
     const std::size_t used = used_size(font());
-    ASSERT_EQ(save_font(path("TRIP.FNT"), font()), 1);
+    ASSERT_EQ(save_font(path("TRIP.FNT"), font()), host::ERR_NONE);
 
     SymbolFont& target = rebuild ? *font_state.current : *font_state.second;
-    new_font();
+    new_font(current_font());
     ASSERT_EQ(load_font(path("TRIP.FNT").c_str(), &target, rebuild ? font_state.second : nullptr), LOAD_OK);
     EXPECT_EQ(first_broken_invariant(target), "");
     EXPECT_EQ(h_resolution(target), 32);
@@ -115,7 +116,7 @@ TEST_F(WriteTest, MissingDirectoryFailsAndKeepsTheFont) {
     some_symbols();
     set_font_name(font(), "OLD.FNT");
     const auto before = ft::meaningful(font());
-    EXPECT_EQ(save_font(path("NODIR/NEW.FNT"), font()), -3);
+    EXPECT_EQ(save_font(path("NODIR/NEW.FNT"), font()), host::ERR_PATH_NOT_FOUND);
     EXPECT_EQ(ft::meaningful(font()), before);
     EXPECT_FALSE(std::filesystem::exists(dir.file("NODIR")));
 }
@@ -153,8 +154,8 @@ TEST_F(WriteTest, FailedWriteLeavesTheOldFileAndTheFont) {
         FileSizeLimit limit(300);
         result = save_font(path("KEEP.FNT"), font());
     }
-    EXPECT_LT(result, 0);
-    EXPECT_NE(result, -3);
+    EXPECT_GT(result, host::ERR_NONE);
+    EXPECT_NE(result, host::ERR_PATH_NOT_FOUND);
     EXPECT_EQ(ts::read_bytes(dir.file("KEEP.FNT")), old_file);
     EXPECT_EQ(ft::meaningful(font()), before);
     // Nothing of the failed attempt is left beside it.

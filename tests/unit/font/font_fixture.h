@@ -8,9 +8,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "font/font_invariants.h"
 #include "font/point_list.h"
 #include "font/symbol_font.h"
-#include "font/font_invariants.h"
 
 namespace ft {
 
@@ -54,7 +54,7 @@ class FontTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(allocate_font_buffers());
-        new_font();
+        new_font(current_font());
         font_state.font_modified = false;
         font_state.current_font_path.clear();
         font_state.paste_length = 0;
@@ -64,7 +64,7 @@ protected:
     SymbolFont& font() { return current_font(); }
     int add(const Words& words, int index = -2) {
         const auto b = bytes_of(words);
-        return insert_symbol(b.data(), b.size(), index == -2 ? symbol_count(font()) : index);
+        return insert_symbol(current_font(), b.data(), b.size(), index == -2 ? symbol_count(font()) : index);
     }
     void expect_sound() { EXPECT_EQ(first_broken_invariant(font()), ""); }
 };

@@ -45,7 +45,7 @@ class FontInvariants : public ft::FontTest {};
 TEST_F(FontInvariants, NamesTheFirstBrokenOne) {
     for (const Damage& d : DAMAGES) {
         SCOPED_TRACE(d.what);
-        new_font();
+        new_font(current_font());
         add({P(1, 1), P(2, 2)});
         add({});
         add({P(3, 3), PEN_UP, P(4, 4), P(5, 5)});

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "font/font_file.h"
+#include "font/font_file_ui.h"
 #include "platform/devices.h"
 #include "platform/host.h"
 #include "tests/support/test_support.h"
@@ -76,7 +76,7 @@ void some_symbols() {
     const std::vector<ft::Words> lists = {{P(1, 1), P(2, 2)}, {}, {BLOCK_MARK, P(0, 16), P(16, 0)}};
     for (const ft::Words& w : lists) {
         const auto b = ft::bytes_of(w);
-        ASSERT_EQ(insert_symbol(b.data(), b.size(), symbol_count(current_font())), 0);
+        ASSERT_EQ(insert_symbol(current_font(), b.data(), b.size(), symbol_count(current_font())), 0);
     }
     set_font_name(current_font(), "OLD.FNT");
 }
@@ -116,7 +116,7 @@ TEST_P(SaveCommandFault, LosesNothingAndTheRetrySaves) {
     EXPECT_EQ(save_over_the_offered_name(), "");
     EXPECT_FALSE(font_state.font_modified);
     ts::TempDir reference;
-    ASSERT_EQ(save_font((reference.path / "KEEP.FNT").string(), current_font()), 1);
+    ASSERT_EQ(save_font((reference.path / "KEEP.FNT").string(), current_font()), host::ERR_NONE);
     EXPECT_EQ(ts::read_bytes(scene.folder / "KEEP.FNT"), ts::read_bytes(reference.file("KEEP.FNT")));
 }
 

@@ -8,7 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "font/font_file.h"
+#include "font/font_file_ui.h"
+#include "platform/host.h"
 #include "tests/support/test_support.h"
 #include "tests/unit/font/font_fixture.h"
 
@@ -51,14 +52,14 @@ TEST_F(SaveFullDisk, KeepsTheOldFileAndTheFontThenSavesOnceThereIsRoom) {
     ::testing::internal::CaptureStderr();
     const int result = save_font(dir.file("FULL.FNT").string(), font());
     const std::string reported = ::testing::internal::GetCapturedStderr();
-    EXPECT_LE(result, 0);
+    EXPECT_GE(result, host::ERR_NONE);
     EXPECT_NE(reported.find("a2519:206"), std::string::npos) << reported;
     EXPECT_EQ(ft::meaningful(font()), before);
     EXPECT_EQ(ts::read_bytes(dir.file("FULL.FNT")), old_file);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1) << "nothing of the attempt is left";
 
     ASSERT_TRUE(disk.grow("size=128k"));
-    EXPECT_EQ(save_font(dir.file("FULL.FNT").string(), font()), 1);
+    EXPECT_EQ(save_font(dir.file("FULL.FNT").string(), font()), host::ERR_NONE);
     EXPECT_GT(ts::read_bytes(dir.file("FULL.FNT")).size(), 24000u);
 }
 

@@ -36,7 +36,7 @@ class SymbolFontTest : public ft::FontTest {};
 TEST_F(SymbolFontTest, NewFontIsEmptyWithTheNewHeader) {
     SymbolFont& f = font();
     f.bytes.fill(0xAA);   // new_font must not rely on a clean buffer
-    new_font();
+    new_font(current_font());
     EXPECT_EQ(symbol_count(f), 0);
     EXPECT_EQ(get_u8(f, hdr::FIRST_CODE), 1);
     EXPECT_EQ(used_size(f), 1276u);
@@ -101,9 +101,9 @@ TEST_F(SymbolFontTest, RefusesWhenUsedSizeWouldReachTheBufferEnd) {
     std::vector<std::uint8_t> big(room, 0x01);
     big[room - 2] = big[room - 1] = 0xFF;
     const SymbolFont before = font();
-    EXPECT_EQ(insert_symbol(big.data(), big.size(), 1), 1);   // would be exactly 32000
+    EXPECT_EQ(insert_symbol(current_font(), big.data(), big.size(), 1), 1);   // would be exactly 32000
     EXPECT_EQ(font().bytes, before.bytes);
-    EXPECT_EQ(insert_symbol(big.data() + 2, big.size() - 2, 1), 0);   // 31998 fits
+    EXPECT_EQ(insert_symbol(current_font(), big.data() + 2, big.size() - 2, 1), 0);   // 31998 fits
     EXPECT_EQ(used_size(font()), FONT_BUFFER_SIZE - 2);
     expect_sound();
 }
@@ -125,7 +125,7 @@ TEST_F(SymbolFontTest, InsertsAListHeldInTheScratchArea) {
     const auto b = ft::bytes_of(edited);
     const std::size_t scratch = used_size(font());
     std::copy(b.begin(), b.end(), font().bytes.begin() + scratch);
-    ASSERT_EQ(insert_symbol(font().bytes.data() + scratch, b.size(), 1), 0);
+    ASSERT_EQ(insert_symbol(font(), font().bytes.data() + scratch, b.size(), 1), 0);
     EXPECT_EQ(ft::symbol_words(font(), 1), edited);
     expect_sound();
 }
@@ -142,8 +142,8 @@ TEST_F(SymbolFontTest, AcceptedEditReplacesTheSymbolFromTheScratchCopy) {
     for (std::size_t i = 0; i < room_words; ++i) edited.push_back(P(static_cast<int>(i % 16), 3));
     const auto copy = ft::bytes_of(edited);
     std::copy(copy.begin(), copy.end(), font().bytes.begin() + scratch);
-    delete_symbol(1);
-    ASSERT_EQ(insert_symbol(font().bytes.data() + scratch, copy.size(), 1), 0);
+    delete_symbol(current_font(), 1, font_state);
+    ASSERT_EQ(insert_symbol(font(), font().bytes.data() + scratch, copy.size(), 1), 0);
     EXPECT_EQ(ft::symbol_words(font(), 1), edited);
     EXPECT_EQ(ft::symbol_words(font(), 2), (Words{P(7, 7), P(6, 6), P(5, 5)}));
     ASSERT_EQ(font_state.paste_length, 6);
@@ -172,7 +172,7 @@ TEST_P(DeleteTest, RemovesTheSymbolRenumbersTheRestAndFillsThePasteBuffer) {
     }
     const int del = GetParam().deleted;
     const std::size_t used = used_size(font());
-    delete_symbol(del);
+    delete_symbol(current_font(), del, font_state);
     const auto removed = ft::bytes_of(symbols[del]);
     symbols.erase(symbols.begin() + del);
     ASSERT_EQ(symbol_count(font()), static_cast<int>(symbols.size()));
@@ -197,10 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SymbolFontTest, DeleteStillRemovesWhenThePasteBufferCannotBeAllocated) {
     add({P(1, 1), P(2, 2)});
     add({P(3, 3), P(4, 4), P(5, 5)});
-    delete_symbol(0);
+    delete_symbol(current_font(), 0, font_state);
     ASSERT_EQ(font_state.paste_length, 6);
     fail_next_array_new = true;
-    delete_symbol(0);
+    delete_symbol(current_font(), 0, font_state);
     EXPECT_FALSE(fail_next_array_new);
     EXPECT_EQ(font_state.paste, nullptr);
     EXPECT_EQ(font_state.paste_length, 6);   // keeps its old value
@@ -211,8 +211,8 @@ TEST_F(SymbolFontTest, DeleteStillRemovesWhenThePasteBufferCannotBeAllocated) {
 TEST_F(SymbolFontTest, DeleteOutsideTheSymbolsChangesNothing) {
     add({P(1, 1), P(2, 2)});
     const SymbolFont before = font();
-    delete_symbol(1);
-    delete_symbol(-1);
+    delete_symbol(current_font(), 1, font_state);
+    delete_symbol(current_font(), -1, font_state);
     EXPECT_EQ(font().bytes, before.bytes);
     EXPECT_EQ(font_state.paste, nullptr);
 }
@@ -233,7 +233,7 @@ TEST_P(RescaleTest, ScalesRoundsHalfUpAndTidiesTheArea) {
     add(c.before);
     add(neighbour_after);
     const std::size_t used = used_size(font());
-    rescale_symbol(1, c.old_h, c.old_v, c.new_h, c.new_v);
+    rescale_symbol(current_font(), 1, c.old_h, c.old_v, c.new_h, c.new_v);
     EXPECT_EQ(ft::symbol_words(font(), 1), c.after);
     EXPECT_EQ(ft::symbol_words(font(), 0), neighbour_before);
     EXPECT_EQ(ft::symbol_words(font(), 2), neighbour_after);

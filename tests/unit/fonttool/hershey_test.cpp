@@ -141,6 +141,7 @@ TEST_F(HersheyFontTest, FontsThatDoNotFitAreRefused) {
     };
     const Case cases[] = {
         {std::vector<HersheyGlyph>(256), std::nullopt, "256 glyphs; a font holds at most 255"},
+        {std::vector<HersheyGlyph>(225), std::nullopt, "225 glyphs; from code 32 to 255 a font holds 224"},
         {{{1, 0, 0, {{128, 0}, {0, 0}}}}, std::nullopt, "no grid holds"},
         {{{1, 0, 0, {{0, -130}, {0, 0}}}}, std::nullopt, "no grid holds"},
         {std::vector<HersheyGlyph>(255, {1, 0, 0, std::vector<V>(60, V{1, 1})}), std::nullopt,

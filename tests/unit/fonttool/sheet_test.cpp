@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "fonttool/sheet.h"
+#include "platform/screen_image.h"
+#include "support/test_support.h"
 #include "tests/unit/fonttool/tool_fixture.h"
 
 namespace {
@@ -68,6 +70,32 @@ TEST(SheetPixels, TextIsSetAtTheCharacterWidthAcrossScreenTiles) {
     EXPECT_EQ(p.at(8 + 16 * 50 + 8, 22), SHEET_STROKE);   // the block of B
     EXPECT_EQ(p.at(8 + 16 * 50 + 9, 22), SHEET_BACKGROUND);
     EXPECT_EQ(p.at(8 + 16 * 50 + 8, 19), SHEET_BACKGROUND);
+}
+
+// Four bits a pixel in the 16 colours, and every pixel decodes to the colour it is
+// shown in, across more than one screen tile.
+TEST(SheetPng, ColourMappedFileDecodesToTheSheetsColours) {
+    const auto f = small_font();
+    const Picture p = draw(*text_layout(*f, std::string(50, 'A') + "B", {4, true, 16}), *f);
+    ts::TempDir dir;
+    const std::vector<std::uint8_t> png = sheet_png(p.layout, p.pixels);
+    ASSERT_FALSE(png.empty());
+    ts::write_bytes(dir.file("sheet.png"), png);
+    const auto file = ts::read_bytes(dir.file("sheet.png"));
+    ASSERT_GT(file.size(), 26u);
+    EXPECT_EQ(file[24], 4) << "bit depth";
+    EXPECT_EQ(file[25], 3) << "colour type: palette";
+    ts::RgbImage decoded;
+    ASSERT_TRUE(ts::read_png_rgb(dir.file("sheet.png"), decoded));
+    ASSERT_EQ(decoded.width, p.layout.width);
+    ASSERT_EQ(decoded.height, p.layout.height);
+    int wrong = 0;
+    for (std::size_t i = 0; i < p.pixels.size(); ++i) {
+        const std::uint32_t want = screen_image::rgb(p.pixels[i]);
+        const std::uint32_t got = decoded.bytes[3 * i] << 16 | decoded.bytes[3 * i + 1] << 8 | decoded.bytes[3 * i + 2];
+        wrong += got != want;
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(SheetLayout, PicturesTooLargeAreNotLaidOut) {

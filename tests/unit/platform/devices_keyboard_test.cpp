@@ -57,6 +57,24 @@ TEST_F(Keyboard, InsertKeysToggleTheFlagAsTheyArrive) {
     EXPECT_EQ(bios::keyboard_flags(), bios::FLAG_INSERT);
 }
 
+// Ctrl+Z and Ctrl+Shift+Z give one word; each key keeps the shift bits held when it
+// went in, however the modifiers have changed by the time it is read.
+TEST_F(Keyboard, EachKeyKeepsTheShiftBitsHeldWhenItWasPushed) {
+    bios::keyboard_flags() = bios::FLAG_INSERT;
+    bios::set_shift_bits(bios::FLAG_CTRL);
+    bios::key_push(0x2C1A);
+    bios::set_shift_bits(bios::FLAG_CTRL | bios::FLAG_RIGHT_SHIFT);
+    bios::key_push(0x2C1A);
+    bios::set_shift_bits(0);
+    bios::key_push(0x1E61);
+    EXPECT_EQ(bios::keyboard_flags(), bios::FLAG_INSERT);   // only the shift bits move
+    const std::uint8_t expected[] = {bios::FLAG_CTRL, bios::FLAG_CTRL | bios::FLAG_RIGHT_SHIFT, 0};
+    for (std::uint8_t shift : expected) {
+        bios::key_read();
+        EXPECT_EQ(bios::key_shift_bits(), shift);
+    }
+}
+
 TEST_F(Keyboard, EquipmentWordStartsWithNoDiskettes) {
     EXPECT_EQ(bios::equipment_word(), 0);
     bios::set_equipment_word(0x0041);

@@ -101,6 +101,39 @@ TEST(HostPaths, CurrentDirectoryIsShownWithItsDrive) {
     EXPECT_EQ(host::set_current_drive(2), host::ERR_INVALID_DRIVE);
 }
 
+// The program's path keeps the host's own names: the exact one over a case twin, the
+// one name a case-blind match finds, new names upper-cased; twins without an exact
+// match are left for the user to tell apart.
+TEST(HostPaths, SpellingKeepsTheHostsNamesAndTellsOfTwins) {
+    ts::HostSandbox box;
+    for (const char* file : {"cs/fonts/SYM.FNT", "cs/FONTS/SYM.FNT", "one/Sym.fnt", "twin/foo.fnt", "twin/FOO.FNT"})
+        box.make_file(file);
+    box.map_drives("C=" + box.root.string());
+    struct Case {
+        const char* given;
+        const char* spelled;
+        bool ambiguous;
+    };
+    const Case cases[] = {
+        {"cs/fonts/SYM.FNT", "cs/fonts/SYM.FNT", false},
+        {"cs/FONTS/SYM.FNT", "cs/FONTS/SYM.FNT", false},
+        {"CS\\FONTS\\sym.fnt", "cs\\FONTS\\SYM.FNT", false},   // cs by case, FONTS exact
+        {"ONE/SYM.FNT", "one/Sym.fnt", false},
+        {"c:\\one\\sym.fnt", "c:\\one\\Sym.fnt", false},
+        {"one/new.fnt", "one/NEW.FNT", false},
+        {"twin/foo.fnt", "twin/foo.fnt", false},
+        {"twin/Foo.fnt", "twin/Foo.fnt", true},
+        {"cs/Fonts/SYM.FNT", "cs/Fonts/SYM.FNT", true},
+        {"./one/../one//sym.fnt", "./one/../one//Sym.fnt", false},
+        {"q:\\sym.fnt", "Q:\\SYM.FNT", false},   // an unmapped drive has no names
+    };
+    for (const Case& c : cases) {
+        const host::Spelling s = host::spell_path(c.given);
+        EXPECT_EQ(s.path, c.spelled) << c.given;
+        EXPECT_EQ(s.ambiguous, c.ambiguous) << c.given;
+    }
+}
+
 TEST(HostPaths, ConsoleAndProgramPath) {
     EXPECT_TRUE(fs::exists(host::executable_path()));
     EXPECT_EQ(host::get_env("KORVA_SURELY_UNSET_VARIABLE"), nullptr);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <iterator>
 #include <random>
 
@@ -12,10 +13,11 @@ namespace {
 using script::Op;
 using script::Step;
 
-Step key(std::uint16_t word) {
+Step key(std::uint16_t word, std::uint8_t shift = 0) {
     Step s;
     s.op = Op::Key;
     s.key = word;
+    s.shift = shift;
     return s;
 }
 
@@ -35,10 +37,18 @@ Step idle(int n) {
     return s;
 }
 
-Step shot(const std::string& file) {
+Step file_step(Op op, const std::string& file) {
     Step s;
-    s.op = Op::Shot;
+    s.op = op;
     s.file = file;
+    return s;
+}
+Step shot(const std::string& file) { return file_step(Op::Shot, file); }
+
+Step op_only(Op op, int count = 0) {
+    Step s;
+    s.op = op;
+    s.count = count;
     return s;
 }
 
@@ -78,6 +88,11 @@ TEST(ScriptReader, EveryCommandForm) {
         {"key Insert", {key(0x5200)}},
         {"key Delete", {key(0x5300)}},
         {"key GreyUp", {key(0x48E0)}},
+        {"key Ctrl+z", {key(0x2C1A, bios::FLAG_CTRL)}},
+        {"key ctrl+Y", {key(0x1519, bios::FLAG_CTRL)}},
+        {"key Ctrl+Shift+z", {key(0x2C1A, bios::FLAG_CTRL | bios::FLAG_LEFT_SHIFT)}},
+        {"key SHIFT+ctrl+Z", {key(0x2C1A, bios::FLAG_CTRL | bios::FLAG_LEFT_SHIFT)}},
+        {"key Shift+q", {key(0x1051, bios::FLAG_LEFT_SHIFT)}},
         {"key GreyPgDn", {key(0x51E0)}},
         {"key GreyInsert", {key(0x52E0)}},
         {"key GreyDelete", {key(0x53E0)}},
@@ -101,6 +116,11 @@ TEST(ScriptReader, EveryCommandForm) {
         {"idle 200", {idle(200)}},
         {"idle 0", {idle(0)}},
         {"shot out/a.png", {shot("out/a.png")}},
+        {"close", {op_only(Op::Close)}},
+        {"signal TERM", {op_only(Op::Signal, SIGTERM)}},
+        {"signal HUP", {op_only(Op::Signal, SIGHUP)}},
+        {"signal INT", {op_only(Op::Signal, SIGINT)}},
+        {"title out/t.txt", {file_step(Op::Title, "out/t.txt")}},
         {"  \tclick left 1 2   # with a comment", {at(Op::Click, 1, 2)}},
         {"key a #comment", {key(0x1E61)}},
         {"# a comment line", {}},
@@ -136,6 +156,13 @@ TEST(ScriptReader, BadLinesAreReportedWithTheirNumber) {
         "key",
         "key ab",
         "key GreyEsc",
+        "key Ctrl+",
+        "key Ctrl+1",
+        "key Ctrl+Ctrl+z",
+        "key Ctrl+Esc",
+        "key Ctrl+zz",
+        "key Alt+z",
+        "key Shift+",
         "key GreyF1",
         "key Grey",
         "key F11",
@@ -163,6 +190,13 @@ TEST(ScriptReader, BadLinesAreReportedWithTheirNumber) {
         "idle 99999999999999",
         "shot",
         "shot a b",
+        "close now",
+        "signal",
+        "signal KILL",
+        "signal term",
+        "signal TERM HUP",
+        "title",
+        "title a b",
         "move 1 2 #ok\nkey # # fine\nkey",
     };
     for (const char* text : bad) {
@@ -199,7 +233,7 @@ namespace {
 // reader, and whatever it accepts is within the screen and has a key word.
 TEST(ScriptReader, AnyTextIsReadSafely) {
     const char* words[] = {"key", "type", "move", "press", "release", "click", "drag", "idle",
-                           "shot", "left", "right", "Grey", "GreyUp", "F10", "0", "639", "479",
+                           "shot", "close", "signal", "TERM", "left", "right", "Grey", "GreyUp", "F10", "0", "639", "479",
                            "-1", "99999999999", "#", "\t", " ", "\r\n", "\n", "a", "\xFF"};
     std::mt19937 rng(12345);
     for (int round = 0; round < 3000; ++round) {

@@ -124,6 +124,34 @@ TEST_F(Stepping, IdleLetsPollsPassAndShotsRunWithinAPoll) {
     EXPECT_EQ(image.height, 400);   // the text screen: the display starts in text mode
 }
 
+TEST_F(Stepping, AKeyWithModifiersIsPushedWithItsShiftBitsAndTheyAreLetGoAfter) {
+    load("key Ctrl+Shift+z\nkey z\n");
+    EXPECT_EQ(script::advance(stepper), script::Outcome::Input);
+    EXPECT_EQ(bios::keyboard_flags() & bios::SHIFT_BITS, 0);
+    EXPECT_EQ(bios::key_read(), 0x2C1A);
+    EXPECT_EQ(bios::key_shift_bits(), bios::FLAG_CTRL | bios::FLAG_LEFT_SHIFT);
+    EXPECT_EQ(script::advance(stepper), script::Outcome::Input);
+    EXPECT_EQ(bios::key_read(), 0x2C7A);
+    EXPECT_EQ(bios::key_shift_bits(), 0);
+}
+
+TEST_F(Stepping, TitleAppendsTheWindowTitleAsALineWithinAPoll) {
+    ts::TempDir dir;
+    const std::string file = dir.file("t.txt").string();
+    backend::set_title("*A.FNT \xE2\x80\x93 Korva");
+    load("title " + file + "\ntitle " + file + "\nkey a\n");
+    EXPECT_EQ(script::advance(stepper), script::Outcome::Input);
+    const auto bytes = ts::read_bytes(file);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "*A.FNT \xE2\x80\x93 Korva\n*A.FNT \xE2\x80\x93 Korva\n");
+    backend::set_title("Korva");
+}
+
+TEST_F(Stepping, ATitleThatCannotBeWrittenFails) {
+    load("title /nonexistent-dir/t.txt\n");
+    EXPECT_EQ(script::advance(stepper), script::Outcome::Failed);
+    EXPECT_EQ(stepper.failure, "line 1: cannot write title \"/nonexistent-dir/t.txt\"");
+}
+
 TEST_F(Stepping, AShotThatCannotBeWrittenFails) {
     load("shot /nonexistent-dir/x.png\n");
     EXPECT_EQ(script::advance(stepper), script::Outcome::Failed);

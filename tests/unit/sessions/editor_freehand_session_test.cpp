@@ -116,7 +116,7 @@ TEST(EditorFreehandSession, AStrokeThatWouldLeaveTheFontBufferIsRefusedWhole) {
                          "key Enter\n" + stroke({{1, 1}, {5, 1}}) + "key q\nkey a\n" + es::SAVE_AND_EXIT);
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
     EXPECT_EQ(s.saved(), (std::vector<List>{big, ended({1, 1, 5, 1})}));
-    EXPECT_GT(es::red_box_pixels(s.image("box.png")), 100) << "the refusal shows in a red box";
+    EXPECT_TRUE(s.matches_golden("box.png", "editor_freehand_refused")) << "the refusal shows in a red box";
 }
 
 }  // namespace

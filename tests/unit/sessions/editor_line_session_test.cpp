@@ -194,9 +194,7 @@ TEST(EditorLineSession, ALineThatWouldLeaveTheFontBufferIsRefused) {
                          "\nkey Enter\nkey q\nkey a\n" + SAVE_AND_EXIT);
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
     EXPECT_EQ(s.saved(), (std::vector<List>{big, ended({1, 1, 5, 1})}));
-    ts::Image image;
-    ASSERT_TRUE(ts::read_png(box, image));
-    EXPECT_GT(es::red_box_pixels(image), 100) << "the refusal shows in a red box";
+    EXPECT_TRUE(ts::matches_golden(box, "editor_line_refused")) << "the refusal shows in a red box";
 }
 
 // A symbol longer than the free tail cannot have a working copy: the editor does not
@@ -208,9 +206,7 @@ TEST(EditorLineSession, ASymbolWhoseCopyWouldNotFitIsNotOpened) {
     const auto r = s.run("key e\nshot " + box + "\nkey Enter\nkey x\n");
     EXPECT_EQ(r.exit_status, 0) << r.stderr_text;
     EXPECT_EQ(s.saved(), (std::vector<List>{big}));
-    ts::Image image;
-    ASSERT_TRUE(ts::read_png(box, image));
-    EXPECT_GT(es::red_box_pixels(image), 100);
+    EXPECT_TRUE(ts::matches_golden(box, "editor_not_opened")) << "a red box says why";
 }
 
 }  // namespace
@@ -223,17 +219,10 @@ TEST(EditorLineSession, ItemsThatNeedPointsAreOfferedOnlyOnceTheSymbolHasSome) {
     const auto r = s.run("key a\nshot " + empty + "\nkey l\n" + line(1, 1, 5, 1) + "key q\nshot " + drawn +
                          "\nkey a\nkey x\n" + ANSWER_YES);
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
-    ts::Image before, after;
-    ASSERT_TRUE(ts::read_png(empty, before));
-    ASSERT_TRUE(ts::read_png(drawn, after));
-    constexpr int DISABLED_LABEL = 4;
-    // EDIT items: Line, Del point, clEar, Move, Rectangle, ..., eXtras (9), Accept, Quit.
-    for (int i : {1, 2, 3, 9}) {
-        SCOPED_TRACE(i);
-        EXPECT_GT(es::item_pixels(before, i, DISABLED_LABEL), 20);
-        EXPECT_EQ(es::item_pixels(after, i, DISABLED_LABEL), 0);
-    }
-    for (int i : {0, 4, 10, 11}) EXPECT_EQ(es::item_pixels(before, i, DISABLED_LABEL), 0) << i;
+    // Del point, clEar, Move and eXtras red on an empty symbol; every item offered once
+    // it has a line.
+    EXPECT_TRUE(ts::matches_golden(empty, "add_new_symbol"));
+    EXPECT_TRUE(ts::matches_golden(drawn, "editor_items_of_a_drawn_symbol"));
 }
 
 }  // namespace

@@ -101,10 +101,11 @@ TEST(EditorPointToolsSession, QuitWhileDraggingLeavesTheCanvasAsItWas) {
         const char* name;
         std::string tool;     // from EDIT
         std::string leave;    // back to EDIT
+        const char* during;   // the golden picture while dragging
     } cases[] = {
-        {"delete mark", "key d\n", "key q\n"},
-        {"move band with a block", "key m\n", "key q\n"},
-        {"flip axis", "key x\nkey f\nkey h\n", "key q\nkey q\nkey q\n"},
+        {"delete mark", "key d\n", "key q\n", "editor_delete_mark_dragged"},
+        {"move band with a block", "key m\n", "key q\n", "editor_move_band_with_a_block"},
+        {"flip axis", "key x\nkey f\nkey h\n", "key q\nkey q\nkey q\n", "editor_flip_axis_dragged"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,7 +115,7 @@ TEST(EditorPointToolsSession, QuitWhileDraggingLeavesTheCanvasAsItWas) {
                              s.shot("after.png") + "release left " + at(8, 8) + "\nkey q\nkey x\n");
         ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
         const ts::Image before = s.image("before.png");
-        EXPECT_GT(changed_pixels(before, s.image("during.png")), 50);
+        EXPECT_TRUE(s.matches_golden("during.png", c.during));
         EXPECT_EQ(changed_pixels(before, s.image("after.png")), 0);
     }
 }
@@ -177,11 +178,8 @@ TEST(EditorPointToolsSession, AMirrorThatWouldLeaveTheFontBufferIsRefused) {
                          "key Enter\nkey q\nkey q\nkey q\n" + ACCEPT_SAVE_AND_EXIT);
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
     EXPECT_EQ(s.saved(), (std::vector<List>{big}));
-    EXPECT_GT(es::red_box_pixels(s.image("box.png")), 100) << "the refusal shows in a red box";
+    EXPECT_TRUE(s.matches_golden("box.png", "editor_mirror_refused")) << "the refusal shows in a red box";
 }
-
-constexpr int DISABLED_LABEL = 4;
-constexpr int ITEM_ROTATE = 3;
 
 TEST(EditorPointToolsSession, RotateIsOfferedOnlyOnASquareGrid) {
     auto wide = fs_font::font_file({DASH});
@@ -192,19 +190,19 @@ TEST(EditorPointToolsSession, RotateIsOfferedOnlyOnASquareGrid) {
     struct GridCase {
         const char* name;
         std::vector<std::uint8_t> file;
-        bool offered;
+        const char* extras;   // the golden picture of EXTRAS: Rotate's label red where it is not offered
         const char* back_to_edit;
     };
     // "r" opens ROTATE only where it is offered; elsewhere it chooses nothing.
-    const GridCase cases[] = {{"16 x 16", fs_font::font_file({DASH}), true, "key r\nkey q\nkey q\n"},
-                              {"20 x 10", wide, false, "key r\nkey q\n"}};
+    const GridCase cases[] = {{"16 x 16", fs_font::font_file({DASH}), "extras_rotate_offered", "key r\nkey q\nkey q\n"},
+                              {"20 x 10", wide, "extras_rotate_not_offered", "key r\nkey q\n"}};
     for (const GridCase& c : cases) {
         SCOPED_TRACE(c.name);
         Session s(c.file);
         const auto r = s.run("key e\nkey Enter\nkey x\n" + s.shot("extras.png") + c.back_to_edit +
                              ACCEPT_SAVE_AND_EXIT);
         ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
-        EXPECT_EQ(es::item_pixels(s.image("extras.png"), ITEM_ROTATE, DISABLED_LABEL) > 20, !c.offered);
+        EXPECT_TRUE(s.matches_golden("extras.png", c.extras));
         EXPECT_EQ(s.saved(), (std::vector<List>{DASH}));
     }
 }
@@ -216,11 +214,9 @@ TEST(EditorPointToolsSession, InfoShowsTheRatingUntilAKeyOrAClick) {
         const auto r = s.run("key e\nkey Enter\nkey x\n" + s.shot("before.png") + "key i\n" + s.shot("info.png") +
                              dismiss + s.shot("after.png") + "key q\nkey q\nkey x\n");
         ASSERT_EQ(r.exit_status, 0) << "Info changed nothing, so nothing asks: " << r.stderr_text;
-        const ts::Image before = s.image("before.png"), info = s.image("info.png"), after = s.image("after.png");
-        constexpr int TEXT = 7;
-        EXPECT_GT(es::row_pixels(info, 240, TEXT), 20) << "the rating line";
-        EXPECT_GT(es::row_pixels(info, 190, TEXT), 20) << "the hint line";
-        EXPECT_EQ(info.at(70, 72), 0) << "the canvas is covered";
+        EXPECT_TRUE(s.matches_golden("info.png", "speed_rating_of_a_dash"))
+            << "the rating line and the hint line cover the canvas";
+        const ts::Image before = s.image("before.png"), after = s.image("after.png");
         EXPECT_EQ(after.index, before.index) << "the canvas and the EXTRAS items are back as they were";
     }
 }

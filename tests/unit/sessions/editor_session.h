@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/golden.h"
 #include "support/test_support.h"
 #include "unit/sessions/font_session_files.h"
 
@@ -41,6 +42,9 @@ struct Session {
     }
     std::vector<List> saved() const { return fs_font::file_lists(ts::read_bytes(dir.file("F.FNT"))); }
     std::string shot(const std::string& name) const { return "shot " + dir.file(name).string() + "\n"; }
+    ::testing::AssertionResult matches_golden(const std::string& name, const std::string& golden) const {
+        return ts::matches_golden(dir.file(name), golden);
+    }
     ts::Image image(const std::string& name) const {
         ts::Image image;
         EXPECT_TRUE(ts::read_png(dir.file(name), image)) << name;
@@ -65,23 +69,6 @@ inline List long_stroke(std::size_t bytes) {
     List l;
     for (std::size_t i = 0; i + 2 < bytes; i += 2) l.insert(l.end(), {static_cast<std::uint8_t>(i % 4), 0});
     return ended(l);
-}
-
-// Pixels of a colour on the screen row y, left of the menu bar.
-inline int row_pixels(const ts::Image& image, int y, int colour) {
-    int n = 0;
-    for (int x = 0; x < 546; ++x) n += image.at(x, y) == colour;
-    return n;
-}
-// Pixels of the report box's red on the screen's middle row.
-inline int red_box_pixels(const ts::Image& image) { return row_pixels(image, 240, 4); }
-
-// Pixels of a colour inside menu item i's box (items 37 pixels apart from y 424 down).
-inline int item_pixels(const ts::Image& image, int i, int colour) {
-    int n = 0;
-    for (int y = 424 - 37 * i; y < 424 - 37 * i + 34; ++y)
-        for (int x = 548; x <= 637; ++x) n += image.at(x, y) == colour;
-    return n;
 }
 
 }  // namespace es

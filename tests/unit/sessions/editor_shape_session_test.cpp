@@ -91,14 +91,6 @@ TEST(EditorShapeSession, UndoTakesBackTheLastShapeOfEachTool) {
     }
 }
 
-// Grey pixels in a rectangle of the screen (inclusive).
-int grey_pixels(const ts::Image& image, int x1, int y1, int x2, int y2) {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) n += image.at(x, y) == 7;
-    return n;
-}
-
 TEST(EditorShapeSession, TheRubberOvalIsClippedToTheGridAndGoesAwayWithTheRelease) {
     es::Session s(fs_font::font_file({BAR}));
     // Centre (2, 8), corner (6, 12): the bounding rectangle reaches 84 pixels left of
@@ -107,10 +99,10 @@ TEST(EditorShapeSession, TheRubberOvalIsClippedToTheGridAndGoesAwayWithTheReleas
                          "release left " + at(6, 12) + "\n" + s.shot("stored.png") + "key q\nkey q\n" +
                          "key Left\nkey Enter\nkey x\n");
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
-    const ts::Image rubber = s.image("rubber.png"), stored = s.image("stored.png");
-    EXPECT_GT(grey_pixels(rubber, 70, 72, 200, 340), 50) << "the rubber oval shows inside the grid";
-    EXPECT_EQ(grey_pixels(rubber, 51, 51, 69, 429), 0) << "nothing of it left of the grid";
-    EXPECT_EQ(grey_pixels(stored, 70, 72, 406, 408), 0) << "no rubber left after the release";
+    EXPECT_TRUE(s.matches_golden("rubber.png", "editor_oval_rubber_clipped"))
+        << "the rubber oval shows inside the grid, nothing of it left of the grid";
+    EXPECT_TRUE(s.matches_golden("stored.png", "editor_oval_stored")) << "no rubber left after the release";
+    const ts::Image stored = s.image("stored.png");
     EXPECT_EQ(stored.at(70 + 21 * 6, 72 + 21 * 8), 15) << "the stored oval passes (6, 8)";
 }
 
@@ -146,7 +138,7 @@ TEST(EditorShapeSession, AnOvalThatWouldLeaveTheFontBufferIsRefusedWhole) {
                          "key q\nkey r\n" + drag64(2, 2, 10, 10) + "key q\nkey a\n" + es::SAVE_AND_EXIT);
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
     EXPECT_EQ(s.saved(), (std::vector<List>{big, ended({2, 2, 2, 10, 10, 10, 10, 2, 2, 2})}));
-    EXPECT_GT(es::red_box_pixels(s.image("box.png")), 100) << "the refusal shows in a red box";
+    EXPECT_TRUE(s.matches_golden("box.png", "editor_oval_refused")) << "the refusal shows in a red box";
 }
 
 }  // namespace

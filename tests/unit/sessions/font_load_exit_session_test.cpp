@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "support/golden.h"
 #include "support/test_support.h"
 #include "unit/sessions/font_session_files.h"
 #include "unit/sessions/session_screens.h"
@@ -19,7 +20,6 @@ bool grid_line_at(const ts::Image& shot, int x) { return shot.at(x, 52) == 7; }
 constexpr int THREE_COLUMNS = 175;
 constexpr int TWO_COLUMNS = 238;
 
-using fs_screen::red_pixels;
 using fs_screen::shot;
 
 class GuardedCommands : public ::testing::Test {
@@ -42,11 +42,11 @@ TEST_F(GuardedCommands, LoadOverAModifiedFontAnsweredNoKeepsItAndYesLoads) {
     const auto r = ts::run_korva(dir, script, {"A.FNT"});
     EXPECT_EQ(r.exit_status, 0) << "a loaded font has no unsaved changes: " << r.stderr_text;
 
-    EXPECT_GT(red_pixels(shot(dir, "question.png")), 0) << "a question box is shown";
+    EXPECT_TRUE(ts::matches_golden(dir.file("question.png"), "load_over_changes_question")) << "a question box is shown";
 
     const auto kept = shot(dir, "kept.png");
     EXPECT_TRUE(grid_line_at(kept, THREE_COLUMNS)) << "still A.FNT less one symbol";
-    EXPECT_EQ(red_pixels(kept), 0) << "and the box is gone";
+    EXPECT_TRUE(ts::matches_golden(dir.file("kept.png"), "main_seven_symbols_less_the_first")) << "and the box is gone";
 
     const auto loaded = shot(dir, "loaded.png");
     EXPECT_TRUE(grid_line_at(loaded, TWO_COLUMNS)) << "B.FNT";
@@ -73,12 +73,8 @@ TEST_F(GuardedCommands, ExitWithChangesAsksAndNoKeepsTheProgramRunning) {
 
     const auto after_no = shot(dir, "after_no.png");
     EXPECT_TRUE(grid_line_at(after_no, THREE_COLUMNS));
-    EXPECT_EQ(red_pixels(after_no), 0) << "the box is gone";
-    // The MAIN bar is back: the hot key of "sWap" shows in light green.
-    int hot = 0;
-    for (int y = 424; y <= 458; ++y)
-        for (int x = 548; x <= 637; ++x) hot += after_no.at(x, y) == 10;
-    EXPECT_GT(hot, 0);
+    EXPECT_TRUE(ts::matches_golden(dir.file("after_no.png"), "main_seven_symbols_less_the_first"))
+        << "the box is gone, the MAIN bar is back";
 }
 
 TEST_F(GuardedCommands, ExitAnsweredNoLeavesTheProgramWaiting) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/golden.h"
 #include "support/test_support.h"
 #include "unit/sessions/editor_session.h"
 #include "unit/sessions/font_session_files.h"
@@ -142,7 +143,8 @@ TEST_P(NothingToImport, IsReportedAndLeavesTheCurrentFontItsPathAndThePasteBuffe
                                "key p\nkey Enter\n" + EXIT_SAVING_CHANGES;
     const auto r = ts::run_korva(dir, script, {"A.FNT"});
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
-    EXPECT_GT(fs_screen::red_pixels(fs_screen::shot(dir, "report.png")), 100) << "a report box";
+    EXPECT_TRUE(ts::matches_golden(dir.file("report.png"), std::string("import_nothing_to_import_") + GetParam().name))
+        << "a report box";
     const auto saved = ts::read_bytes(dir.file("A.FNT"));
     EXPECT_EQ(fs_font::file_lists(saved), A_LISTS);
     EXPECT_EQ(std::string(saved.begin() + 3, saved.begin() + 8), "A.FNT") << "saved over the current file";
@@ -173,7 +175,8 @@ TEST_P(Limit, StopsTheImportWithItsReportAfterTheSymbolThatFilledTheFont) {
                                "key m\nkey a\nshot report.png\nkey Enter\n" + EXIT_SAVING_CHANGES;
     const auto r = ts::run_korva(dir, script, {"A.FNT"});
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
-    EXPECT_GT(fs_screen::red_pixels(fs_screen::shot(dir, "report.png")), 100) << "a report box";
+    EXPECT_TRUE(ts::matches_golden(dir.file("report.png"), std::string("import_font_full_") + c.name))
+        << "a report box";
     EXPECT_EQ(ts::read_bytes(dir.file("A.FNT")), expected_a(c.current, {0}));
     expect_b_untouched();
 }

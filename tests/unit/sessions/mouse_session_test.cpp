@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/golden.h"
 #include "support/test_support.h"
 #include "unit/sessions/font_session_files.h"
 #include "unit/sessions/session_screens.h"
@@ -95,12 +96,8 @@ TEST(MouseSession, ErrorBoxGoesAwayOnAClick) {
     const auto r = ts::run_korva(dir, script);
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
 
-    ts::Image error, after;
-    ASSERT_TRUE(ts::read_png(dir.file("error.png"), error));
-    ASSERT_TRUE(ts::read_png(dir.file("after.png"), after));
-    using fs_screen::red_pixels;
-    EXPECT_GT(red_pixels(error), 100) << "the report shows a red box";
-    EXPECT_EQ(red_pixels(after), 0) << "the click closed it";
+    EXPECT_TRUE(ts::matches_golden(dir.file("error.png"), "mouse_save_name_refused")) << "the report shows a red box";
+    EXPECT_TRUE(ts::matches_golden(dir.file("after.png"), "main_no_font")) << "the click closed it";
 }
 
 }  // namespace

@@ -88,6 +88,49 @@ INSTANTIATE_TEST_SUITE_P(
         ResolutionCase{"EscapeInTheSecondField", "type 33\nkey Enter\ntype 9\nkey Esc\n", 16, 16, {}}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// Fonts the converter makes have grids past the dialog's 64 (up to 254 units): a
+// count confirmed as the dialog offered it keeps that axis; only a typed one rescales.
+struct TallGridCase {
+    const char* name;
+    unsigned h, v;              // the font's grid
+    const char* keys;
+    unsigned saved_h;           // the grid afterwards (v stays)
+    std::vector<List> lists;    // the symbols afterwards; empty: nothing changed
+};
+
+class TallGridSession : public ::testing::TestWithParam<TallGridCase> {};
+
+TEST_P(TallGridSession, ConfirmedCountsKeepTheirAxis) {
+    const TallGridCase& c = GetParam();
+    ts::TempDir dir;
+    const auto original = fs_font::font_file(LISTS, c.h, c.v);
+    ts::write_bytes(dir.file("A.FNT"), original);
+    const auto r = ts::run_korva(dir, std::string(END_SPLASH) + "key r\n" + c.keys + EXIT_SAVING_CHANGES,
+                                 {"A.FNT"});
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    const auto saved = ts::read_bytes(dir.file("A.FNT"));
+    if (c.lists.empty()) {
+        EXPECT_EQ(saved, original) << "confirming the offered counts changed the font";
+        return;
+    }
+    EXPECT_EQ(fs_font::get16(saved, 0x56), c.saved_h);
+    EXPECT_EQ(fs_font::get16(saved, 0x58), c.v);
+    EXPECT_EQ(fs_font::file_lists(saved), c.lists);
+}
+
+const std::vector<List> HALVED_ACROSS = {
+    {0, 0, 8, 16, 0xFF, 0xFE, 2, 5, 5, 1, 0xFF, 0xFF},
+    {0xFF, 0xFD, 1, 12, 5, 4, 0xFF, 0xFF},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TallGridSession,
+    ::testing::Values(
+        TallGridCase{"ConfirmedUnchanged", 32, 78, "key Enter\nkey Enter\n", 32, {}},
+        TallGridCase{"TallerThanTheFieldShows", 32, 120, "key Enter\nkey Enter\n", 32, {}},
+        TallGridCase{"OnlyTheTypedAxisRescales", 32, 78, "type 17\nkey Enter\nkey Enter\n", 16, HALVED_ACROSS}),
+    [](const auto& p) { return std::string(p.param.name); });
+
 TEST(ResolutionDialog, OpensAtTheBottomLeftOnTheHorizontalCountAndEnterMovesToTheVertical) {
     ts::TempDir dir;
     ts::write_bytes(dir.file("A.FNT"), fs_font::font_file(LISTS));

@@ -19,12 +19,4 @@ inline int cell_background(const ts::Image& shot, int row, int col) {
     return shot.at(col * 8, shot.height - 1 - row * 16);
 }
 
-// Red pixels left of the menu bar: a report box, or the highlighted choice of a question.
-inline int red_pixels(const ts::Image& shot) {
-    int red = 0;
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 546; ++x) red += shot.at(x, y) == 4;
-    return red;
-}
-
 }  // namespace fs_screen

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "support/golden.h"
 #include "support/test_support.h"
 
 namespace {
@@ -94,14 +95,7 @@ TEST(Startup, MemoryFailureShowsAnErrorBoxUntilAKey) {
                            {"KORVA_FAIL=memory"});
     EXPECT_NE(r.exit_status, 0);
     EXPECT_NE(r.exit_status, 3);
-    ts::Image shot;
-    ASSERT_TRUE(ts::read_png(dir.file("box.png"), shot));
-    ASSERT_EQ(shot.width, 640);
-    ASSERT_EQ(shot.height, 480);
-    int red = 0;
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 546; ++x) red += shot.at(x, y) == 4;
-    EXPECT_GT(red, 100) << "the error box is yellow on red";
+    EXPECT_TRUE(ts::matches_golden(dir.file("box.png"), "startup_memory_error")) << "the error box is yellow on red";
 }
 
 TEST(Startup, SplashLastsTwoHundredClockUnits) {

@@ -21,7 +21,6 @@ TEST(MenuTables, EveryListEndsWithQuitAndHasDistinctHotKeys) {
             ASSERT_NE(h, std::string::npos) << label;
             EXPECT_TRUE(keys.insert(label[h]).second) << label;
             EXPECT_LE(label.size(), 10u) << label;   // fits the box
-            EXPECT_EQ(item.available, nullptr);
             if (item.code & LAST_ITEM_BIT) break;
         }
         EXPECT_EQ(m->items[n].code, CMD_QUIT | LAST_ITEM_BIT);

@@ -72,7 +72,6 @@ TEST_F(MenuTest, HotKeysOfEveryKindOfList) {
         {MODE_SLIDE, 0x1675, CMD_UNDO},
         {MODE_ROTATE, 0x1E61, CMD_ANTICLOCKWISE},
         {MODE_V_MIRROR, 0x1071, CMD_QUIT},
-        {MODE_TRIANGLE, 0x011B, CMD_QUIT},
     };
     for (const Case& c : cases) {
         show(c.mode);

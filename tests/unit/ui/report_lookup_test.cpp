@@ -119,7 +119,11 @@ TEST_F(MessageFile, ShippedFileHoldsEveryCatalogueKeyInShortCrLfRecords) {
                           "a2519:195", "a2519:206", "a2520:161", "a2521:137", "a2521:155", "a2522:136",
                           "a2530:201", "a2530:219", "a2530:281", "a2530:304", "a2530:324", "a2548:161",
                           "a2548:290",
-                          "a2556:139", "a2556:188"};
+                          "a2556:139", "a2556:188",
+                          // Reasons a save gives beside its own record, then a load's own.
+                          "a2518:1", "a2518:2", "a2518:3", "a2518:4", "a2518:5", "a2530:203",
+                          // Names that fit files differing only in case.
+                          "a2514:151", "a2501:347"};
     int expected_index = 0;
     for (const char* key : keys) {
         std::string text;

@@ -1,0 +1,50 @@
+#include "fonttool/import_cli.h"
+
+#include <memory>
+
+#include "font/font_file.h"
+
+bool import_options_of(const char* command, const cli::Parsed& p, ImportOptions& out) {
+    if (p.has("--grid") && !(out.grid = grid_named(p.value("--grid")))) {
+        cli::usage_error(command, "--grid takes WxH, as 32x32");
+        return false;
+    }
+    if (p.has("--range") && !(out.range = range_named(p.value("--range")))) {
+        cli::usage_error(command, "--range takes FIRST-LAST, codes from 0 to 255, as 32-126");
+        return false;
+    }
+    if (p.has("--encoding")) {
+        const auto e = encoding_named(p.value("--encoding"));
+        if (!e) {
+            cli::usage_error(command, "--encoding takes cp437 or latin1");
+            return false;
+        }
+        out.encoding = *e;
+    }
+    return true;
+}
+
+int write_imported_font(const std::string& path, const StrokeSource& source, const ImportOptions& options,
+                        const std::string& out) {
+    const auto font = std::make_unique<SymbolFont>();
+    ImportReport report;
+    std::string problem;
+    const bool made = font_of_strokes(source, options, *font, report, problem);
+    for (const std::string& line : report.left_out) cli::say(path + ": " + line);
+    if (!made) {
+        cli::say(path + ": refused: " + problem);
+        return cli::EXIT_USAGE;
+    }
+    set_font_name(*font, cli::font_name_for(out));
+    if (!cli::write_output(out, font_file_image(*font))) return cli::EXIT_USAGE;
+    std::string summary = out + ": " + std::to_string(source.glyphs.size() - report.left_out.size()) +
+                          " glyphs as " + std::to_string(report.symbols) + " symbols from code " +
+                          std::to_string(get_u8(*font, hdr::FIRST_CODE)) + " on a " +
+                          std::to_string(h_resolution(*font)) + " x " + std::to_string(v_resolution(*font)) + " grid";
+    summary += report.exact ? ", every point in place"
+                            : ", " + std::to_string(report.moved) + " point(s) moved by the rounding";
+    if (report.merged > 0) summary += ", " + std::to_string(report.merged) + " merged";
+    if (report.joined > 0) summary += ", " + std::to_string(report.joined) + " pen-up(s) dropped where strokes meet";
+    cli::say(summary);
+    return cli::EXIT_YES;
+}

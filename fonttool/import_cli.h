@@ -1,0 +1,18 @@
+// What the commands that bring a stroke format in share: the --grid, --range and
+// --encoding options, and the import's end (left-out glyphs named, a refusal, the font
+// written whole, a line saying how the points landed).
+#pragma once
+
+#include <string>
+
+#include "fonttool/cli.h"
+#include "fonttool/stroke_import.h"
+
+constexpr cli::OptionSpec IMPORT_OPTIONS[] = {{"-o", true}, {"--grid", true}, {"--range", true}, {"--encoding", true}};
+
+// false after a usage error naming the command.
+bool import_options_of(const char* command, const cli::Parsed& p, ImportOptions& out);
+
+// Makes the font of the source read from path and writes it to out; the exit code.
+int write_imported_font(const std::string& path, const StrokeSource& source, const ImportOptions& options,
+                        const std::string& out);

@@ -1,0 +1,29 @@
+// SVG 1.1 fonts as Inkscape's Hershey Text extension reads them: a <font> with its
+// horiz-adv-x, a <font-face> with units-per-em, ascent and descent, a <missing-glyph>,
+// and one <glyph unicode glyph-name horiz-adv-x d> per character, y upward from the
+// baseline and x from the glyph's left edge.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "font/symbol_font.h"
+#include "fonttool/code_page.h"
+#include "fonttool/stroke_import.h"
+#include "fonttool/text_form.h"
+
+// Curves are flattened into lines within this fraction of the em.
+constexpr double SVG_CURVE_TOLERANCE_OF_EM = 0.001;
+
+// The first font of the document, each glyph's subpaths as strokes (a closed one ends
+// where it started). A glyph whose unicode is not one character gets code 0. false
+// with the line and column of the fault (the element, for a fault in its path data).
+bool read_svg_font(std::string_view text, StrokeSource& out, TextError& error);
+
+// The font's symbols as an SVG font: coordinates in grid units from each symbol's left
+// edge and the baseline (glyph_metrics.h), so they stay whole; each stroke an open
+// subpath, a block a closed rectangle. Notes tell what the format cannot say (symbols
+// without a character in the code page are left out).
+std::string svg_font_text(const SymbolFont& f, Encoding encoding, const std::string& family,
+                          std::vector<std::string>& notes);

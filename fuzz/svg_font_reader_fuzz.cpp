@@ -1,0 +1,41 @@
+// libFuzzer target for the SVG font reader (the XML reader and path data under it).
+// A font that reads converts to a file the editor's reader accepts and check finds
+// clean, or is refused with a message; what to-svgfont writes of it reads again and
+// converts again.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "font/font_file.h"
+#include "fonttool/font_findings.h"
+#include "fonttool/svg_font.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    StrokeSource source;
+    TextError error;
+    if (!read_svg_font(std::string_view(reinterpret_cast<const char*>(data), size), source, error)) {
+        if (error.line < 1 || error.column < 1 || error.message.empty()) std::abort();
+        return 0;
+    }
+    static const auto font = std::make_unique<SymbolFont>();
+    ImportReport report;
+    std::string problem;
+    if (!font_of_strokes(source, {}, *font, report, problem)) {
+        if (problem.empty()) std::abort();
+        return 0;
+    }
+    const std::vector<std::uint8_t> file = font_file_image(*font);
+    auto image = std::make_unique<SymbolFont>();
+    std::copy(file.begin(), file.end(), image->bytes.begin());
+    if (check_font_image(*image, file.size(), true).result != LOAD_OK || !font_findings(file).empty())
+        std::abort();
+    expand_font_image(*image, file.size(), "FUZZ.FNT");
+    std::vector<std::string> notes;
+    StrokeSource back;
+    if (!read_svg_font(svg_font_text(*image, DEFAULT_ENCODING, "fuzz", notes), back, error)) std::abort();
+    if (back.glyphs.empty()) return 0;   // nothing drawn and no advance of its own: nothing written
+    static const auto again = std::make_unique<SymbolFont>();
+    if (!font_of_strokes(back, {}, *again, report, problem)) std::abort();
+    return 0;
+}

@@ -1,0 +1,110 @@
+// Every SVG stroke font Debian's inkscape package ships with the Hershey Text
+// extension (installed by scripts/deps.sh test) converts, passes check clean, draws,
+// and comes back through to-svgfont with the same glyphs within the rounding onto the
+// grid; converting what came back gives the same font again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "font/font_file.h"
+#include "fonttool/font_findings.h"
+#include "fonttool/sheet.h"
+#include "fonttool/svg_font.h"
+#include "tests/support/test_support.h"
+#include "tests/unit/fonttool/tool_fixture.h"
+
+namespace {
+
+const std::filesystem::path CORPUS = "/usr/share/inkscape/extensions/svg_fonts";
+
+std::vector<std::filesystem::path> corpus_files() {
+    std::vector<std::filesystem::path> files;
+    if (std::filesystem::is_directory(CORPUS))
+        for (const auto& e : std::filesystem::directory_iterator(CORPUS))
+            if (e.path().extension() == ".svg") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+StrokeSource source_of(const std::string& text) {
+    StrokeSource s;
+    TextError error;
+    EXPECT_TRUE(read_svg_font(text, s, error)) << error.line << ":" << error.column << ": " << error.message;
+    return s;
+}
+
+// The largest distance from a point of a to the nearest point of b.
+double farthest(const StrokeGlyph& a, const StrokeGlyph& b, double scale) {
+    double worst = 0;
+    for (const auto& sa : a.strokes)
+        for (const StrokeVertex& p : sa) {
+            double nearest = INFINITY;
+            for (const auto& sb : b.strokes)
+                for (const StrokeVertex& q : sb)
+                    nearest = std::min(nearest, std::hypot(p.x * scale - q.x, p.y * scale - q.y));
+            worst = std::max(worst, nearest);
+        }
+    return worst;
+}
+
+TEST(SvgCorpus, EveryFontConvertsChecksDrawsAndComesBack) {
+    const auto files = corpus_files();
+    if (files.empty()) GTEST_SKIP() << CORPUS << " missing: install inkscape (scripts/deps.sh test)";
+    EXPECT_EQ(files.size(), 18u);
+    for (const auto& path : files) {
+        SCOPED_TRACE(path.filename().string());
+        const auto bytes = ts::read_bytes(path);
+        const StrokeSource original = source_of(std::string(bytes.begin(), bytes.end()));
+        EXPECT_GT(original.glyphs.size(), 150u);
+
+        auto font = std::make_unique<SymbolFont>();
+        ImportReport report;
+        std::string error;
+        ASSERT_TRUE(font_of_strokes(original, {}, *font, report, error)) << error;
+        const tt::Bytes file = font_file_image(*font);
+        ASSERT_EQ(tt::refusal(file), "");
+        EXPECT_EQ(font_findings(file), std::vector<Finding>{});
+        auto loaded = tt::buffer_of(file);
+        expand_font_image(*loaded, file.size(), "CORPUS.FNT");
+        const SheetLayout layout = *sheet_layout(*loaded, {});
+        const auto pixels = sheet_pixels(*loaded, layout);
+        EXPECT_GT(std::count(pixels.begin(), pixels.end(), SHEET_STROKE), 1000);
+
+        std::vector<std::string> notes;
+        const std::string text = svg_font_text(*loaded, Encoding::cp437, "corpus", notes);
+        EXPECT_EQ(notes, std::vector<std::string>{});
+        const StrokeSource back = source_of(text);
+        ASSERT_GT(back.units_per_em, 0);
+        const double grid_unit = original.units_per_em / back.units_per_em;   // in the source's units
+        std::map<char32_t, const StrokeGlyph*> by_code;
+        for (const StrokeGlyph& g : back.glyphs) by_code[g.code] = &g;
+        // Half a grid unit each way, and the source's own three-digit rounding.
+        const double rounding = grid_unit * std::sqrt(0.5) + 0.5;
+        int compared = 0;
+        std::set<char32_t> seen;
+        for (const StrokeGlyph& g : original.glyphs) {
+            // reported and left out: characters without a code, and a character's second glyph
+            if (code_of_unicode(Encoding::cp437, g.code) == 0 || !seen.insert(g.code).second) continue;
+            const auto found = by_code.find(g.code);
+            ASSERT_NE(found, by_code.end()) << g.name;
+            const StrokeGlyph& b = *found->second;
+            ASSERT_TRUE(g.advance && b.advance) << g.name;
+            EXPECT_NEAR(*b.advance * grid_unit, *g.advance, rounding) << g.name;
+            EXPECT_LE(farthest(g, b, 1 / grid_unit) * grid_unit, rounding) << g.name;
+            EXPECT_LE(farthest(b, g, grid_unit), rounding) << g.name;
+            ++compared;
+        }
+        EXPECT_GT(compared, 140);
+
+        auto again = std::make_unique<SymbolFont>();
+        ASSERT_TRUE(font_of_strokes(back, {}, *again, report, error)) << error;
+        EXPECT_TRUE(report.exact);
+        EXPECT_EQ(font_file_image(*again), file);
+    }
+}
+
+}  // namespace
