@@ -116,9 +116,11 @@ stop_korva() {
 }
 
 # Leads the window from the splash to a place where the program waits for input:
-# main (the main menu), dialog (the Save font prompt), chooser (Load font's file
-# chooser), editor (the table's first symbol in the editor with the Line tool active).
+# splash (the splash itself, for its 2 s), main (the main menu), dialog (the Save font
+# prompt), chooser (Load font's file chooser), editor (the table's first symbol in the
+# editor with the Line tool active).
 goto_place() {
+    [ "$1" = splash ] && return 0
     xdotool key --clearmodifiers Escape        # past the splash
     sleep 0.5
     case "$1" in

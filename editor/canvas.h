@@ -1,18 +1,14 @@
 // The editor canvas: grid, enlarged symbol, previews, snap, rubber lines, prompt line.
 #pragma once
 
+#include "editor/editor_context.h"
 #include "font/symbol_font.h"
 #include "ui/prompt_line.h"
 
-struct CanvasGeometry {
-    int origin_x = 0;
-    int origin_y = 0;
-    int cell_w = 0;
-    int cell_h = 0;
-};
-// The canvas laid out for the edited symbol's grid: every drawing and every mapping
-// between nodes and pixels reads it; only lay_out_canvas sets it.
-extern CanvasGeometry canvas_geometry;
+// The canvas laid out for the edited symbol's grid (the editor context's): every
+// drawing and every mapping between nodes and pixels reads it; only lay_out_canvas
+// sets it.
+inline CanvasGeometry& canvas_geometry = editor_context().canvas;
 CanvasGeometry compute_canvas_geometry(int w, int h);
 // Lays the canvas out for the current font's grid, as the editor does when it opens on
 // a symbol (the grid stays the same while a symbol is edited).

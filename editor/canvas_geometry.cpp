@@ -6,8 +6,6 @@
 #include "editor/canvas.h"
 #include "editor/canvas_grid.h"
 
-CanvasGeometry canvas_geometry;
-
 namespace {
 constexpr int GRID_LEFT = 70;
 constexpr int GRID_BOTTOM = 70;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "editor/edit_symbol.h"
 #include "editor/tool_step.h"
@@ -27,7 +28,52 @@ std::span<std::uint8_t> working_copy(SymbolFont& font, int index) {
     return scratch;
 }
 
+// The edit under way: where its working copy lies in the current font, and what its
+// symbol's entry held before.
+struct OpenEdit {
+    int index = 0;
+    bool is_new = false;
+    std::uint16_t stored_entry = 0;
+    std::size_t at = 0;
+};
+std::optional<OpenEdit> open_edit;
+
+struct EditOpened {
+    explicit EditOpened(const OpenEdit& e) { open_edit = e; }
+    ~EditOpened() { open_edit.reset(); }
+    EditOpened(const EditOpened&) = delete;
+    EditOpened& operator=(const EditOpened&) = delete;
+};
+
+// The working list through its end mark, empty when it has none.
+std::span<const std::uint8_t> working_list(const SymbolFont& font, const OpenEdit& e) {
+    const auto rest = list_at(font, e.at);
+    return rest.first(point_list_bytes(rest));
+}
+
 }  // namespace
+
+bool edit_unsaved() {
+    if (!open_edit) return false;
+    const SymbolFont& font = current_font();
+    const auto working = working_list(font, *open_edit);
+    const auto stored = list_at(font, data_start(font) + open_edit->stored_entry);
+    return !std::equal(working.begin(), working.end(), stored.begin(), stored.begin() + point_list_bytes(stored));
+}
+
+// As Accept stores it, without reports: the run is ending, and the symbol the copy
+// gives up must not reach the user's paste buffer.
+void accept_edit_into(SymbolFont& font) {
+    if (!open_edit) return;
+    const auto list = working_list(font, *open_edit);
+    if (list.empty()) return;
+    const int index = open_edit->index;
+    set_offset_entry(font, index, open_edit->stored_entry);
+    FontState not_kept;
+    if (open_edit->is_new) remove_placeholder_symbol(font, index);
+    else delete_symbol(font, index, not_kept);
+    insert_symbol(font, list.data(), list.size(), index);
+}
 
 int edit_symbol_slot(int is_new, int index) {
     SymbolFont& font = current_font();
@@ -37,7 +83,10 @@ int edit_symbol_slot(int is_new, int index) {
     const auto list = working_copy(font, index);
 
     bool accepted = false;
-    if (!list.empty()) accepted = edit_symbol(list, length, index) == 0;
+    if (!list.empty()) {
+        EditOpened opened({index, is_new != 0, stored_entry, used_size(font)});
+        accepted = edit_symbol(list, length, index) == 0;
+    }
     set_offset_entry(font, index, stored_entry);
 
     int r = 1;

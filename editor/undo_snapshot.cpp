@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "editor/editor_context.h"
 #include "ui/report.h"
 
 namespace {
@@ -12,31 +13,26 @@ namespace {
 constexpr const char* TAG_EDITOR = "a2548";
 constexpr int LINE_NO_MEMORY = 161;
 
-struct Snapshot {
-    std::unique_ptr<std::uint8_t[]> words;
-    std::size_t bytes = 0;
-    int count = 0;
-};
-Snapshot held;
+UndoCopy& held() { return editor_context().undo; }
 
 void save(std::span<const std::uint8_t> list, int count) {
-    held = Snapshot{};
+    held() = UndoCopy{};
     const std::size_t bytes = std::min(2 * static_cast<std::size_t>(std::max(count, 0) + 1), list.size());
-    held.words.reset(new (std::nothrow) std::uint8_t[bytes]);
-    if (!held.words) {
+    held().words.reset(new (std::nothrow) std::uint8_t[bytes]);
+    if (!held().words) {
         report_error(TAG_EDITOR, LINE_NO_MEMORY);
         return;
     }
-    std::copy_n(list.begin(), bytes, held.words.get());
-    held.bytes = bytes;
-    held.count = count;
+    std::copy_n(list.begin(), bytes, held().words.get());
+    held().bytes = bytes;
+    held().count = count;
 }
 
 void restore(std::span<std::uint8_t> list, int& count) {
-    if (!held.words) return;
-    std::copy_n(held.words.get(), std::min(held.bytes, list.size()), list.begin());
-    count = held.count;
-    held = Snapshot{};
+    if (!held().words) return;
+    std::copy_n(held().words.get(), std::min(held().bytes, list.size()), list.begin());
+    count = held().count;
+    held() = UndoCopy{};
 }
 
 }  // namespace
@@ -45,8 +41,8 @@ int undo_snapshot(int operation, std::span<std::uint8_t> list, int& count) {
     switch (operation) {
         case UNDO_SAVE: save(list, count); break;
         case UNDO_RESTORE: restore(list, count); break;
-        case UNDO_DISCARD: held = Snapshot{}; break;
-        case UNDO_EMPTY: return held.words ? 0 : 1;
+        case UNDO_DISCARD: held() = UndoCopy{}; break;
+        case UNDO_EMPTY: return held().words ? 0 : 1;
         default: break;
     }
     return 0;

@@ -12,6 +12,13 @@ constexpr int LINE_BAD_NAME = 149;
 constexpr int LINE_CASE_TWINS = 151;
 constexpr int PATH_FIELD_LENGTH = 260;
 
+// Any file but the font's own (the one it was loaded from or last saved to) is
+// replaced only when the user says so.
+bool may_replace(const std::string& path) {
+    return host::entry_kind(path) != host::EntryKind::FILE || host::same_file(path, font_state.current_font_path) ||
+           warning_confirmed("A file of that name already exists.", "Replace it ?");
+}
+
 }  // namespace
 
 void save_font_command() {
@@ -30,6 +37,7 @@ void save_font_command() {
         report_error(TAG_SAVE_COMMAND, LINE_CASE_TWINS);
         return;
     }
+    if (!may_replace(target.path)) return;
     if (save_font(target.path, current_font()) == host::ERR_NONE) {
         font_state.font_modified = false;
         font_state.current_font_path = target.path;

@@ -1,6 +1,8 @@
 #include "fonttool/cli.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 
 #include "font/font_file.h"
 #include "platform/host.h"
@@ -115,6 +117,19 @@ int show_help(const char* usage) {
 int usage_error(const char* command, const std::string& message) {
     say(std::string("korva-font ") + command + ": " + message + " (see korva-font " + command + " --help)");
     return EXIT_USAGE;
+}
+
+std::string number_text(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+bool ends_with_ignoring_case(const std::string& name, const std::string& tail) {
+    if (name.size() < tail.size()) return false;
+    for (std::size_t i = 0; i < tail.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(name[name.size() - tail.size() + i])) != tail[i]) return false;
+    return true;
 }
 
 std::string at_byte(const std::string& path, std::size_t offset) {

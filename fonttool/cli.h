@@ -2,6 +2,7 @@
 // writing outputs, messages on standard error.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -45,6 +46,30 @@ int show_help(const char* usage);
 
 // A usage error: the message and a pointer to --help; returns EXIT_USAGE.
 int usage_error(const char* command, const std::string& message);
+
+inline std::string number_text(int v) { return std::to_string(v); }
+std::string number_text(double v);   // as short as it is exact: 0.1, 1000
+
+// The number an option gives, from low to high; true when the option is absent (out
+// unchanged), a usage error naming the range when the value is no such number.
+template <class Number>
+bool number_option(const Parsed& p, const char* command, const char* name, Number low, Number high,
+                   Number& out) {
+    if (!p.has(name)) return true;
+    const std::string v = p.value(name);
+    Number n{};
+    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (ec == std::errc() && end == v.data() + v.size() && n >= low && n <= high) {
+        out = n;
+        return true;
+    }
+    usage_error(command, std::string(name) + " takes a number from " + number_text(low) + " to " +
+                             number_text(high));
+    return false;
+}
+
+// Whether a name ends in tail (lower case), in any case.
+bool ends_with_ignoring_case(const std::string& name, const std::string& tail);
 
 // A font file as read, before the reader changes anything in it.
 struct FontFile {

@@ -14,6 +14,7 @@ int diff_command(CommandArgs args);
 int render_command(CommandArgs args);
 int from_hershey_command(CommandArgs args);
 int to_hershey_command(CommandArgs args);
+int text_command(CommandArgs args);
 int from_svgfont_command(CommandArgs args);
 int to_svgfont_command(CommandArgs args);
 int from_lff_command(CommandArgs args);

@@ -1,4 +1,3 @@
-#include <charconv>
 #include <memory>
 
 #include "font/font_file.h"
@@ -20,14 +19,6 @@ constexpr const char* USAGE =
     "  --first-code N      the first symbol's code, 1 to 255 (default 32)\n";
 
 constexpr cli::OptionSpec OPTIONS[] = {{"-o", true}, {"--grid", true}, {"--range", true}, {"--first-code", true}};
-
-bool first_code_of(const cli::Parsed& p, int& out) {
-    out = HERSHEY_FIRST_CODE;
-    if (!p.has("--first-code")) return true;
-    const std::string v = p.value("--first-code");
-    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-    return ec == std::errc() && end == v.data() + v.size() && out >= 1 && out <= MAX_SYMBOLS;
-}
 
 // The glyphs --range picks; false with a message when the range is not in the file.
 bool take_range(const cli::Parsed& p, std::vector<HersheyGlyph>& glyphs) {
@@ -66,8 +57,7 @@ int from_hershey_command(CommandArgs args) {
         if (!grid) return cli::usage_error("from-hershey", "--grid takes WxH, as 32x32");
     }
     int first_code = HERSHEY_FIRST_CODE;
-    if (!first_code_of(p, first_code))
-        return cli::usage_error("from-hershey", "--first-code takes a code from 1 to 255");
+    if (!cli::number_option(p, "from-hershey", "--first-code", 1, MAX_SYMBOLS, first_code)) return cli::EXIT_USAGE;
     const std::string& path = p.operands[0];
     std::string text;
     if (!cli::read_text(path, text)) return cli::EXIT_USAGE;

@@ -1,4 +1,3 @@
-#include "fonttool/cli.h"
 #include "fonttool/commands.h"
 #include "fonttool/import_cli.h"
 #include "fonttool/svg_font.h"

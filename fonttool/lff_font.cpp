@@ -61,14 +61,31 @@ struct Mapping {
     }
 };
 
+// A stroke as polylines: a point given twice in a row is a dot of its own (a polyline
+// of two equal vertices, as the format wants two), so the import gives it back.
+void add_stroke(const Polyline& stroke, const Mapping& m, double left, std::vector<LffPolyline>& out) {
+    LffPolyline p;
+    auto close = [&] {
+        if (p.size() > 1) out.push_back(p);
+        p.clear();
+    };
+    for (std::size_t i = 0; i < stroke.size(); ++i) {
+        const LffVertex v = m.at(stroke[i].x, stroke[i].y, left);
+        if (i > 0 && stroke[i] == stroke[i - 1]) {
+            close();
+            out.push_back({v, v});
+        } else if (p.empty() && i > 0) {
+            p.push_back(m.at(stroke[i - 1].x, stroke[i - 1].y, left));
+        }
+        if (i == 0 || stroke[i] != stroke[i - 1]) p.push_back(v);
+    }
+    if (stroke.size() == 1) out.push_back({p.front(), p.front()});
+    close();
+}
+
 std::vector<LffPolyline> polylines_of(const SymbolStrokes& s, const Mapping& m, double left) {
     std::vector<LffPolyline> out;
-    for (const Polyline& stroke : s.strokes) {
-        LffPolyline p;
-        for (const StrokePoint& q : stroke) p.push_back(m.at(q.x, q.y, left));
-        if (p.size() == 1) p.push_back(p.front());   // a dot: the format wants two vertices
-        if (!p.empty()) out.push_back(std::move(p));
-    }
+    for (const Polyline& stroke : s.strokes) add_stroke(stroke, m, left, out);
     for (const GridRect& r : s.blocks) {
         const PlotRect rect{static_cast<double>(r.left), static_cast<double>(r.bottom), static_cast<double>(r.right),
                             static_cast<double>(r.top)};
@@ -81,12 +98,14 @@ std::vector<LffPolyline> polylines_of(const SymbolStrokes& s, const Mapping& m, 
     return out;
 }
 
-// LibreCAD units per grid unit: the capital height to 9.
+// LibreCAD units per grid unit: the capital height, the H's from its foot to its top,
+// to 9.
 double scale_of(const SymbolFont& f, Encoding e, double baseline) {
     const int h_index = code_of_unicode(e, U'H') - get_u8(f, hdr::FIRST_CODE);
     double height = v_resolution(f) - baseline;
     if (h_index >= 0 && h_index < symbol_count(f))
-        if (const auto box = ink_box(symbol_strokes(f, h_index)); box && box->top > baseline) height = box->top - baseline;
+        if (const auto box = ink_box(symbol_strokes(f, h_index)); box && box->top > box->bottom)
+            height = box->top - box->bottom;
     return LFF_LETTER_HEIGHT / (height > 0 ? height : v_resolution(f));
 }
 
@@ -132,26 +151,29 @@ std::optional<KorvaLine> korva_line_of(const std::string& text) {
 }
 
 bool place_on_korva_grid(const KorvaLine& line, StrokeSource& source, ImportOptions& options) {
-    std::vector<double> columns;
+    std::vector<StrokeGlyph> placed;
     for (const StrokeGlyph& g : source.glyphs) {
         const int index = code_of_unicode(line.encoding, g.code) - line.first_code;
+        const bool inside = index >= 0 && index < static_cast<int>(line.left.size());
         const bool inked = std::any_of(g.strokes.begin(), g.strokes.end(), [](const auto& s) { return !s.empty(); });
         if (!inked) {
-            columns.push_back(0);
+            // An empty glyph beyond the font's symbols (the space LibreCAD always has) stays out.
+            if (inside) placed.push_back(g);
             continue;
         }
-        if (index < 0 || index >= static_cast<int>(line.left.size()) || !line.left[static_cast<std::size_t>(index)])
-            return false;
-        columns.push_back(*line.left[static_cast<std::size_t>(index)]);
+        if (!inside || !line.left[static_cast<std::size_t>(index)]) return false;
+        placed.push_back(g);
+        placed.back().left = *line.left[static_cast<std::size_t>(index)];
     }
-    for (std::size_t i = 0; i < columns.size(); ++i) source.glyphs[i].left = columns[i];
+    source.glyphs = std::move(placed);
     options.known = KnownGrid{line.grid, 1 / line.scale, line.baseline};
     options.encoding = line.encoding;
     return true;
 }
 
-LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encoding, std::vector<std::string>& notes) {
-    const FontMetrics metrics = font_metrics(f, {});
+LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encoding, std::optional<double> baseline,
+                    std::vector<std::string>& notes) {
+    const FontMetrics metrics = font_metrics(f, {std::nullopt, baseline, false});
     const Mapping m{scale_of(f, encoding, metrics.baseline), metrics.baseline};
     const int first = get_u8(f, hdr::FIRST_CODE);
     KorvaLine line{{h_resolution(f), v_resolution(f)}, m.scale, metrics.baseline, encoding, first, {}};

@@ -1,5 +1,3 @@
-#include <cctype>
-#include <charconv>
 #include <memory>
 
 #include "fonttool/cli.h"
@@ -9,35 +7,20 @@
 namespace {
 
 constexpr const char* USAGE =
-    "usage: korva-font render FILE -o OUT.png|OUT.svg [--text STRING] [--cell N] [--dots] [--columns N]\n"
+    "usage: korva-font render FILE -o OUT.png|OUT.svg [--text STRING [--monospace]] [--cell N] [--dots]\n"
+    "       [--columns N]\n"
     "Draws every symbol on its grid with its index and code, or the STRING set in the\n"
     "font, as the editor draws it: a PNG, or an SVG of open polylines and block\n"
     "rectangles (chosen by the name's ending).\n"
-    "  --text STRING  draw STRING instead of the sheet\n"
+    "  --text STRING  draw STRING instead of the sheet, by the glyph metrics\n"
+    "  --monospace    every symbol of the STRING at the grid's pitch\n"
     "  --cell N       pixels between grid nodes, 1 to 64 (default: about 96 pixels a grid)\n"
     "  --dots         draw the grid nodes\n"
     "  --columns N    symbols a row, 1 to 255 (default 16)\n";
 
 constexpr cli::OptionSpec OPTIONS[] = {
-    {"-o", true}, {"--text", true}, {"--cell", true}, {"--dots", false}, {"--columns", true}};
+    {"-o", true}, {"--text", true}, {"--cell", true}, {"--dots", false}, {"--columns", true}, {"--monospace", false}};
 constexpr std::size_t MAX_TEXT = 1000;   // characters of --text
-
-bool number_option(const cli::Parsed& p, const char* name, int low, int high, int& out) {
-    if (!p.has(name)) return true;
-    const std::string v = p.value(name);
-    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-    if (ec == std::errc() && end == v.data() + v.size() && out >= low && out <= high) return true;
-    cli::usage_error("render", std::string(name) + " takes a number from " + std::to_string(low) + " to " +
-                                   std::to_string(high));
-    return false;
-}
-
-bool ends_with(const std::string& s, const std::string& tail) {
-    if (s.size() < tail.size()) return false;
-    for (std::size_t i = 0; i < tail.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[s.size() - tail.size() + i])) != tail[i]) return false;
-    return true;
-}
 
 }  // namespace
 
@@ -48,13 +31,13 @@ int render_command(CommandArgs args) {
     if (p.operands.size() != 1 || !p.has("-o"))
         return cli::usage_error("render", "give one font file and -o OUT");
     const std::string out = p.value("-o");
-    const bool svg = ends_with(out, ".svg");
-    if (!svg && !ends_with(out, ".png"))
+    const bool svg = cli::ends_with_ignoring_case(out, ".svg");
+    if (!svg && !cli::ends_with_ignoring_case(out, ".png"))
         return cli::usage_error("render", "the output name must end in .png or .svg");
     SheetStyle style;
     style.dots = p.has("--dots");
-    if (!number_option(p, "--cell", 1, 64, style.cell) ||
-        !number_option(p, "--columns", 1, MAX_SYMBOLS, style.columns))
+    if (!cli::number_option(p, "render", "--cell", 1, 64, style.cell) ||
+        !cli::number_option(p, "render", "--columns", 1, MAX_SYMBOLS, style.columns))
         return cli::EXIT_USAGE;
 
     if (p.value("--text").size() > MAX_TEXT)
@@ -62,8 +45,10 @@ int render_command(CommandArgs args) {
 
     const auto font = std::make_unique<SymbolFont>();
     if (!cli::load_font_model(p.operands[0], *font)) return cli::EXIT_USAGE;
+    const FontMetrics metrics = font_metrics(*font, {});
     const std::optional<SheetLayout> layout =
-        p.has("--text") ? text_layout(*font, p.value("--text"), style) : sheet_layout(*font, style);
+        !p.has("--text") ? sheet_layout(*font, style)
+                         : text_layout(*font, p.value("--text"), style, p.has("--monospace") ? nullptr : &metrics);
     if (!layout)
         return cli::usage_error("render", "the picture would have more than " + std::to_string(MAX_SHEET_PIXELS) +
                                               " pixels; choose a smaller --cell");

@@ -2,6 +2,8 @@
 #include "fonttool/sheet.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "platform/text_font.h"
 
@@ -53,16 +55,45 @@ std::optional<SheetLayout> sheet_layout(const SymbolFont& f, const SheetStyle& s
     return l;
 }
 
-std::optional<SheetLayout> text_layout(const SymbolFont& f, const std::string& text, const SheetStyle& style) {
+std::optional<SheetLayout> text_layout(const SymbolFont& f, const std::string& text, const SheetStyle& style,
+                                       const FontMetrics* metrics) {
     SheetLayout l = base_layout(f, style);
     l.grid = false;
-    const int advance = l.grid_w * l.cell;   // the kit's advance: the character width
-    if (!fits(2 * PAD + static_cast<long long>(text.size()) * advance + 1, 2 * PAD + l.grid_h * l.cell + 1))
-        return std::nullopt;
-    l.width = 2 * PAD + static_cast<int>(text.size()) * advance + 1;
+    if (!metrics) {
+        const int advance = l.grid_w * l.cell;   // the kit's advance: the character width
+        if (!fits(2 * PAD + static_cast<long long>(text.size()) * advance + 1, 2 * PAD + l.grid_h * l.cell + 1))
+            return std::nullopt;
+        l.width = 2 * PAD + static_cast<int>(text.size()) * advance + 1;
+        l.height = 2 * PAD + l.grid_h * l.cell + 1;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            l.placements.push_back({static_cast<std::uint8_t>(text[i]), PAD + static_cast<int>(i) * advance,
+                                    PAD + l.grid_h * l.cell, "", 0, 0});
+        return l;
+    }
+    // Each symbol's grid column 0, in grid units along the line; the picture starts at
+    // the leftmost grid and ends at the rightmost, so every symbol's grid is in it.
+    const int first = get_u8(f, hdr::FIRST_CODE);
+    std::vector<std::pair<int, double>> origins;
+    double pen = 0, low = 0, high = 0;
+    for (const char c : text) {
+        const int code = static_cast<std::uint8_t>(c), index = code - first;
+        if (index < 0 || index >= symbol_count(f)) {
+            pen += metrics->word_space;
+            continue;
+        }
+        const GlyphMetrics& m = metrics->symbols[static_cast<std::size_t>(index)];
+        origins.push_back({code, pen - m.left});
+        low = std::min(low, pen - m.left);
+        high = std::max(high, pen - m.left + l.grid_w);
+        pen += m.advance;
+    }
+    high = std::max(high, pen);
+    const double span = (high - low) * l.cell;
+    if (!fits(2 * PAD + static_cast<long long>(span) + 2, 2 * PAD + l.grid_h * l.cell + 1)) return std::nullopt;
+    l.width = 2 * PAD + static_cast<int>(std::ceil(span)) + 1;
     l.height = 2 * PAD + l.grid_h * l.cell + 1;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        l.placements.push_back({static_cast<std::uint8_t>(text[i]), PAD + static_cast<int>(i) * advance,
-                                PAD + l.grid_h * l.cell, "", 0, 0});
+    for (const auto& [code, x] : origins)
+        l.placements.push_back({code, PAD + static_cast<int>(std::lround((x - low) * l.cell)), PAD + l.grid_h * l.cell,
+                                "", 0, 0});
     return l;
 }

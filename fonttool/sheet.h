@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "font/symbol_font.h"
+#include "fonttool/glyph_metrics.h"
 
 struct SheetStyle {
     int cell = 0;        // pixels between grid nodes; 0 picks one from the grid
@@ -41,7 +42,10 @@ struct SheetLayout {
 // more than MAX_SHEET_PIXELS pixels.
 constexpr long long MAX_SHEET_PIXELS = 64LL * 1024 * 1024;
 std::optional<SheetLayout> sheet_layout(const SymbolFont& f, const SheetStyle& style);
-std::optional<SheetLayout> text_layout(const SymbolFont& f, const std::string& text, const SheetStyle& style);
+// A line of text: each byte a symbol code, at the grid's pitch, or by the metrics
+// where they are given (a code without a symbol then advances a word space).
+std::optional<SheetLayout> text_layout(const SymbolFont& f, const std::string& text, const SheetStyle& style,
+                                       const FontMetrics* metrics = nullptr);
 
 // Colour indices of the 16-colour palette the editor draws in.
 constexpr int SHEET_BACKGROUND = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 #include "font/point_list.h"
 #include "fonttool/source_metrics.h"
@@ -261,8 +262,8 @@ std::vector<std::uint8_t> glyph_list(const StrokeGlyph& g, const Placement& p, I
     return bytes;
 }
 
-// The longest run of codes from the first that fits a font, or nothing.
-std::string fitting_range(int first, const std::vector<std::vector<std::uint8_t>>& lists) {
+// The longest run of codes from the first that the lists say may fit a font.
+int fitting_last(int first, const std::vector<std::vector<std::uint8_t>>& lists) {
     std::vector<std::vector<std::uint8_t>> taken;
     for (const auto& list : lists) {
         taken.push_back(list);
@@ -272,9 +273,26 @@ std::string fitting_range(int first, const std::vector<std::vector<std::uint8_t>
             break;
         }
     }
-    if (taken.empty()) return "";
-    return "; --range " + std::to_string(first) + "-" + std::to_string(first + static_cast<int>(taken.size()) - 1) +
-           " fits";
+    return first + static_cast<int>(taken.size()) - 1;
+}
+
+bool import_strokes(const StrokeSource& source, const ImportOptions& options, SymbolFont& font, ImportReport& report,
+                    std::string& error, bool suggest);
+
+// A --range from the first code that fits, or nothing. A narrower range may find
+// another grid and round otherwise, so each guess is imported to be sure.
+std::string fitting_range(const StrokeSource& source, const ImportOptions& options, int first,
+                          const std::vector<std::vector<std::uint8_t>>& lists) {
+    const auto trial = std::make_unique<SymbolFont>();
+    for (int last = fitting_last(first, lists); last >= first; --last) {
+        ImportOptions narrower = options;
+        narrower.range = CodeRange{first, last};
+        ImportReport report;
+        std::string error;
+        if (import_strokes(source, narrower, *trial, report, error, false))
+            return "; --range " + std::to_string(first) + "-" + std::to_string(last) + " fits";
+    }
+    return "";
 }
 
 }  // namespace
@@ -288,8 +306,10 @@ bool number_pair(std::string_view text, std::string_view separators, int& a, int
     return a_ec == std::errc() && b_ec == std::errc() && a_end == text.data() + at && b_end == end;
 }
 
-bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, SymbolFont& font,
-                     ImportReport& report, std::string& error) {
+namespace {
+
+bool import_strokes(const StrokeSource& source, const ImportOptions& options, SymbolFont& font, ImportReport& report,
+                    std::string& error, bool suggest) {
     report = {};
     if (options.grid && (options.grid->w < 2 || options.grid->h < 2 || options.grid->w > MAX_GRID ||
                          options.grid->h > MAX_GRID)) {
@@ -328,14 +348,23 @@ bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, S
     if (lists.size() > static_cast<std::size_t>(MAX_SYMBOLS) || size >= FONT_BUFFER_SIZE) {
         error = std::to_string(lists.size()) + " symbols from code " + std::to_string(first) + " to " +
                 std::to_string(last) + " need " + std::to_string(size) +
-                " bytes; a font holds at most 255 symbols in 32000 bytes" + fitting_range(first, lists);
+                " bytes; a font holds at most 255 symbols in 32000 bytes" +
+                (suggest ? fitting_range(source, options, first, lists) : "");
         return false;
     }
     assemble_font(font, p.grid, first, table_end, lists);
     write_source_metrics(font, metrics, source.units_per_em * p.scale);
     report.exact = report.moved == 0;
     report.symbols = static_cast<int>(lists.size());
+    report.scale = p.scale;
     return true;
+}
+
+}  // namespace
+
+bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, SymbolFont& font,
+                     ImportReport& report, std::string& error) {
+    return import_strokes(source, options, font, report, error, true);
 }
 
 std::optional<Grid> grid_named(std::string_view text) {

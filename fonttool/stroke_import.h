@@ -69,6 +69,7 @@ struct ImportReport {
     int moved = 0;    // points rounded off their place
     int merged = 0;   // points that fell together with their neighbour
     bool exact = false;   // every point landed unchanged
+    double scale = 0;     // grid units per source unit
     std::vector<std::string> left_out;   // one line per glyph not taken, saying why
 };
 

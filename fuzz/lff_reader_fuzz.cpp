@@ -1,11 +1,17 @@
 // libFuzzer target for the LibreCAD font reader. A font that reads is written and read
 // back to the same header and glyphs, with nothing to note; a refusal names its line
-// and column.
+// and column. Its glyphs, drawn as LibreCAD draws them, make a font the editor's reader
+// accepts and check finds clean, or are refused.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include <memory>
+
+#include "font/font_file.h"
+#include "fonttool/font_findings.h"
 #include "fonttool/lff.h"
+#include "fonttool/lff_glyphs.h"
 
 namespace {
 
@@ -33,5 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     for (std::size_t i = 0; i < font.glyphs.size(); ++i)
         if (!same_drawing(back.glyphs[i], font.glyphs[i])) std::abort();
+
+    StrokeSource source;
+    std::vector<std::string> drawn;
+    std::string problem;
+    if (!stroke_source_of(font, source, drawn, problem)) return 0;
+    static const auto symbols = std::make_unique<SymbolFont>();
+    ImportReport report;
+    if (!font_of_strokes(source, {}, *symbols, report, problem)) return 0;
+    const std::vector<std::uint8_t> file = font_file_image(*symbols);
+    auto image = std::make_unique<SymbolFont>();
+    std::copy(file.begin(), file.end(), image->bytes.begin());
+    if (check_font_image(*image, file.size(), true).result != LOAD_OK || !font_findings(file).empty()) std::abort();
     return 0;
 }

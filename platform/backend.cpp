@@ -4,6 +4,7 @@
 #include "platform/backend/headless/headless.h"
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/devices.h"
+#include "platform/host.h"
 #include "platform/screen_image.h"
 
 #include <array>
@@ -78,9 +79,53 @@ bool fail_requested(FailStep step) {
     return false;
 }
 
+namespace {
+
+struct QuitRequests {
+    void (*handler)(QuitRequest, int) = nullptr;
+    bool close_pending = false;
+    bool answering_close = false;
+    bool end_pending = false;
+    int end_signal = 0;
+};
+
+QuitRequests quit;
+
+// Called at the end of every poll.
+void answer_quit_requests() {
+    if (host::end_signal_caught()) request_end(host::take_end_signal());
+    if (!quit.handler) return;
+    if (quit.end_pending) {
+        quit.end_pending = false;
+        quit.handler(QuitRequest::Signal, quit.end_signal);
+    }
+    if (!quit.close_pending || quit.answering_close) return;
+    quit.answering_close = true;
+    quit.handler(QuitRequest::Close, 0);
+    quit.answering_close = false;
+    quit.close_pending = false;   // the user has answered every close request so far
+}
+
+}  // namespace
+
+void set_quit_handler(void (*handler)(QuitRequest, int)) { quit.handler = handler; }
+
+void request_close() { quit.close_pending = true; }
+
+void request_end(int signal) {
+    // The signal's name, once known, is kept over the window library's unnamed one.
+    if (!quit.end_pending || signal != 0) quit.end_signal = signal;
+    quit.end_pending = true;
+}
+
+bool quit_pending() {
+    return (quit.close_pending && !quit.answering_close) || quit.end_pending || host::end_signal_caught();
+}
+
 bool open() {
     if (opened) return true;
     opened_kind = kind();
+    if (headless()) host::catch_end_signals();   // the window's library takes them otherwise
     opened = headless() ? headless::open() : sdl_window::open();
     return opened;
 }
@@ -97,6 +142,11 @@ bool is_open() { return opened; }
 void poll() {
     if (headless() || !opened) headless::poll();
     else sdl_window::poll();
+    answer_quit_requests();
+}
+
+void wait_input(unsigned units) {
+    if (opened && !headless()) sdl_window::wait_input(units);
 }
 
 void present() {

@@ -37,6 +37,22 @@ bool input_pending();
 bool keys_or_queue_pending();
 void set_program_pending(bool (*probe)());
 
+// Requests to end the run from outside the program's menus: the window's close button
+// (or a script's `close`), and SIGTERM, SIGHUP or SIGINT (signal 0: one of the two the
+// window library took itself). The poll that takes one calls the program's handler
+// from inside the poll; a close request that comes while the handler answers another
+// is dropped, a signal never is.
+enum class QuitRequest { Close, Signal };
+void set_quit_handler(void (*handler)(QuitRequest request, int signal));
+void request_close();
+void request_end(int signal);
+// A request waits for the handler: a poll then returns without waiting for the host.
+bool quit_pending();
+
+// Sleeps until host input comes or units of the clock have passed (the splash's wait;
+// in headless mode it returns at once, the virtual clock moving only by polls).
+void wait_input(unsigned units);
+
 // Presents the current screen now (graphics page or text screen).
 void present();
 

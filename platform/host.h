@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -49,6 +50,8 @@ int file_size(const std::string& path, std::uint64_t& size);
 // What a path names, so that a refusal can say why: a pipe or a device is no file.
 enum class EntryKind { MISSING, FILE, DIRECTORY, OTHER };
 EntryKind entry_kind(const std::string& path);
+// Whether both paths name one existing file, however they spell it.
+bool same_file(const std::string& a, const std::string& b);
 
 // Why a file could not be replaced, beyond the DOS code; the numbers are the lines of
 // the reasons' records in the message file.
@@ -117,6 +120,17 @@ struct Spelling {
     bool ambiguous = false;
 };
 Spelling spell_path(const std::string& path);
+
+// SIGTERM, SIGHUP and SIGINT ask the run to end: once caught, each is recorded (the
+// last one wins) for the backend's poll to hand to the program.
+void catch_end_signals();
+// With a window library that turns SIGTERM and SIGINT into its own quit event: SIGHUP
+// is recorded and passed on as a SIGTERM, so it ends the library's wait too.
+void catch_hangup_as_term();
+bool end_signal_caught();
+int take_end_signal();                           // the signal caught, 0 when none; clears it
+int end_signal_number(std::string_view name);    // "TERM", "HUP", "INT"; 0 for others
+std::string end_signal_name(int number);         // "SIGTERM"; 0: "SIGTERM or SIGINT"
 
 const char* get_env(const char* name);           // null when unset
 void write_stderr(const char* text);

@@ -346,6 +346,13 @@ EntryKind entry_kind(const std::string& path) {
     return S_ISDIR(info.st_mode) ? EntryKind::DIRECTORY : EntryKind::OTHER;
 }
 
+bool same_file(const std::string& a, const std::string& b) {
+    std::string host_a, host_b;
+    struct stat info_a, info_b;
+    return resolve_path(a, host_a) && resolve_path(b, host_b) && stat(host_a.c_str(), &info_a) == 0 &&
+           stat(host_b.c_str(), &info_b) == 0 && info_a.st_dev == info_b.st_dev && info_a.st_ino == info_b.st_ino;
+}
+
 int read_file(const std::string& path, std::span<std::uint8_t> out, std::size_t& bytes_read) {
     bytes_read = 0;
     int fd = -1;

@@ -3,6 +3,7 @@
 
 #include "platform/devices.h"
 #include "platform/gk.h"
+#include "platform/host.h"
 
 #include <algorithm>
 #include <array>
@@ -161,6 +162,8 @@ public:
         if (same_word(cmd, "idle")) return read_idle(why);
         if (same_word(cmd, "shot")) return read_file_step(Op::Shot, why);
         if (same_word(cmd, "title")) return read_file_step(Op::Title, why);
+        if (same_word(cmd, "close")) return arity(0, 0, why) && add(make(Op::Close));
+        if (same_word(cmd, "signal")) return read_signal(why);
         return reject(why, "unknown command \"" + std::string(cmd) + "\"");
     }
 
@@ -270,6 +273,14 @@ private:
         Step s = make(op);
         if (!arity(1, 0, why)) return false;
         s.file = std::string(args_[0]);
+        return add(s);
+    }
+
+    bool read_signal(std::string& why) {
+        Step s = make(Op::Signal);
+        if (!arity(1, 0, why)) return false;
+        s.count = host::end_signal_number(args_[0]);
+        if (s.count == 0) return reject(why, "bad signal \"" + std::string(args_[0]) + "\" (TERM, HUP or INT)");
         return add(s);
     }
 

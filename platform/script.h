@@ -13,7 +13,7 @@
 namespace script {
 
 // `type` and `drag` are read as the key, press, move and release steps they stand for.
-enum class Op { Key, Move, Press, Release, Click, Idle, Shot, Title };
+enum class Op { Key, Move, Press, Release, Click, Idle, Shot, Title, Close, Signal };
 
 struct Step {
     Op op = Op::Idle;
@@ -22,7 +22,7 @@ struct Step {
     std::uint8_t shift = 0;    // Key: the keyboard flag byte's shift bits held with it
     int button = 0;            // Press, Release, Click: mouse::LEFT or mouse::RIGHT
     int x = 0, y = 0;          // Move, Press, Release, Click: screen pixels, y up
-    int count = 0;             // Idle: polls to let pass
+    int count = 0;             // Idle: polls to let pass; Signal: the signal's number
     std::string file;          // Shot, Title
     bool operator==(const Step&) const = default;
 };

@@ -5,6 +5,7 @@
 #include "platform/devices.h"
 #include "platform/gk.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,6 +38,12 @@ void apply_input(const Step& s) {
         move_to(s);
         mouse::host_button(s.button, true);
         mouse::host_button(s.button, false);
+        break;
+    case Op::Close:
+        backend::request_close();
+        break;
+    case Op::Signal:
+        std::raise(s.count);   // through the program's own handler, as from outside
         break;
     case Op::Idle:
     case Op::Shot:

@@ -31,6 +31,9 @@ void display_control(int code);
 // --- clock and keyboard --------------------------------------------------------------
 unsigned clock();                            // hundredths of a second, wraps at 60000
 unsigned elapsed(unsigned since);            // clock difference modulo 60000
+// Sleeps until host input arrives or units have passed, so a wait on the clock need
+// not poll at every tick; the key check after it sees the input.
+void wait_input(unsigned units);
 
 constexpr std::uint16_t KEY_NONE = 0x4600;   // no key
 constexpr std::uint16_t KEY_MOUSE = 0x4601;  // a mouse event; the record says which

@@ -117,6 +117,8 @@ unsigned clock() { return kclock::now() % CLOCK_WRAP; }
 
 unsigned elapsed(unsigned since) { return (clock() + CLOCK_WRAP - since % CLOCK_WRAP) % CLOCK_WRAP; }
 
+void wait_input(unsigned units) { backend::wait_input(units); }
+
 void get_input_hooks(CheckHook& check, ReadHook& read) {
     check = check_hook;
     read = read_hook;

@@ -5,6 +5,7 @@
 #include "platform/backend.h"
 #include "platform/host.h"
 #include "platform/wk.h"
+#include "shell/leaving.h"
 #include "shell/splash.h"
 #include "ui/input.h"
 #include "ui/report.h"
@@ -32,6 +33,7 @@ int start_up(int argc, char** argv) {
         return START_USAGE;
     }
 
+    watch_for_leaving();
     if (gk::init(gk::DEVICE_VGA_640x480x16) != 0) {
         report_startup_failure(
             "Error: Unable to initialize MetaWINDOW\n       Check METAPATH environment variable\n",
@@ -81,14 +83,16 @@ int start_up(int argc, char** argv) {
         if (given.ambiguous) report_error(TAG_LIFECYCLE, LINE_CASE_TWINS);
         else load_font(font_state.current_font_path.c_str(), font_state.current, font_state.second);
     }
+    tell_of_recovery_file(font_state.current_font_path);
     return START_OK;
 }
 
 void shut_down(int code) {
+    leaving_normally(code == START_OK ? 0 : 1);
     free_font_buffers();
     if (code < START_NO_WINDOWING) wk::stop_display();
     if (code < START_NO_GRAPHICS) {
         gk::set_display(gk::DISPLAY_TEXT_PAGE0);
-        gk::stop();
+        stop_graphics();
     }
 }

@@ -71,10 +71,16 @@ void show_splash() {
     if (window) wk::show(window);
 
     // Each key check is a poll of the devices, so the answer is kept rather than asked
-    // again: a second poll could take in a key meant for the menu.
-    unsigned t0 = wk::clock();
+    // again: a second poll could take in a key meant for the menu. Between checks the
+    // splash sleeps until input comes or its time is up.
+    const unsigned t0 = wk::clock();
     bool key_waiting = false;
-    while (!key_waiting && wk::elapsed(t0) < SPLASH_UNITS) key_waiting = wk::key_check();
+    while (!key_waiting) {
+        const unsigned e = wk::elapsed(t0);
+        if (e >= SPLASH_UNITS) break;
+        wk::wait_input(SPLASH_UNITS - e);
+        key_waiting = wk::key_check();
+    }
     if (key_waiting) wk::key_read();
 
     if (window) wk::close(window);

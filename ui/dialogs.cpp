@@ -126,3 +126,8 @@ int message_box(int kind, const char* title, const char* text, const char* quest
     wk::close(w);
     return answer;
 }
+
+bool warning_confirmed(const char* text, const char* question) {
+    constexpr int DEFAULT_NO = 0;
+    return message_box(BOX_NORMAL, "Warning", text, question, DEFAULT_NO) == 1;
+}

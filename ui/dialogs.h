@@ -16,6 +16,8 @@ void popup_colours(PopupColours& out);
 
 // 1 for Yes, 0 for No or Escape; without a question the answer has no meaning.
 int message_box(int kind, const char* title, const char* text, const char* question, int default_answer);
+// The program's Warning box, No the default: true when the answer is Yes.
+bool warning_confirmed(const char* text, const char* question);
 
 // 0 when accepted with Enter, 1 when cancelled with Escape. buffer holds the initial
 // value and receives the edited text; |length| is the number of characters the field holds.

@@ -1,8 +1,8 @@
 #!/bin/bash
-# Smoke test of the real window: it opens, takes keys from the X server, and each
-# SIGTERM arrives as one Escape press. With an unmodified font, one Escape ends the
-# splash and the next one chooses eXit, which leaves without a question. Then typing
-# under a German keyboard layout gives the layout's characters.
+# Smoke test of the real window: it opens and takes keys from the X server. With an
+# unmodified font, one Escape ends the splash and the next one chooses eXit, which
+# leaves without a question. Then typing under a German keyboard layout gives the
+# layout's characters. (Leaving from outside: quit_smoke.sh.)
 set -u
 
 . "$(dirname "$(realpath "$0")")/window_smoke_lib.sh"
@@ -40,14 +40,6 @@ sleep 0.3
 kill -0 "$pid" 2>/dev/null || fail "the splash key ended the program"
 xdotool key --clearmodifiers Escape
 expect_exit "Escape, Escape from the keyboard"
-
-# Each SIGTERM arrives as one Escape press: the same two steps.
-start_korva
-kill -TERM "$pid"
-sleep 0.3
-kill -0 "$pid" 2>/dev/null || fail "one SIGTERM ended the program"
-kill -TERM "$pid"
-expect_exit "two SIGTERMs"
 
 # Characters follow the host's layout. On a German keyboard xdotool types z on the key
 # a US keyboard calls Y, @ and the braces with AltGr, - on the US slash key, and ^ as

@@ -11,13 +11,26 @@ window_smoke_start() {
     shift
     if [ "${1:-}" != "--inside" ]; then
         local program=${1:?usage: $(basename "$0") path/to/korva}
-        for tool in xvfb-run Xvfb xdotool "${tools[@]}"; do
+        for tool in Xvfb xdotool "${tools[@]}"; do
             if ! command -v "$tool" >/dev/null; then
                 echo "SKIP: $tool is not installed"
                 exit 77
             fi
         done
-        exec xvfb-run -a -s "$server" "$0" --inside "$program"
+        # The server picks a free display itself: two runs starting at once never share one.
+        local fifo number status
+        fifo=$(mktemp -u)
+        mkfifo "$fifo"
+        Xvfb -displayfd 3 $server 3>"$fifo" 2>/dev/null &
+        local xvfb=$!
+        read -r -t 30 number <"$fifo"
+        rm -f "$fifo"
+        [[ "$number" =~ ^[0-9]+$ ]] || { kill "$xvfb" 2>/dev/null; echo "FAIL: Xvfb did not start"; exit 1; }
+        DISPLAY=":$number" "$0" --inside "$program"
+        status=$?
+        kill "$xvfb" 2>/dev/null
+        wait "$xvfb" 2>/dev/null
+        exit "$status"
     fi
     korva=$(realpath "$2")
     # Leak-checked builds: the host libraries under SDL keep some blocks to the end.

@@ -65,7 +65,7 @@ std::filesystem::path golden_path(const std::string& name) {
     return ::testing::AssertionFailure() << "screen " << name << " is not its golden picture: " << why
                                          << "\n  golden: " << golden.string() << "\n  actual: "
                                          << (ec ? "(not written: " + ec.message() + ")" : actual.string())
-                                         << "\n  after an intended change: KORVA_GOLDEN_UPDATE=1 ctest --test-dir build";
+                                         << "\n  after an intended change: KORVA_GOLDEN_UPDATE=1 ctest --test-dir build -E '^smoke_'";
 }
 
 }  // namespace ts

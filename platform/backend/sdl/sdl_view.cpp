@@ -35,32 +35,43 @@ constexpr std::array<std::string_view, 17> ARROW{{
     "      XX   ",
 }};
 
-constexpr std::uint8_t ARROW_OUTLINE = 0, ARROW_FILL = 15;
+constexpr Uint32 ARROW_OUTLINE = 0xFF000000, ARROW_FILL = 0xFFFFFFFF;   // ARGB
 
 using Palette = std::array<Uint32, screen_image::VGA_RGB.size()>;
 
-void pointer_cell(int& col, int& row) {
-    int buttons = 0, x = 0, y = 0;
-    // Reading the position through function 3 would mark the move as seen; the
-    // pointer is drawn from the driver's state without touching the program's view.
-    mouse::peek_position(buttons, x, y);
-    mouse::to_screen(x, y, col, row);
-}
-
-// The screen as shown: its colour indices with the pointer stamped over them.
-void compose(View& v, const screen_image::View& screen) {
-    v.frame.assign(screen.index.begin(), screen.index.end());
-    if (!gk::graphics_active() || !gk::pointer_visible()) return;
-    int col = 0, row = 0;
-    pointer_cell(col, row);
-    for (int dy = 0; dy < static_cast<int>(ARROW.size()); ++dy) {
-        for (int dx = 0; dx < static_cast<int>(ARROW[dy].size()); ++dx) {
-            char c = ARROW[dy][dx];
-            int x = col + dx, y = row + dy;
-            if (c == ' ' || x >= screen.width || y >= screen.height) continue;
-            v.frame[static_cast<std::size_t>(y) * screen.width + x] = c == 'X' ? ARROW_OUTLINE : ARROW_FILL;
+// The arrow at scale window pixels a screen pixel, as a host cursor; null when the
+// host has none to give.
+SDL_Cursor* arrow_cursor(int scale) {
+    const int w = static_cast<int>(ARROW[0].size()) * scale, h = static_cast<int>(ARROW.size()) * scale;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch);
+        for (int x = 0; x < w; ++x) {
+            const char c = ARROW[y / scale][x / scale];
+            row[x] = c == 'X' ? ARROW_OUTLINE : c == 'o' ? ARROW_FILL : 0;
         }
     }
+    SDL_Cursor* cursor = SDL_CreateColorCursor(s, 0, 0);
+    SDL_FreeSurface(s);
+    return cursor;
+}
+
+// The host's pointer follows the program's: shown while the graphics screen shows the
+// pointer, in the arrow's shape at the screen's scale (to the nearest whole pixel).
+void follow_pointer(View& v, double screen_scale) {
+    const int scale = std::max(1, static_cast<int>(std::lround(screen_scale)));
+    if (scale != v.cursor_scale) {
+        if (SDL_Cursor* c = arrow_cursor(scale)) {
+            SDL_SetCursor(c);
+            if (v.cursor) SDL_FreeCursor(v.cursor);
+            v.cursor = c;
+        }
+        v.cursor_scale = scale;
+    }
+    const int shown = gk::graphics_active() && gk::pointer_visible() ? 1 : 0;
+    if (shown != v.cursor_shown) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+    v.cursor_shown = shown;
 }
 
 // A block of the screen that changed, rows and columns inclusive.
@@ -79,12 +90,13 @@ Band whole_screen(int screen_h) {
 // so a changed menu item and a changed prompt line do not drag the rows between along.
 constexpr int BAND_GAP_ROWS = 8;
 
-// The changed parts of the frame against the one shown, as bands of rows each with
+// The changed parts of the screen against the one shown, as bands of rows each with
 // the columns that changed in them.
-std::vector<Band> changed_bands(const View& v, int width, int height) {
+std::vector<Band> changed_bands(const View& v, const screen_image::View& screen) {
     std::vector<Band> bands;
-    for (int r = 0; r < height; ++r) {
-        const std::uint8_t* now = v.frame.data() + static_cast<std::size_t>(r) * width;
+    const int width = screen.width;
+    for (int r = 0; r < screen.height; ++r) {
+        const std::uint8_t* now = screen.index.data() + static_cast<std::size_t>(r) * width;
         const std::uint8_t* was = v.shown.data() + static_cast<std::size_t>(r) * width;
         if (std::memcmp(now, was, width) == 0) continue;
         int c0 = 0, c1 = width - 1;
@@ -102,17 +114,13 @@ std::vector<Band> changed_bands(const View& v, int width, int height) {
     return bands;
 }
 
-template <typename Map>
-Palette palette_of(Map map) {
-    Palette p{};
-    for (std::size_t i = 0; i < p.size(); ++i) p[i] = map(screen_image::VGA_RGB[i]);
-    return p;
-}
-
 Palette palette_for(const SDL_PixelFormat* format) {
-    return palette_of([format](std::uint32_t rgb) {
-        return SDL_MapRGB(format, rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
-    });
+    Palette p{};
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const std::uint32_t rgb = screen_image::VGA_RGB[i];
+        p[i] = SDL_MapRGB(format, rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
+    }
+    return p;
 }
 
 void store(std::uint8_t* at, Uint32 pixel, int bytes) {
@@ -147,9 +155,15 @@ void scale_row(std::uint8_t* out, const View& v, int from, int to, const std::ui
     for (int i = from; i <= to; ++i) store(out + static_cast<std::size_t>(i) * bytes, p[src[v.col_of[i]] & 0x0F], bytes);
 }
 
+// Where the screen area sits in the window, in window pixels.
+struct ScreenPlace {
+    int x0 = 0, y0 = 0;       // top-left corner
+    int width = 0, height = 0;
+};
+
 // The screen area's pixels in a window of output_w x output_h.
 ScreenPlace place_of(const Layout& l, int output_w, int output_h) {
-    ScreenPlace p{static_cast<int>(l.x0), static_cast<int>(l.y0), 0, 0, l.scale};
+    ScreenPlace p{static_cast<int>(l.x0), static_cast<int>(l.y0), 0, 0};
     p.width = std::min(static_cast<int>(std::lround(gk::SCREEN_W * l.scale)), output_w - p.x0);
     p.height = std::min(static_cast<int>(std::lround(gk::SCREEN_H * l.scale)), output_h - p.y0);
     return p;
@@ -166,10 +180,11 @@ void map_columns(View& v, const Layout& l, int width, int output_w, int output_h
     v.mapped_h = output_h;
 }
 
-// Draws a band of the frame into the surface and returns the window pixels it covers.
+// Draws a band of the screen into the surface and returns the window pixels it covers.
 // Rows of the band outside a screen shorter than the screen area are its margins:
 // painted black and included.
-SDL_Rect draw_band(View& v, SDL_Surface* s, int screen_h, const Band& band) {
+SDL_Rect draw_band(View& v, SDL_Surface* s, const screen_image::View& screen, const Band& band) {
+    const int screen_h = screen.height;
     const Layout l = layout_for(s->w, s->h);
     const ScreenPlace place = place_of(l, s->w, s->h);
     const int x0 = place.x0, y0 = place.y0, width = place.width, height = place.height;
@@ -200,7 +215,7 @@ SDL_Rect draw_band(View& v, SDL_Surface* s, int screen_h, const Band& band) {
             for (int i = from; i <= to; ++i) store(out + static_cast<std::size_t>(i) * bytes, p[0], bytes);
             drawn_row = -1;
         } else {
-            scale_row(out, v, from, to, v.frame.data() + static_cast<std::size_t>(row) * gk::SCREEN_W, p, bytes);
+            scale_row(out, v, from, to, screen.index.data() + static_cast<std::size_t>(row) * screen.width, p, bytes);
             drawn_row = row;
         }
         previous = out;
@@ -210,52 +225,34 @@ SDL_Rect draw_band(View& v, SDL_Surface* s, int screen_h, const Band& band) {
     return rect;
 }
 
-// The window buffer path: each band scaled into the surface, the covered rectangles sent.
-bool present_to_buffer(View& v, int screen_h, const std::vector<Band>& bands, bool whole) {
+// Each band scaled into the window's buffer, the covered rectangles sent.
+bool present_to_buffer(View& v, const screen_image::View& screen, const std::vector<Band>& bands, bool whole) {
     SDL_Surface* s = SDL_GetWindowSurface(v.window);
     if (!s || s->w <= 0 || s->h <= 0) return false;
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
     if (whole) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
     std::vector<SDL_Rect> rects;
     for (const Band& b : bands)
-        if (SDL_Rect r = draw_band(v, s, screen_h, b); r.w > 0 && r.h > 0) rects.push_back(r);
+        if (SDL_Rect r = draw_band(v, s, screen, b); r.w > 0 && r.h > 0) rects.push_back(r);
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     if (whole) SDL_UpdateWindowSurface(v.window);
     else if (!rects.empty()) SDL_UpdateWindowSurfaceRects(v.window, rects.data(), static_cast<int>(rects.size()));
     return true;
 }
 
-// Converts a band into the server's screen-sized pixels; rows outside a screen shorter
-// than the screen area are its black margins. Returns the pixels it covers.
-PixelRect fill_band(View& v, int screen_h, const Band& band, const Palette& p) {
-    const std::span<std::uint32_t> pixels = server_pixels(*v.scaler);
-    const int top_margin = (gk::SCREEN_H - screen_h) / 2;
-    const int first = std::max(band.first_row, -top_margin);
-    const int last = std::min(band.last_row, gk::SCREEN_H - 1 - top_margin);
-    for (int row = first; row <= last; ++row) {
-        std::uint32_t* out = pixels.data() + static_cast<std::size_t>(row + top_margin) * gk::SCREEN_W;
-        const bool margin = row < 0 || row >= screen_h;
-        const std::uint8_t* src = v.frame.data() + static_cast<std::size_t>(margin ? 0 : row) * gk::SCREEN_W;
-        for (int c = band.first_col; c <= band.last_col; ++c) out[c] = p[margin ? 0 : src[c] & 0x0F];
+// The shown copy takes the rows of the bands that lie on the screen.
+void remember(View& v, const screen_image::View& screen, const std::vector<Band>& bands, bool all) {
+    if (all) {
+        v.shown.assign(screen.index.begin(), screen.index.end());
+        return;
     }
-    return {band.first_col, first + top_margin, band.last_col - band.first_col + 1, std::max(0, last - first + 1)};
-}
-
-// The server path: the bands sent at screen size, scaled by the server.
-bool present_by_server(View& v, int screen_h, const std::vector<Band>& bands, bool whole) {
-    int w = 0, h = 0;
-    SDL_GetWindowSizeInPixels(v.window, &w, &h);
-    if (w <= 0 || h <= 0) return false;
-    const ScreenPlace place = place_of(layout_for(w, h), w, h);
-    const ServerScaler& scaler = *v.scaler;
-    const Palette p = palette_of([&scaler](std::uint32_t rgb) { return server_pixel_of(scaler, rgb); });
-    std::vector<PixelRect> rects;
-    for (const Band& b : bands)
-        if (PixelRect r = fill_band(v, screen_h, b, p); r.w > 0 && r.h > 0) rects.push_back(r);
-    if (server_show(*v.scaler, rects, place, w, h, whole)) return true;
-    // A server that stops taking the requests leaves the window to its own buffer.
-    v.scaler.reset();
-    return SDL_GetWindowSurface(v.window) && present_to_buffer(v, screen_h, {whole_screen(screen_h)}, true);
+    for (const Band& b : bands) {
+        const int first = std::max(b.first_row, 0), last = std::min(b.last_row, screen.height - 1);
+        if (first > last) continue;
+        const std::size_t at = static_cast<std::size_t>(first) * screen.width;
+        const std::size_t n = static_cast<std::size_t>(last - first + 1) * screen.width;
+        std::copy_n(screen.index.begin() + static_cast<std::ptrdiff_t>(at), n, v.shown.begin() + static_cast<std::ptrdiff_t>(at));
+    }
 }
 
 }  // namespace
@@ -285,25 +282,18 @@ void view_prepare() {
 bool view_open(View& v, SDL_Window* window) {
     v = View{};
     v.window = window;
-    // KORVA_PRESENT=buffer or =server picks one way (to measure or test each); the
-    // window does not open when the one asked for cannot be had.
-    const char* asked = SDL_getenv("KORVA_PRESENT");
-    const std::string_view present = asked ? asked : "";
-    if (present != "buffer") v.scaler = server_scaler_open(window, gk::SCREEN_W, gk::SCREEN_H);
-    if (v.scaler) return true;
-    if (present != "server") return SDL_GetWindowSurface(window) != nullptr;
-    SDL_SetError("the X server cannot scale the window's frames");
-    return false;
+    return SDL_GetWindowSurface(window) != nullptr;
 }
 
-void view_close(View& v) { v = View{}; }
+void view_close(View& v) {
+    if (v.cursor) SDL_FreeCursor(v.cursor);
+    v = View{};
+}
 
 void view_output_size(View& v, int& w, int& h) {
     w = h = 0;
     if (!v.window) return;
-    if (v.scaler) {
-        SDL_GetWindowSizeInPixels(v.window, &w, &h);
-    } else if (SDL_Surface* s = SDL_GetWindowSurface(v.window)) {
+    if (SDL_Surface* s = SDL_GetWindowSurface(v.window)) {
         w = s->w;
         h = s->h;
     }
@@ -311,19 +301,19 @@ void view_output_size(View& v, int& w, int& h) {
 
 bool view_present(View& v, bool force) {
     if (!v.window) return false;
-    screen_image::View screen = screen_image::current();
-    compose(v, screen);
+    int w = 0, h = 0;
+    view_output_size(v, w, h);
+    if (w > 0 && h > 0) follow_pointer(v, layout_for(w, h).scale);
+    const screen_image::View screen = screen_image::current();
     // A new window buffer (or one the host lost) is painted whole; a switch between
     // the text and graphics screens repaints the screen area with its margins.
     const bool whole = force || v.stale;
-    const bool switched = screen.height != v.shown_h || v.shown.size() != v.frame.size();
+    const bool switched = screen.height != v.shown_h || v.shown.size() != screen.index.size();
     std::vector<Band> bands = whole || switched ? std::vector<Band>{whole_screen(screen.height)}
-                                               : changed_bands(v, screen.width, screen.height);
+                                               : changed_bands(v, screen);
     if (bands.empty()) return false;
-    const bool sent = v.scaler ? present_by_server(v, screen.height, bands, whole)
-                               : present_to_buffer(v, screen.height, bands, whole);
-    if (!sent) return false;
-    v.shown.swap(v.frame);
+    if (!present_to_buffer(v, screen, bands, whole)) return false;
+    remember(v, screen, bands, whole || switched);
     v.shown_h = screen.height;
     v.stale = false;
     return true;

@@ -1,16 +1,17 @@
 // The window: host events into the emulated devices, frames out, and waiting for the
 // host without spinning when the program polls with nothing to do: such a poll
 // sleeps until the next host event, or until the clock's next tick when the program
-// has read the clock since its previous poll.
+// has read the clock since its previous poll. SDL turns SIGTERM and SIGINT into its
+// quit event, which ends the wait at once; the close button is only a window event.
 #include "platform/backend/sdl/sdl_window.h"
 
 #include "platform/backend/sdl/sdl_keys.h"
 #include "platform/backend/sdl/sdl_latency.h"
-#include "platform/backend/sdl/sdl_signals.h"
 #include "platform/backend/sdl/sdl_view.h"
 #include "platform/backend.h"
 #include "platform/devices.h"
 #include "platform/gk.h"
+#include "platform/host.h"
 #include "platform/script.h"
 
 #include <SDL.h>
@@ -19,6 +20,7 @@
 #include <clocale>
 #include <string>
 #include <cstdio>
+#include <string_view>
 
 namespace sdl_window {
 namespace {
@@ -40,10 +42,6 @@ struct Window {
 };
 
 Window win;
-
-void deliver_signals() {
-    for (int n = signals::take(); n > 0; --n) bios::key_push(bios::KEY_ESC);
-}
 
 void move_pointer(int window_x, int window_y) {
     int ww = 0, wh = 0, ow = 0, oh = 0;
@@ -93,8 +91,8 @@ void on_text(const SDL_TextInputEvent& t) {
 
 void handle(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT:                 // the close button (the window is the last one)
-        bios::key_push(bios::KEY_ESC);
+    case SDL_QUIT:                 // SIGTERM or SIGINT, or SIGHUP passed on as one
+        backend::request_end(host::take_end_signal());
         break;
     case SDL_KEYDOWN:
         latency::input("key");
@@ -121,6 +119,7 @@ void handle(const SDL_Event& e) {
         }
         break;
     case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) backend::request_close();   // the close button
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             win.view.stale = true;
         break;
@@ -137,7 +136,6 @@ bool take_host_events() {
         handle(e);
         any = true;
     }
-    deliver_signals();
     return any;
 }
 
@@ -164,13 +162,39 @@ int until_next_tick() {
     return static_cast<int>((TICK_US - us % TICK_US + 999) / 1000);
 }
 
-void wait_for_host(bool timed) {
+// A caught signal ends the wait early with nothing taken.
+void wait_for_host(int timeout_ms) {
     SDL_Event e;
-    if (timed ? SDL_WaitEventTimeout(&e, until_next_tick()) : SDL_WaitEvent(&e)) {
+    if (timeout_ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout_ms)) {
         handle(e);
         take_host_events();
     }
-    deliver_signals();
+}
+
+// Whether a comma-separated list of driver names holds name, in any case.
+bool named_in(std::string_view list, std::string_view name) {
+    for (;;) {
+        const std::size_t comma = list.find(',');
+        const std::string_view item = list.substr(0, comma);
+        if (item.size() == name.size() && SDL_strncasecmp(item.data(), name.data(), name.size()) == 0) return true;
+        if (comma == std::string_view::npos) return false;
+        list.remove_prefix(comma + 1);
+    }
+}
+
+// SDL falls back to a driver that shows nothing when no display answers; such a
+// window would run unseen for ever, so only a run that asks for one by name gets it.
+bool has_display() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && named_in(asked, name)) return true;
+    const char* display = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    SDL_SetError("no display answers (DISPLAY is %s, WAYLAND_DISPLAY is %s)", display ? display : "unset",
+                 wayland ? wayland : "unset");
+    return false;
 }
 
 void initial_size(int& w, int& h) {
@@ -184,26 +208,24 @@ void initial_size(int& w, int& h) {
 }  // namespace
 
 bool open() {
-    signals::catch_them();
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Closing the window asks the program; only the signals are SDL's quit event.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // An editor left open must not keep the display awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
-        signals::release();
-        return false;
+    if (SDL_Init(SDL_INIT_VIDEO) == 0 && has_display()) {
+        host::catch_hangup_as_term();
+        view_prepare();
+        int w = 0, h = 0;
+        initial_size(w, h);
+        win.window = SDL_CreateWindow("Korva", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                      SDL_WINDOW_RESIZABLE);
     }
-    view_prepare();
-    int w = 0, h = 0;
-    initial_size(w, h);
-    win.window = SDL_CreateWindow("Korva", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                  SDL_WINDOW_RESIZABLE);
-    if (!win.window || !view_open(win.view, win.window) || !signals::start_waking()) {
-        std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+    if (!win.window || !view_open(win.view, win.window)) {
+        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         close();
         return false;
     }
-    SDL_ShowCursor(SDL_DISABLE);   // the driver's pointer is drawn into the frame
+    SDL_ShowCursor(SDL_DISABLE);   // until the program shows its pointer
     SDL_StartTextInput();   // characters as the host's layout composes them
     latency::open_from_environment();
     win.scripted = script::load_from_environment(win.stepper);
@@ -212,7 +234,6 @@ bool open() {
 }
 
 void close() {
-    signals::release();
     latency::close();
     view_close(win.view);
     if (win.window) SDL_DestroyWindow(win.window);
@@ -225,13 +246,20 @@ void poll() {
     win.clock_read = false;
     const bool took = take_host_events();
     script::Outcome o = script_step();
-    if (o == script::Outcome::Input) return;
+    if (o == script::Outcome::Input || backend::quit_pending()) return;
     // Mouse input that a wait on the clock leaves unread (the splash ignores the mouse)
     // must not make it spin: once nothing new comes, such a poll sleeps to the tick.
     if (backend::input_pending() && (took || !timed || backend::keys_or_queue_pending())) return;
     present_if_changed();
     // A script that is still running goes on with time, like a read of the clock.
-    wait_for_host(timed || o == script::Outcome::Idle || o == script::Outcome::Waiting);
+    const bool timed_wait = timed || o == script::Outcome::Idle || o == script::Outcome::Waiting;
+    wait_for_host(timed_wait ? until_next_tick() : -1);
+}
+
+void wait_input(unsigned units) {
+    if (backend::input_pending() || backend::quit_pending()) return;
+    present_if_changed();
+    wait_for_host(static_cast<int>(units) * TICK_MS);
 }
 
 void present() {

@@ -1,5 +1,5 @@
 // The SDL2 window backend: shows the screen scaled to the window and feeds the
-// emulated devices from the host's keyboard, mouse, window and signals.
+// emulated devices from the host's keyboard, mouse and window.
 #pragma once
 
 namespace sdl_window {
@@ -9,6 +9,7 @@ void close();
 void poll();
 void present();
 unsigned clock();
+void wait_input(unsigned units);
 void set_title(const char* utf8);
 
 }  // namespace sdl_window

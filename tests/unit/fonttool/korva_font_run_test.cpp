@@ -104,7 +104,7 @@ TEST_F(RunTest, RenderWritesASheetOrText) {
     ASSERT_TRUE(ts::read_png(dir.file("sheet.png"), sheet));
     EXPECT_EQ(sheet.width, 3 * 72);   // three boxes of 56 + 16 pixels
     EXPECT_EQ(sheet.height, 16 + 4 + 33 + 16);
-    ASSERT_EQ(run({"render", "GOOD.FNT", "-o", "text.png", "--cell", "2", "--text", "\x01\x02"}).exit_status,
+    ASSERT_EQ(run({"render", "GOOD.FNT", "-o", "text.png", "--cell", "2", "--text", "\x01\x02", "--monospace"}).exit_status,
               0);
     ts::Image text;
     ASSERT_TRUE(ts::read_png(dir.file("text.png"), text));

@@ -53,6 +53,7 @@ const Screen SCREENS[] = {
     {"save_prompt", Start::Font, "key s\n"},
     {"save_prompt_typed_inserting", Start::Font, "key s\nkey Insert\nkey Home\ntype NEW\n"},
     {"save_bad_name_error", Start::Font, "key s\ntype a+b\nkey Enter\n"},
+    {"save_replace_warning", Start::Font, "key s\ntype OTHER\nkey Enter\n"},
     {"exit_unsaved_warning", Start::Font, "key d\nkey Enter\nkey x\n"},
     {"load_unsaved_warning", Start::Font, "key d\nkey Enter\nkey l\n"},
     {"chooser", Start::Font, "key l\n"},

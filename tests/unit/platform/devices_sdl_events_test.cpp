@@ -1,7 +1,8 @@
 // The SDL backend's handling of host events, on SDL's dummy video driver: window
-// close and signals as Escape, keys, pointer positions through the scaled view, and
-// polls that find nothing sleeping until there is something.
+// close and signals as requests to end the run, keys, pointer positions through the
+// scaled view, and polls that find nothing sleeping until there is something.
 #include "platform/backend/sdl/sdl_window.h"
+#include "platform/backend.h"
 #include "platform/devices.h"
 
 #include <SDL.h>
@@ -11,7 +12,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <pthread.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -25,8 +28,11 @@ struct HostEvents : ::testing::Test {
         mouse::reset_for_tests();
         if (!sdl_window::open()) GTEST_SKIP() << "no dummy SDL video: " << SDL_GetError();
         opened = true;
+        requests.clear();
+        backend::set_quit_handler(record);
     }
     void TearDown() override {
+        backend::set_quit_handler(nullptr);
         if (opened) sdl_window::close();
         bios::reset_for_tests();
         mouse::reset_for_tests();
@@ -72,6 +78,29 @@ struct HostEvents : ::testing::Test {
 
     static SDL_Window* window() { return SDL_GetWindowFromID(1); }
 
+    struct Request {
+        backend::QuitRequest kind;
+        int signal;
+        bool operator==(const Request&) const = default;
+    };
+    static inline std::vector<Request> requests;
+    static void record(backend::QuitRequest kind, int signal) { requests.push_back({kind, signal}); }
+
+    // A poll as the program makes it: the backend's, which answers the requests.
+    static void poll_and_answer() {
+        sdl_window::poll();
+        backend::poll();
+    }
+
+    // A signal from outside the process, which lands in the thread that sleeps.
+    static void signal_from_outside(int number) {
+        sigset_t only;
+        sigemptyset(&only);
+        sigaddset(&only, number);
+        pthread_sigmask(SIG_BLOCK, &only, nullptr);
+        kill(getpid(), number);
+    }
+
     // Runs what after a while on another thread, as a host would.
     static std::thread later(std::function<void()> what) {
         return std::thread([what] {
@@ -83,17 +112,23 @@ struct HostEvents : ::testing::Test {
     bool opened = false;
 };
 
-TEST_F(HostEvents, CloseAndSignalsEachDeliverOneEscape) {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    push(quit);
-    sdl_window::poll();
-    EXPECT_EQ(bios::keys_waiting(), 1u);
+// None of them is a key: the program's handler answers each, and a signal's name is
+// known where the program caught it itself.
+TEST_F(HostEvents, CloseAndSignalsAreRequestsToEndTheRun) {
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    push(close);
+    poll_and_answer();
     std::raise(SIGTERM);
-    std::raise(SIGINT);
-    sdl_window::poll();
-    ASSERT_EQ(bios::keys_waiting(), 3u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(bios::key_read(), bios::KEY_ESC);
+    poll_and_answer();
+    std::raise(SIGHUP);
+    poll_and_answer();
+    EXPECT_EQ(bios::keys_waiting(), 0u);
+    EXPECT_EQ(requests, (std::vector<Request>{{backend::QuitRequest::Close, 0},
+                                              {backend::QuitRequest::Signal, 0},
+                                              {backend::QuitRequest::Signal, SIGHUP}}));
+    EXPECT_FALSE(backend::quit_pending());
 }
 
 TEST_F(HostEvents, KeysArriveAsKeyWordsAndAltEnterIsTheWindowsOwn) {
@@ -209,18 +244,21 @@ TEST_F(HostEvents, APollThatFindsNothingSleepsUntilTheNextHostEventOrSignal) {
     struct Case {
         const char* name;
         std::function<void()> host;
-        std::uint16_t key;
+        std::uint16_t key;        // 0: none, a request instead
     };
     const Case cases[] = {
         {"key", [] { push_key(SDL_SCANCODE_F1, KMOD_NONE); }, 0x3B00},
-        {"SIGTERM", [] { std::raise(SIGTERM); }, bios::KEY_ESC},
+        {"SIGTERM", [] { signal_from_outside(SIGTERM); }, 0},
+        {"SIGHUP", [] { signal_from_outside(SIGHUP); }, 0},
     };
     for (const Case& c : cases) {
         std::thread host = later(c.host);
         sdl_window::poll();                        // returns only once the host did something
         host.join();
-        ASSERT_EQ(bios::keys_waiting(), 1u) << c.name;
-        EXPECT_EQ(bios::key_read(), c.key) << c.name;
+        ASSERT_EQ(bios::keys_waiting(), c.key ? 1u : 0u) << c.name;
+        if (c.key) EXPECT_EQ(bios::key_read(), c.key) << c.name;
+        else EXPECT_TRUE(backend::quit_pending()) << c.name;
+        backend::poll();
     }
 }
 

@@ -1,7 +1,7 @@
 // Frames as the SDL backend presents them into the window buffer of SDL's dummy video
 // driver: letterboxing, nearest scaling by the same mapping as the pointer's, the text
-// screen centred, the pointer drawn over the frame only while it is shown, and only
-// changes presented.
+// screen centred, the pointer as the host's cursor shown only while the program shows
+// it, and only changes presented.
 #include "platform/backend/sdl/sdl_view.h"
 #include "platform/devices.h"
 #include "platform/gk.h"
@@ -63,7 +63,10 @@ struct Presented : ::testing::Test {
 
 constexpr int BAND = 180;   // (1000 - 640) / 2 at scale 1
 
-TEST_F(Presented, GraphicsScreenIsLetterboxedAndThePointerDrawnOverIt) {
+// The pointer is never drawn, into the framebuffer or the window: the host's cursor
+// stands for it, shown while the program shows it, and a move of it alone presents
+// nothing.
+TEST_F(Presented, GraphicsScreenIsLetterboxedAndThePointerIsTheHostsCursor) {
     fill_graphics(14);
     gk::pointer_show();
     ASSERT_TRUE(gk::pointer_visible());
@@ -73,14 +76,26 @@ TEST_F(Presented, GraphicsScreenIsLetterboxedAndThePointerDrawnOverIt) {
     EXPECT_EQ(at(BAND, 200), 0xFFFF55u);           // screen
     EXPECT_EQ(at(BAND + 639, 479), 0xFFFF55u);
     EXPECT_EQ(at(BAND + 640, 200), 0x000000u);
-    EXPECT_EQ(at(BAND + 100, 50), 0x000000u);      // arrow tip: outline
-    EXPECT_EQ(at(BAND + 101, 53), 0xFFFFFFu);      // arrow fill
-    // The framebuffer itself holds no pointer.
-    EXPECT_EQ(gk::framebuffer()[50 * 640 + 100], 14);
-
-    gk::pointer_hide();
-    EXPECT_TRUE(sdl_window::view_present(view, false));   // the pointer's visibility counts as a change
+    EXPECT_EQ(at(BAND + 100, 50), 0xFFFF55u);      // under the pointer: the screen
     EXPECT_EQ(at(BAND + 101, 53), 0xFFFF55u);
+    EXPECT_EQ(gk::framebuffer()[50 * 640 + 100], 14);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+
+    mouse::set_position(300, 200);
+    EXPECT_FALSE(sdl_window::view_present(view, false)) << "a move of the pointer alone";
+    gk::pointer_hide();
+    EXPECT_FALSE(sdl_window::view_present(view, false));
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    gk::pointer_hide();
+    gk::pointer_show();
+    sdl_window::view_present(view, false);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE) << "hidden twice, shown once: still hidden";
+    gk::pointer_show();
+    sdl_window::view_present(view, false);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    gk::set_display(gk::DISPLAY_TEXT_PAGE0);
+    sdl_window::view_present(view, false);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE) << "the text screen shows no pointer";
 }
 
 TEST_F(Presented, OnlyChangesArePresentedAndEachReachesTheWindow) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <iterator>
 #include <random>
 
@@ -43,6 +44,13 @@ Step file_step(Op op, const std::string& file) {
     return s;
 }
 Step shot(const std::string& file) { return file_step(Op::Shot, file); }
+
+Step op_only(Op op, int count = 0) {
+    Step s;
+    s.op = op;
+    s.count = count;
+    return s;
+}
 
 std::vector<Step> read_ok(const std::string& text) {
     std::vector<Step> steps;
@@ -108,6 +116,10 @@ TEST(ScriptReader, EveryCommandForm) {
         {"idle 200", {idle(200)}},
         {"idle 0", {idle(0)}},
         {"shot out/a.png", {shot("out/a.png")}},
+        {"close", {op_only(Op::Close)}},
+        {"signal TERM", {op_only(Op::Signal, SIGTERM)}},
+        {"signal HUP", {op_only(Op::Signal, SIGHUP)}},
+        {"signal INT", {op_only(Op::Signal, SIGINT)}},
         {"title out/t.txt", {file_step(Op::Title, "out/t.txt")}},
         {"  \tclick left 1 2   # with a comment", {at(Op::Click, 1, 2)}},
         {"key a #comment", {key(0x1E61)}},
@@ -178,6 +190,11 @@ TEST(ScriptReader, BadLinesAreReportedWithTheirNumber) {
         "idle 99999999999999",
         "shot",
         "shot a b",
+        "close now",
+        "signal",
+        "signal KILL",
+        "signal term",
+        "signal TERM HUP",
         "title",
         "title a b",
         "move 1 2 #ok\nkey # # fine\nkey",
@@ -216,7 +233,7 @@ namespace {
 // reader, and whatever it accepts is within the screen and has a key word.
 TEST(ScriptReader, AnyTextIsReadSafely) {
     const char* words[] = {"key", "type", "move", "press", "release", "click", "drag", "idle",
-                           "shot", "left", "right", "Grey", "GreyUp", "F10", "0", "639", "479",
+                           "shot", "close", "signal", "TERM", "left", "right", "Grey", "GreyUp", "F10", "0", "639", "479",
                            "-1", "99999999999", "#", "\t", " ", "\r\n", "\n", "a", "\xFF"};
     std::mt19937 rng(12345);
     for (int round = 0; round < 3000; ++round) {

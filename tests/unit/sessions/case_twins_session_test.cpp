@@ -76,9 +76,10 @@ TEST(CaseTwinAmbiguity, ATypedNameFittingTwinsIsRefusedAndTheExactOneSaves) {
     ts::TempDir dir;
     ts::write_bytes(dir.file("foo.fnt"), MEANT);
     ts::write_bytes(dir.file("FOO.FNT"), TWIN);
-    // A new font: Foo fits both and saves nothing; the exact foo.fnt saves there.
+    // A new font: Foo fits both and saves nothing; the exact foo.fnt saves there once
+    // its replacing is confirmed.
     const std::string script = std::string(END_SPLASH) + "key s\ntype Foo\nkey Enter\nshot refused.png\nkey Space\n"
-                                                         "key s\ntype foo.fnt\nkey Enter\nkey x\n";
+                                                         "key s\ntype foo.fnt\nkey Enter\nkey Left\nkey Enter\nkey x\n";
     const auto r = ts::run_korva(dir, script);
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
     EXPECT_TRUE(shows_an_error(fs_screen::shot(dir, "refused.png")));

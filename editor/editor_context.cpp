@@ -1,0 +1,6 @@
+#include "editor/editor_context.h"
+
+EditorContext& editor_context() {
+    static EditorContext context;
+    return context;
+}

@@ -1,0 +1,38 @@
+// What the editor keeps while a symbol is edited, in one context: the canvas laid out
+// for the grid, the tool mode's one-level undo copy, and the edit's history.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+#include "transform/point_words.h"
+
+struct CanvasGeometry {
+    int origin_x = 0;
+    int origin_y = 0;
+    int cell_w = 0;
+    int cell_h = 0;
+};
+
+// A heap copy of the working list, taken just before a change.
+struct UndoCopy {
+    std::unique_ptr<std::uint8_t[]> words;
+    std::size_t bytes = 0;
+    int count = 0;
+};
+
+// Every state the working list has had since Edit.
+struct HistoryStates {
+    std::deque<Words> states;   // oldest first
+    std::size_t at = 0;         // the current state
+    std::size_t bytes = 0;
+};
+
+struct EditorContext {
+    CanvasGeometry canvas;
+    UndoCopy undo;
+    HistoryStates history;
+};
+EditorContext& editor_context();

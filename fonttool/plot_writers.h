@@ -1,0 +1,25 @@
+// A plot as the machines read it: SVG in millimetres (vpype, Inkscape, the AxiDraw
+// software), HPGL for pen plotters, G-code for GRBL and LinuxCNC engravers.
+#pragma once
+
+#include <string>
+
+#include "fonttool/plot_lines.h"
+
+// Strokes only, one <path> per group, no background; pen is the stroke width.
+std::string plot_svg(const Plot& plot, double pen);
+
+// IN;SP1; then PU/PD moves at HPGL_UNITS_PER_MM, the pen put away at the end.
+constexpr int HPGL_UNITS_PER_MM = 40;
+std::string plot_hpgl(const Plot& plot);
+
+// Millimetres, absolute; travel with G0, drawing with G1 at the feed, ending M2. The pen
+// goes up and down as Z moves, or as the given commands where both are given.
+struct GcodeStyle {
+    double z_up = 5;
+    double z_down = 0;
+    double feed = 1000;        // millimetres a minute
+    std::string pen_up;        // a command such as "M5"; empty: Z moves
+    std::string pen_down;      // a command such as "M3 S1000"
+};
+std::string plot_gcode(const Plot& plot, const GcodeStyle& style);

@@ -1,0 +1,164 @@
+#include <memory>
+
+#include "fonttool/cli.h"
+#include "fonttool/code_page.h"
+#include "fonttool/commands.h"
+#include "fonttool/plot_writers.h"
+#include "fonttool/text_setting.h"
+#include "fonttool/xml_reader.h"
+
+namespace {
+
+constexpr const char* USAGE =
+    "usage: korva-font text FONT.FNT STRING... -o OUT.svg|OUT.hpgl|OUT.gcode [options]\n"
+    "Sets the STRINGs in the font as pen paths for a plotter or engraver, each STRING a\n"
+    "line (\\n in a STRING starts another), by the glyph metrics: a symbol's own advance\n"
+    "where its source gave one, else its ink's width plus the letter spacing. The\n"
+    "output's ending chooses the format: SVG in millimetres, strokes only, one path a\n"
+    "line; HPGL (.hpgl, .plt) at 40 units a millimetre; G-code (.gcode, .nc, .ngc) in\n"
+    "millimetres, absolute. Blocks are drawn as their outline and hatching.\n"
+    "  --height MM        the grid's height (default 10)\n"
+    "  --spacing MM       letter spacing (default a tenth of the grid's height)\n"
+    "  --line-spacing MM  baseline to baseline (default the grid's height)\n"
+    "  --baseline ROW     the grid row letters stand on (default the font's centre)\n"
+    "  --monospace        every symbol at the grid's pitch\n"
+    "  --pen MM           pen width: the SVG stroke and the hatching's pitch (default 0.3)\n"
+    "  --encoding cp437|latin1  characters to symbol codes (default cp437)\n"
+    "G-code: the pen goes up and down as Z moves, or as commands where both are given:\n"
+    "  --z-up MM (default 5)  --z-down MM (default 0)  --feed MM/MIN (default 1000)\n"
+    "  --pen-up CMD  --pen-down CMD   as --pen-up M5 --pen-down \"M3 S1000\"\n";
+
+constexpr cli::OptionSpec OPTIONS[] = {
+    {"-o", true},           {"--height", true}, {"--spacing", true}, {"--line-spacing", true},
+    {"--baseline", true},   {"--monospace", false}, {"--pen", true}, {"--encoding", true},
+    {"--z-up", true},       {"--z-down", true}, {"--feed", true},    {"--pen-up", true},
+    {"--pen-down", true}};
+
+constexpr std::size_t MAX_CHARACTERS = 10000;
+
+enum class Format { svg, hpgl, gcode };
+
+std::optional<Format> format_of(const std::string& out) {
+    for (const char* end : {".svg"})
+        if (cli::ends_with_ignoring_case(out, end)) return Format::svg;
+    for (const char* end : {".hpgl", ".plt"})
+        if (cli::ends_with_ignoring_case(out, end)) return Format::hpgl;
+    for (const char* end : {".gcode", ".nc", ".ngc"})
+        if (cli::ends_with_ignoring_case(out, end)) return Format::gcode;
+    return std::nullopt;
+}
+
+// The lines of the STRING operands: each one a line, and "\n" (backslash n, as a shell
+// passes it, or a real newline) starting another.
+std::vector<std::u32string> lines_of(std::span<const std::string> strings, bool& utf8) {
+    std::vector<std::u32string> lines;
+    utf8 = true;
+    for (const std::string& s : strings) {
+        std::u32string chars;
+        utf8 = utf8 && code_points_of(s, chars);
+        lines.emplace_back();
+        for (std::size_t i = 0; i < chars.size(); ++i) {
+            const bool escaped = chars[i] == U'\\' && i + 1 < chars.size() && chars[i + 1] == U'n';
+            if (escaped || chars[i] == U'\n') {
+                lines.emplace_back();
+                i += escaped;
+            } else {
+                lines.back().push_back(chars[i]);
+            }
+        }
+    }
+    return lines;
+}
+
+// Symbol codes of the lines, or false with the characters the font has no symbol for
+// named; a space the font lacks advances a word space.
+bool codes_of(const std::vector<std::u32string>& lines, const SymbolFont& f, Encoding e,
+              std::vector<std::vector<int>>& out, std::string& missing) {
+    const int first = get_u8(f, hdr::FIRST_CODE);
+    for (const std::u32string& line : lines) {
+        out.emplace_back();
+        for (const char32_t c : line) {
+            const int code = code_of_unicode(e, c);
+            const bool present = code != 0 && code >= first && code - first < symbol_count(f);
+            if (!present && c != U' ' && missing.find(utf8_of(c)) == std::string::npos)
+                missing += (missing.empty() ? "\"" : " \"") + utf8_of(c) + "\"";
+            out.back().push_back(code);
+        }
+    }
+    return missing.empty();
+}
+
+bool style_of(const cli::Parsed& p, TextStyle& style, GcodeStyle& gcode) {
+    double spacing = 0, line_spacing = 0, baseline = 0;
+    const bool numbers =
+        cli::number_option(p, "text", "--height", 0.1, 10000.0, style.height) &&
+        cli::number_option(p, "text", "--spacing", -1000.0, 1000.0, spacing) &&
+        cli::number_option(p, "text", "--line-spacing", 0.0, 100000.0, line_spacing) &&
+        cli::number_option(p, "text", "--baseline", 0.0, 254.0, baseline) &&
+        cli::number_option(p, "text", "--pen", 0.01, 100.0, style.pen) &&
+        cli::number_option(p, "text", "--z-up", -1000.0, 1000.0, gcode.z_up) &&
+        cli::number_option(p, "text", "--z-down", -1000.0, 1000.0, gcode.z_down) &&
+        cli::number_option(p, "text", "--feed", 1.0, 100000.0, gcode.feed);
+    if (!numbers) return false;
+    if (p.has("--spacing")) style.spacing = spacing;
+    if (p.has("--line-spacing")) style.line_spacing = line_spacing;
+    if (p.has("--baseline")) style.baseline = baseline;
+    style.monospace = p.has("--monospace");
+    if (p.has("--pen-up") != p.has("--pen-down")) {
+        cli::usage_error("text", "--pen-up and --pen-down go together");
+        return false;
+    }
+    gcode.pen_up = p.value("--pen-up");
+    gcode.pen_down = p.value("--pen-down");
+    for (const std::string& command : {gcode.pen_up, gcode.pen_down})
+        for (const char c : command)
+            if (static_cast<unsigned char>(c) < 0x20) {
+                cli::usage_error("text", "a pen command is one line of G-code");
+                return false;
+            }
+    return true;
+}
+
+}  // namespace
+
+int text_command(CommandArgs args) {
+    if (cli::wants_help(args)) return cli::show_help(USAGE);
+    cli::Parsed p;
+    if (!cli::parse("text", args, OPTIONS, p)) return cli::EXIT_USAGE;
+    if (p.operands.size() < 2 || !p.has("-o"))
+        return cli::usage_error("text", "give a font file, the text and -o OUT");
+    const std::string out = p.value("-o");
+    const std::optional<Format> format = format_of(out);
+    if (!format) return cli::usage_error("text", "the output name must end in .svg, .hpgl, .plt, .gcode, .nc or .ngc");
+    TextStyle style;
+    GcodeStyle gcode;
+    if (!style_of(p, style, gcode)) return cli::EXIT_USAGE;
+    Encoding encoding = DEFAULT_ENCODING;
+    if (p.has("--encoding")) {
+        const auto e = encoding_named(p.value("--encoding"));
+        if (!e) return cli::usage_error("text", "--encoding takes cp437 or latin1");
+        encoding = *e;
+    }
+    bool utf8 = true;
+    const std::vector<std::u32string> lines = lines_of(std::span(p.operands).subspan(1), utf8);
+    if (!utf8) return cli::usage_error("text", "the text is not UTF-8");
+    std::size_t characters = 0;
+    for (const std::u32string& line : lines) characters += line.size();
+    if (characters > MAX_CHARACTERS)
+        return cli::usage_error("text", "at most " + std::to_string(MAX_CHARACTERS) + " characters");
+
+    const std::string& path = p.operands[0];
+    const auto font = std::make_unique<SymbolFont>();
+    if (!cli::load_font_model(path, *font)) return cli::EXIT_USAGE;
+    std::vector<std::vector<int>> codes;
+    std::string missing;
+    if (!codes_of(lines, *font, encoding, codes, missing)) {
+        cli::say(path + ": no symbol for " + missing + " in " + encoding_name(encoding));
+        return cli::EXIT_USAGE;
+    }
+    const Plot plot = set_text(*font, codes, style);
+    const std::string text = *format == Format::svg    ? plot_svg(plot, style.pen)
+                             : *format == Format::hpgl ? plot_hpgl(plot)
+                                                       : plot_gcode(plot, gcode);
+    return cli::write_output(out, text) ? cli::EXIT_YES : cli::EXIT_USAGE;
+}

@@ -1,0 +1,87 @@
+#include "fonttool/text_setting.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "fonttool/block_hatching.h"
+#include "fonttool/glyph_metrics.h"
+#include "fonttool/symbol_strokes.h"
+
+namespace {
+
+struct Box {
+    double left = std::numeric_limits<double>::max(), bottom = left;
+    double right = std::numeric_limits<double>::lowest(), top = right;
+    void take(PlotPoint p) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y);
+        top = std::max(top, p.y);
+    }
+};
+
+// Grid units of one symbol to millimetres on the page.
+struct Placing {
+    double scale = 1;   // millimetres a grid unit
+    double x = 0;       // page x of the symbol's grid column 0
+    double y = 0;       // page y of grid row 0
+    PlotPoint at(double gx, double gy) const { return {x + gx * scale, y + gy * scale}; }
+};
+
+void draw_symbol(const SymbolStrokes& s, const Placing& p, double pen, PlotLines& out) {
+    for (const Polyline& stroke : s.strokes) {
+        PlotLine line;
+        for (const StrokePoint& q : stroke) line.push_back(p.at(q.x, q.y));
+        out.push_back(std::move(line));
+    }
+    for (const GridRect& r : s.blocks) {
+        const PlotPoint low = p.at(r.left, r.bottom), high = p.at(r.right, r.top);
+        for (PlotLine& line : block_hatching({low.x, low.y, high.x, high.y}, pen)) out.push_back(std::move(line));
+    }
+}
+
+}  // namespace
+
+Plot set_text(const SymbolFont& f, const std::vector<std::vector<int>>& lines, const TextStyle& style) {
+    const double scale = style.height / std::max(v_resolution(f), 1);
+    MetricsOptions options;
+    if (style.spacing) options.spacing = *style.spacing / scale;
+    options.baseline = style.baseline;
+    options.monospace = style.monospace;
+    const FontMetrics metrics = font_metrics(f, options);
+    const double line_spacing = style.line_spacing.value_or(style.height);
+    const int first = get_u8(f, hdr::FIRST_CODE);
+
+    Plot out;
+    Box box;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const double baseline_y = -static_cast<double>(n) * line_spacing;
+        Placing p{scale, 0, baseline_y - metrics.baseline * scale};
+        PlotLines drawn;
+        double pen_x = 0;   // grid units along the line
+        for (const int code : lines[n]) {
+            const int index = code - first;
+            if (index < 0 || index >= symbol_count(f)) {
+                pen_x += metrics.word_space;
+                continue;
+            }
+            const GlyphMetrics& m = metrics.symbols[static_cast<std::size_t>(index)];
+            p.x = (pen_x - m.left) * scale;
+            draw_symbol(symbol_strokes(f, index), p, style.pen, drawn);
+            pen_x += m.advance;
+        }
+        // The line's grids from its start to its last advance belong to the picture.
+        box.take({0, p.y});
+        box.take({pen_x * scale, p.y + v_resolution(f) * scale});
+        for (const PlotLine& line : drawn)
+            for (const PlotPoint& q : line) box.take(q);
+        out.groups.push_back(std::move(drawn));
+    }
+    if (box.left > box.right) return out;
+    for (PlotLines& line : out.groups)
+        for (PlotLine& stroke : line)
+            for (PlotPoint& q : stroke) q = {q.x - box.left, q.y - box.bottom};
+    out.width = box.right - box.left;
+    out.height = box.top - box.bottom;
+    return out;
+}

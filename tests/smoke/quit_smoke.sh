@@ -1,0 +1,147 @@
+#!/bin/bash
+# Leaving the real window from outside its menus. The close button (a window
+# manager's WM_DELETE_WINDOW message) ends the run at once when nothing is unsaved,
+# from any level, and otherwise asks once; SIGTERM, SIGHUP, a window destroyed by
+# another client (xdotool windowclose) and a display that goes away write the unsaved
+# font to a recovery file and end the run; without a display the program says so and
+# ends, unless the off-screen driver is asked for by name.
+set -u
+
+here=$(dirname "$(realpath "$0")")
+. "$here/window_smoke_lib.sh"
+window_smoke_start "-screen 0 1280x1024x24 -nolisten tcp" xwininfo -- "$@"
+recovery=UNTITLED.FNT.korva-recovery
+if /usr/bin/python3 -c "import Xlib" 2>/dev/null; then
+    close_window() { /usr/bin/python3 "$here/wm_close.py" "$win"; }
+else
+    echo "no python3-xlib: the close button's cases are skipped"
+    close_window() { return 1; }
+fi
+
+start_korva() {
+    rm -f "$recovery"
+    env -u KORVA_BACKEND -u KORVA_SCRIPT -u KORVA_FAIL SDL_VIDEODRIVER=x11 "$korva" 2>"$work/stderr" &
+    pid=$!
+    win=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Korva$' | head -1)
+    [ -n "$win" ] || fail "no window appeared"
+    xdotool windowfocus --sync "$win" 2>/dev/null || true
+    xdotool key --clearmodifiers Escape       # past the splash
+    sleep 0.5
+}
+
+keys() {
+    xdotool key --clearmodifiers "$@"
+    sleep 0.4
+}
+
+# A new symbol in the Line tool, with a stroke when asked: the window is 640 x 480,
+# grid nodes 21 pixels apart from (70, 72) up from the bottom.
+line_tool() {
+    keys a
+    keys l
+    if [ "${1:-}" = stroke ]; then
+        xdotool mousemove --window "$win" 91 386 mousedown 1 sleep 0.1 mousemove --window "$win" 175 386 \
+            sleep 0.1 mouseup 1
+        sleep 0.4
+    fi
+}
+
+# The program must end by itself with the given status within five seconds.
+expect_end() {
+    local want=$1 what=$2 status
+    for _ in $(seq 1 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "$what did not end the program"
+    wait "$pid"
+    status=$?
+    pid=
+    [ "$status" -eq "$want" ] || { cat "$work/stderr"; fail "$what: exit status $status, not $want"; }
+    echo "$what: ended with status $status"
+}
+
+expect_running() {
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || { cat "$work/stderr"; fail "$1 ended the program"; }
+}
+
+expect_recovered() {
+    [ -f "$recovery" ] || fail "$1: no recovery file"
+    "$(dirname "$korva")/korva-font" check "$recovery" >/dev/null || fail "$1: the recovery file is no sound font"
+    grep -q "the unsaved font was written to .*$recovery" "$work/stderr" || { cat "$work/stderr"; fail "$1: not said"; }
+}
+
+# Nothing unsaved: one close ends the run, from the main menu and from the Line tool.
+# A close with a stroke not yet accepted asks; No goes on, Yes leaves, nothing written.
+if /usr/bin/python3 -c "import Xlib" 2>/dev/null; then
+    start_korva
+    close_window
+    expect_end 0 "close in the main menu"
+    start_korva
+    line_tool
+    close_window
+    expect_end 0 "close in the Line tool"
+
+    start_korva
+    line_tool stroke
+    close_window
+    expect_running "a close with unsaved work"
+    keys Return                                # No, the default
+    expect_running "No"
+    close_window
+    sleep 0.4
+    keys Left Return                           # Yes
+    expect_end 0 "Yes"
+    [ -f "$recovery" ] && fail "Yes wrote a recovery file"
+fi
+
+# The window destroyed under the program: it cannot ask, so it ends as a signal does.
+start_korva
+line_tool
+xdotool windowclose "$win"
+expect_end 0 "the window destroyed with nothing unsaved"
+start_korva
+line_tool stroke
+xdotool windowclose "$win"
+expect_end 1 "the window destroyed with unsaved work"
+expect_recovered "the window destroyed"
+
+# Signals write the work to the recovery file and end the run at once.
+for signal in TERM HUP; do
+    start_korva
+    line_tool stroke
+    kill -"$signal" "$pid"
+    expect_end 1 "SIG$signal with unsaved work"
+    expect_recovered "SIG$signal"
+done
+
+# A display that goes away: its own server, on a free display, killed under the window.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+server=$!
+read -r -t 30 number <"$work/display" || fail "no second Xvfb server"
+export DISPLAY=":$number"
+sleep 0.5
+start_korva
+line_tool stroke
+kill "$server"
+wait "$server" 2>/dev/null
+expect_end 1 "the display going away"
+expect_recovered "the display going away"
+
+# No display at all.
+env -u DISPLAY -u WAYLAND_DISPLAY -u KORVA_BACKEND -u KORVA_SCRIPT timeout 10 "$korva" 2>"$work/stderr"
+status=$?
+[ "$status" -eq 1 ] || fail "without a display: exit status $status, not 1"
+grep -q "^cannot open a window: " "$work/stderr" || { cat "$work/stderr"; fail "without a display: not said"; }
+echo "without a display: $(grep "^cannot open a window: " "$work/stderr")"
+printf 'idle 300\nkey Esc\nkey x\n' >"$work/leave.ks"
+for driver in offscreen dummy; do
+    env -u DISPLAY -u WAYLAND_DISPLAY -u KORVA_BACKEND SDL_VIDEODRIVER=$driver KORVA_SCRIPT="$work/leave.ks" \
+        timeout 10 "$korva" 2>"$work/stderr"
+    status=$?
+    [ "$status" -eq 0 ] || { cat "$work/stderr"; fail "SDL_VIDEODRIVER=$driver: exit status $status, not 0"; }
+    echo "SDL_VIDEODRIVER=$driver: runs"
+done
+echo "PASS"

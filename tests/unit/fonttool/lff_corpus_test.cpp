@@ -1,0 +1,149 @@
+// Every LibreCAD font of Debian's librecad-data (installed by scripts/deps.sh test)
+// converts, or is refused naming a --range that then converts; passes check clean;
+// draws; goes out through to-lff with the same drawing within the rounding, and comes
+// back onto the same grid with every symbol's points where they were.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <regex>
+
+#include "fonttool/font_findings.h"
+#include "fonttool/lff_font.h"
+#include "fonttool/lff_glyphs.h"
+#include "fonttool/sheet.h"
+#include "fonttool/symbol_strokes.h"
+#include "tests/support/test_support.h"
+#include "tests/unit/fonttool/tool_fixture.h"
+
+namespace {
+
+const std::filesystem::path CORPUS = "/usr/share/librecad/fonts";
+
+using Strokes = std::vector<std::vector<StrokeVertex>>;
+
+double segment_distance(StrokeVertex p, StrokeVertex a, StrokeVertex b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double len2 = dx * dx + dy * dy;
+    const double t = len2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0);
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// How far the farthest vertex of a lies from the drawing of b.
+double farthest(const Strokes& a, const Strokes& b) {
+    double worst = 0;
+    for (const auto& stroke : a)
+        for (const StrokeVertex& p : stroke) {
+            double nearest = 1e300;
+            for (const auto& other : b)
+                for (std::size_t i = 0; i < other.size(); ++i)
+                    nearest = std::min(nearest, segment_distance(p, other[i], other[i + 1 < other.size() ? i + 1 : i]));
+            worst = std::max(worst, nearest);
+        }
+    return worst;
+}
+
+double ink_left(const Strokes& s) {
+    double left = 1e300;
+    for (const auto& stroke : s)
+        for (const StrokeVertex& v : stroke) left = std::min(left, v.x);
+    return left;
+}
+
+Strokes scaled(Strokes s, double k) {
+    for (auto& stroke : s)
+        for (StrokeVertex& v : stroke) v = {v.x * k, v.y * k, v.given};
+    return s;
+}
+
+Strokes moved_right(Strokes s, double dx) {
+    for (auto& stroke : s)
+        for (StrokeVertex& v : stroke) v.x += dx;
+    return s;
+}
+
+StrokeSource source_of(const std::string& text) {
+    LffFont font;
+    LffNotes notes;
+    TextError text_error;
+    EXPECT_TRUE(read_lff(text, font, notes, text_error)) << text_error.line << ": " << text_error.message;
+    StrokeSource source;
+    std::vector<std::string> drawn;
+    std::string error;
+    EXPECT_TRUE(stroke_source_of(font, source, drawn, error)) << error;
+    return source;
+}
+
+TEST(LffCorpus, EveryFontConvertsChecksDrawsAndComesBack) {
+    if (!std::filesystem::is_directory(CORPUS)) GTEST_SKIP() << CORPUS << " is missing: install librecad-data";
+    std::vector<std::filesystem::path> files;
+    for (const auto& e : std::filesystem::directory_iterator(CORPUS))
+        if (e.path().extension() == ".lff") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_GE(files.size(), 40u);
+    int refused = 0;
+    for (const auto& path : files) {
+        SCOPED_TRACE(path.filename().string());
+        const auto bytes = ts::read_bytes(path);
+        const StrokeSource source = source_of(std::string(bytes.begin(), bytes.end()));
+
+        ImportOptions options;
+        auto font = std::make_unique<SymbolFont>();
+        ImportReport report;
+        std::string error;
+        if (!font_of_strokes(source, options, *font, report, error)) {
+            ++refused;
+            std::smatch range;
+            ASSERT_TRUE(std::regex_search(error, range, std::regex("--range ([0-9]+-[0-9]+) fits"))) << error;
+            options.range = range_named(range[1].str());
+            ASSERT_TRUE(font_of_strokes(source, options, *font, report, error)) << error;
+        }
+        const tt::Bytes file = font_file_image(*font);
+        ASSERT_EQ(tt::refusal(file), "");
+        EXPECT_EQ(font_findings(file), std::vector<Finding>{});
+        auto loaded = tt::buffer_of(file);
+        expand_font_image(*loaded, file.size(), "CORPUS.FNT");
+        const auto pixels = sheet_pixels(*loaded, *sheet_layout(*loaded, {}));
+        EXPECT_GT(std::count(pixels.begin(), pixels.end(), SHEET_STROKE), 500);
+
+        std::vector<std::string> notes;
+        const LffFont out = lff_of_font(*loaded, "CORPUS", options.encoding, std::nullopt, notes);
+        const std::string text = write_lff(out);
+        StrokeSource exported = source_of(text);
+        const auto line = korva_line_of(lff_header_value(out, KORVA_LINE_KEY));
+        ASSERT_TRUE(line);
+
+        // The same drawing within the rounding: a point moves at most half a grid unit
+        // each way, and the ink's left edge with it. to-lff scaled it to its capital height.
+        const double unit = 1 / report.scale;   // source units per grid unit
+        const double rounding = unit * (0.5 * std::sqrt(2.0) + 0.5) + LFF_ARC_TOLERANCE + 1e-4;
+        int compared = 0;
+        for (const StrokeGlyph& g : exported.glyphs) {
+            const auto own = std::find_if(source.glyphs.begin(), source.glyphs.end(),
+                                          [&](const StrokeGlyph& s) { return s.code == g.code; });
+            if (own == source.glyphs.end() || g.strokes.empty()) continue;
+            const Strokes placed = moved_right(scaled(g.strokes, unit / line->scale), ink_left(own->strokes));
+            EXPECT_LE(farthest(placed, own->strokes), rounding) << code_point_name(g.code);
+            EXPECT_LE(farthest(own->strokes, placed), rounding) << code_point_name(g.code);
+            ++compared;
+        }
+        EXPECT_GT(compared, 20);
+
+        ImportOptions known;
+        ASSERT_TRUE(place_on_korva_grid(*line, exported, known));
+        auto back = std::make_unique<SymbolFont>();
+        ASSERT_TRUE(font_of_strokes(exported, known, *back, report, error)) << error;
+        EXPECT_TRUE(report.exact);
+        ASSERT_EQ(symbol_count(*back), symbol_count(*loaded));
+        EXPECT_EQ(get_u8(*back, hdr::FIRST_CODE), get_u8(*loaded, hdr::FIRST_CODE));
+        EXPECT_EQ(h_resolution(*back), h_resolution(*loaded));
+        EXPECT_EQ(v_resolution(*back), v_resolution(*loaded));
+        int differing = 0;
+        for (int i = 0; i < symbol_count(*back); ++i) differing += symbol_strokes(*back, i) != symbol_strokes(*loaded, i);
+        EXPECT_EQ(differing, 0);
+    }
+    EXPECT_GE(refused, 1);   // amiri's Latin letters need more than 32000 bytes
+}
+
+}  // namespace
