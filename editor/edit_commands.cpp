@@ -94,7 +94,7 @@ int edit_symbol_slot(int is_new, int index) {
     } else if (is_new) {
         remove_placeholder_symbol(font, index);
     }
-    if (r == 0) font_state.font_modified = true;
+    if (r == 0) font_state().font_modified = true;
     draw_symbol_table(TABLE_FULL);
     return r;
 }

@@ -78,11 +78,11 @@ int start_up(int argc, char** argv) {
     if (argc == 2 && argv[1] != nullptr) {
         // The argument always names a .FNT file; of case twins, the user picks one.
         const host::Spelling given = font_file_path(argv[1]);
-        font_state.current_font_path = given.path;
+        font_state().current_font_path = given.path;
         if (given.ambiguous) report_error(TAG_LIFECYCLE, LINE_CASE_TWINS);
-        else load_font(font_state.current_font_path.c_str(), font_state.current, font_state.second);
+        else load_font(font_state().current_font_path.c_str(), font_state().current, font_state().second);
     }
-    tell_of_recovery_file(font_state.current_font_path);
+    tell_of_recovery_file(font_state().current_font_path);
     return START_OK;
 }
 
