@@ -1,0 +1,26 @@
+// The tests of the layers from the interaction services up find the program's contexts
+// installed for the whole test program, as the shell installs them for a run: those of
+// the layers the test program links, which are the ones whose headers it sees.
+#include "ui/input_state.h"
+#include "ui/program_state.h"
+#if __has_include("font/symbol_table.h")
+#include "font/symbol_table.h"
+#endif
+#if __has_include("editor/editor_context.h")
+#include "editor/editor_context.h"
+#endif
+
+namespace {
+UiContext ui;
+input_detail::InputContext input;
+const Installed<UiContext> ui_installed{ui};
+const Installed<input_detail::InputContext> input_installed{input};
+#if __has_include("font/symbol_table.h")
+TableView table;
+const Installed<TableView> table_installed{table};
+#endif
+#if __has_include("editor/editor_context.h")
+EditorContext editor;
+const Installed<EditorContext> editor_installed{editor};
+#endif
+}  // namespace
