@@ -1,6 +1,9 @@
-// The tests of the model, of the interaction services and of the layers above find the program's contexts installed
+// The tests of the platform, of the model and of the layers above them find the program's contexts installed
 // for the whole test program, as the shell installs them for a run: those of the
 // layers the test program links, which are the ones whose headers it sees.
+#if __has_include("platform/devices_state.h")
+#include "platform/devices_state.h"
+#endif
 #if __has_include("font/symbol_font.h")
 #include "font/symbol_font.h"
 #endif
@@ -16,6 +19,10 @@
 #endif
 
 namespace {
+#if __has_include("platform/devices_state.h")
+DevicesContext devices;
+const Installed<DevicesContext> devices_installed{devices};
+#endif
 #if __has_include("font/symbol_font.h")
 FontState font;
 const Installed<FontState> font_installed{font};
