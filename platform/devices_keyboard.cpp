@@ -2,14 +2,14 @@
 // equipment word.
 #include "platform/backend.h"
 #include "platform/devices.h"
-#include "platform/devices_state.h"
+#include "platform/platform_context.h"
 
 #include <array>
 
 namespace bios {
 namespace {
 
-Keyboard& kb() { return devices_context().keyboard; }
+Keyboard& kb() { return platform_context().keyboard; }
 
 }  // namespace
 

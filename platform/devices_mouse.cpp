@@ -1,7 +1,7 @@
 // The mouse driver: position in its own coordinate space, button bits, and per button
 // the press and release counters with the positions of the last press and release.
 #include "platform/devices.h"
-#include "platform/devices_state.h"
+#include "platform/platform_context.h"
 
 #include "platform/gk.h"
 
@@ -11,7 +11,7 @@
 namespace mouse {
 namespace {
 
-Driver& drv() { return devices_context().mouse; }
+Driver& drv() { return platform_context().mouse; }
 
 bool valid(int button) { return button == LEFT || button == RIGHT; }
 

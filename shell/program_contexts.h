@@ -5,20 +5,20 @@
 #include "editor/editor_context.h"
 #include "font/symbol_font.h"
 #include "font/symbol_table.h"
-#include "platform/devices_state.h"
+#include "platform/platform_context.h"
 #include "platform/installed_context.h"
 #include "ui/input_state.h"
 #include "ui/program_state.h"
 
 struct ProgramContexts {
-    DevicesContext devices;
+    PlatformContext platform;
     FontState font;
     UiContext ui;
     input_detail::InputContext input;
     TableView table;
     EditorContext editor;
 
-    Installed<DevicesContext> devices_installed{devices};
+    Installed<PlatformContext> platform_installed{platform};
     Installed<FontState> font_installed{font};
     Installed<UiContext> ui_installed{ui};
     Installed<input_detail::InputContext> input_installed{input};

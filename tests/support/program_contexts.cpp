@@ -1,8 +1,8 @@
 // The tests of the platform, of the model and of the layers above them find the program's contexts installed
 // for the whole test program, as the shell installs them for a run: those of the
 // layers the test program links, which are the ones whose headers it sees.
-#if __has_include("platform/devices_state.h")
-#include "platform/devices_state.h"
+#if __has_include("platform/platform_context.h")
+#include "platform/platform_context.h"
 #endif
 #if __has_include("font/symbol_font.h")
 #include "font/symbol_font.h"
@@ -19,9 +19,9 @@
 #endif
 
 namespace {
-#if __has_include("platform/devices_state.h")
-DevicesContext devices;
-const Installed<DevicesContext> devices_installed{devices};
+#if __has_include("platform/platform_context.h")
+PlatformContext platform;
+const Installed<PlatformContext> platform_installed{platform};
 #endif
 #if __has_include("font/symbol_font.h")
 FontState font;
