@@ -98,12 +98,14 @@ std::vector<LffPolyline> polylines_of(const SymbolStrokes& s, const Mapping& m, 
     return out;
 }
 
-// LibreCAD units per grid unit: the capital height to 9.
+// LibreCAD units per grid unit: the capital height, the H's from its foot to its top,
+// to 9.
 double scale_of(const SymbolFont& f, Encoding e, double baseline) {
     const int h_index = code_of_unicode(e, U'H') - get_u8(f, hdr::FIRST_CODE);
     double height = v_resolution(f) - baseline;
     if (h_index >= 0 && h_index < symbol_count(f))
-        if (const auto box = ink_box(symbol_strokes(f, h_index)); box && box->top > baseline) height = box->top - baseline;
+        if (const auto box = ink_box(symbol_strokes(f, h_index)); box && box->top > box->bottom)
+            height = box->top - box->bottom;
     return LFF_LETTER_HEIGHT / (height > 0 ? height : v_resolution(f));
 }
 
@@ -169,8 +171,9 @@ bool place_on_korva_grid(const KorvaLine& line, StrokeSource& source, ImportOpti
     return true;
 }
 
-LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encoding, std::vector<std::string>& notes) {
-    const FontMetrics metrics = font_metrics(f, {});
+LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encoding, std::optional<double> baseline,
+                    std::vector<std::string>& notes) {
+    const FontMetrics metrics = font_metrics(f, {std::nullopt, baseline, false});
     const Mapping m{scale_of(f, encoding, metrics.baseline), metrics.baseline};
     const int first = get_u8(f, hdr::FIRST_CODE);
     KorvaLine line{{h_resolution(f), v_resolution(f)}, m.scale, metrics.baseline, encoding, first, {}};

@@ -1,5 +1,5 @@
 // A symbol font as a LibreCAD font, and the header line that takes it back onto its
-// grid. Scaled so that the capital height is 9 (from the H where the font has one,
+// grid. Scaled so that the capital height is 9 (the H's height where the font has one,
 // otherwise the grid's height above the baseline); each glyph's ink starts at x = 0, the
 // baseline at y = 0; strokes are polylines, a block its outline and hatching a grid
 // unit apart. LetterSpacing is the font's usual room between one glyph's ink and the
@@ -40,6 +40,8 @@ std::optional<KorvaLine> korva_line_of(const std::string& text);
 // a glyph has no column there, as after editing in another program.
 bool place_on_korva_grid(const KorvaLine& line, StrokeSource& source, ImportOptions& options);
 
-// notes say what LibreCAD cannot show as the font does: symbols without a character
-// in the code page, advances LibreCAD sets otherwise.
-LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encoding, std::vector<std::string>& notes);
+// The baseline is the font's (glyph_metrics.h) unless one is given. notes say what
+// LibreCAD cannot show as the font does: symbols without a character in the code
+// page, advances LibreCAD sets otherwise.
+LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encoding, std::optional<double> baseline,
+                    std::vector<std::string>& notes);

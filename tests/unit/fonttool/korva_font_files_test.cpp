@@ -11,6 +11,7 @@
 #include "fonttool/cli.h"
 #include "platform/host.h"
 #include "tests/support/test_support.h"
+#include "tests/unit/fonttool/tool_cases.h"
 #include "tests/unit/fonttool/tool_fixture.h"
 
 namespace {
@@ -59,17 +60,6 @@ protected:
     }
 };
 
-struct Case {
-    std::vector<std::string> args;
-    const char* err;   // expected in standard error
-};
-
-std::string line_of(const Case& c) {
-    std::string line;
-    for (const auto& a : c.args) line += a + " ";
-    return line;
-}
-
 TEST_F(FilesTest, OutputsAreWrittenUnderTheirExactNames) {
     ASSERT_EQ(run({"dump", "GOOD.FNT", "-o", "notes.txt"}).exit_status, 0);
     EXPECT_EQ(text_of("NOTES.TXT"), "notes\n") << "the case twin stays";
@@ -85,43 +75,35 @@ TEST_F(FilesTest, OutputsAreWrittenUnderTheirExactNames) {
 }
 
 TEST_F(FilesTest, InputsAreNamedExactlyAndMustBeRegularFiles) {
-    const Case cases[] = {
-        {{"check", "good.fnt"}, "good.fnt: cannot be found"},   // only GOOD.FNT is there
-        {{"dump", "Good.Fnt"}, "Good.Fnt: cannot be found"},
-        {{"check", "adir"}, "adir: not a regular file"},
-        {{"dump", "pipe"}, "pipe: not a regular file"},
-        {{"check", "/dev/null"}, "/dev/null: not a regular file"},
-        {{"build", "adir", "-o", "X.FNT"}, "adir: not a regular file"},
-        {{"from-hershey", "pipe", "-o", "X.FNT"}, "pipe: not a regular file"},
-        {{"to-hershey", "/dev/zero", "-o", "x.jhf"}, "/dev/zero: not a regular file"},
-        {{"check", "nofolder/A.FNT"}, "nofolder/A.FNT: cannot be found"},
+    const tt::ToolCase cases[] = {
+        {{"check", "good.fnt"}, 2, "good.fnt: cannot be found"},   // only GOOD.FNT is there
+        {{"dump", "Good.Fnt"}, 2, "Good.Fnt: cannot be found"},
+        {{"check", "adir"}, 2, "adir: not a regular file"},
+        {{"dump", "pipe"}, 2, "pipe: not a regular file"},
+        {{"check", "/dev/null"}, 2, "/dev/null: not a regular file"},
+        {{"build", "adir", "-o", "X.FNT"}, 2, "adir: not a regular file"},
+        {{"from-hershey", "pipe", "-o", "X.FNT"}, 2, "pipe: not a regular file"},
+        {{"to-hershey", "/dev/zero", "-o", "x.jhf"}, 2, "/dev/zero: not a regular file"},
+        {{"check", "nofolder/A.FNT"}, 2, "nofolder/A.FNT: cannot be found"},
     };
-    for (const Case& c : cases) {
-        const ts::RunResult r = run(c.args);
-        EXPECT_EQ(r.exit_status, 2) << line_of(c) << r.stderr_text;
-        EXPECT_NE(r.stderr_text.find(c.err), std::string::npos) << line_of(c) << r.stderr_text;
-    }
+    tt::expect_cases([this](const auto& args) { return run(args); }, std::span(cases));
     EXPECT_FALSE(fs::exists(dir.file("X.FNT")));
 }
 
 TEST_F(FilesTest, AnOutputThatCannotBeWrittenSaysWhy) {
     const std::string long_name(300, 'n');
-    const Case cases[] = {
-        {{"dump", "GOOD.FNT", "-o", "nofolder/out.txt"}, "nofolder/out.txt: cannot be written: the folder does not exist"},
-        {{"dump", "GOOD.FNT", "-o", "NOTES.TXT/out.txt"}, "cannot be written: the folder does not exist"},
-        {{"dump", "GOOD.FNT", "-o", "adir"}, "adir: cannot be written: not a regular file"},
-        {{"to-hershey", "GOOD.FNT", "-o", "/dev/full"}, "/dev/full: cannot be written: not a regular file"},
-        {{"dump", "GOOD.FNT", "-o", long_name}, "cannot be written: the name is too long"},
-        {{"render", "GOOD.FNT", "-o", "nofolder/s.png"}, "nofolder/s.png: cannot be written: the folder does not exist"},
-        {{"dump", "GOOD.FNT", "-o", "LOCKED.TXT"}, "LOCKED.TXT: cannot be written: the file is read-only"},
+    const tt::ToolCase cases[] = {
+        {{"dump", "GOOD.FNT", "-o", "nofolder/out.txt"}, 2, "nofolder/out.txt: cannot be written: the folder does not exist"},
+        {{"dump", "GOOD.FNT", "-o", "NOTES.TXT/out.txt"}, 2, "cannot be written: the folder does not exist"},
+        {{"dump", "GOOD.FNT", "-o", "adir"}, 2, "adir: cannot be written: not a regular file"},
+        {{"to-hershey", "GOOD.FNT", "-o", "/dev/full"}, 2, "/dev/full: cannot be written: not a regular file"},
+        {{"dump", "GOOD.FNT", "-o", long_name}, 2, "cannot be written: the name is too long"},
+        {{"render", "GOOD.FNT", "-o", "nofolder/s.png"}, 2, "nofolder/s.png: cannot be written: the folder does not exist"},
+        {{"dump", "GOOD.FNT", "-o", "LOCKED.TXT"}, 2, "LOCKED.TXT: cannot be written: the file is read-only"},
     };
     ts::write_text(dir.file("LOCKED.TXT"), "kept\n");
     fs::permissions(dir.file("LOCKED.TXT"), fs::perms::owner_read | fs::perms::group_read);
-    for (const Case& c : cases) {
-        const ts::RunResult r = run(c.args);
-        EXPECT_EQ(r.exit_status, 2) << line_of(c) << r.stderr_text;
-        EXPECT_NE(r.stderr_text.find(c.err), std::string::npos) << line_of(c) << r.stderr_text;
-    }
+    tt::expect_cases([this](const auto& args) { return run(args); }, std::span(cases));
     EXPECT_TRUE(fs::is_directory(dir.file("adir")));
     EXPECT_EQ(text_of("LOCKED.TXT"), "kept\n");
 }
@@ -149,15 +131,11 @@ TEST_F(FilesTest, AFullOrReadOnlyDiskSaysSo) {
     const SmallDisk read_only(dir.file("ro"), "size=4k");
     ASSERT_EQ(read_only.error, 0);
     ASSERT_EQ(mount("tmpfs", read_only.at.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=4k"), 0);
-    const Case cases[] = {
-        {{"dump", "GOOD.FNT", "-o", "full/out.txt"}, "full/out.txt: cannot be written: no space left on the device"},
-        {{"dump", "GOOD.FNT", "-o", "ro/out.txt"}, "ro/out.txt: cannot be written: permission denied"},
+    const tt::ToolCase cases[] = {
+        {{"dump", "GOOD.FNT", "-o", "full/out.txt"}, 2, "full/out.txt: cannot be written: no space left on the device"},
+        {{"dump", "GOOD.FNT", "-o", "ro/out.txt"}, 2, "ro/out.txt: cannot be written: permission denied"},
     };
-    for (const Case& c : cases) {
-        const ts::RunResult r = run(c.args);
-        EXPECT_EQ(r.exit_status, 2) << line_of(c) << r.stderr_text;
-        EXPECT_NE(r.stderr_text.find(c.err), std::string::npos) << line_of(c) << r.stderr_text;
-    }
+    tt::expect_cases([this](const auto& args) { return run(args); }, std::span(cases));
 }
 
 TEST_F(FilesTest, TheOutputMayNotBeTheInputUnderAnyName) {
@@ -165,25 +143,17 @@ TEST_F(FilesTest, TheOutputMayNotBeTheInputUnderAnyName) {
     fs::create_symlink("f.jhf", dir.file("link.jhf"));
     ASSERT_EQ(run({"dump", "GOOD.FNT", "-o", "good.txt"}).exit_status, 0);
     const std::string dumped = text_of("good.txt");
-    const Case cases[] = {
-        {{"dump", "GOOD.FNT", "-o", "GOOD.FNT"}, "GOOD.FNT: is an input of this command"},
-        {{"to-hershey", "GOOD.FNT", "-o", "./GOOD.FNT"}, "./GOOD.FNT: is an input"},
-        {{"to-hershey", "GOOD.FNT", "-o", "HARD.FNT"}, "HARD.FNT: is an input"},
-        {{"dump", "GOOD.FNT", "-o", "adir/../soft.fnt"}, "adir/../soft.fnt: is an input"},
-        {{"render", "soft.fnt", "-o", "GOOD.FNT.svg"}, ""},   // another file: written
-        {{"render", "GOOD.FNT", "-o", "HARD.FNT"}, "must end in .png or .svg"},
-        {{"from-hershey", "f.jhf", "-o", "link.jhf"}, "link.jhf: is an input"},
-        {{"build", "good.txt", "-o", "good.txt"}, "good.txt: is an input"},
+    const tt::ToolCase cases[] = {
+        {{"dump", "GOOD.FNT", "-o", "GOOD.FNT"}, 2, "GOOD.FNT: is an input of this command"},
+        {{"to-hershey", "GOOD.FNT", "-o", "./GOOD.FNT"}, 2, "./GOOD.FNT: is an input"},
+        {{"to-hershey", "GOOD.FNT", "-o", "HARD.FNT"}, 2, "HARD.FNT: is an input"},
+        {{"dump", "GOOD.FNT", "-o", "adir/../soft.fnt"}, 2, "adir/../soft.fnt: is an input"},
+        {{"render", "soft.fnt", "-o", "GOOD.FNT.svg"}, 0, ""},   // another file: written
+        {{"render", "GOOD.FNT", "-o", "HARD.FNT"}, 2, "must end in .png or .svg"},
+        {{"from-hershey", "f.jhf", "-o", "link.jhf"}, 2, "link.jhf: is an input"},
+        {{"build", "good.txt", "-o", "good.txt"}, 2, "good.txt: is an input"},
     };
-    for (const Case& c : cases) {
-        const ts::RunResult r = run(c.args);
-        if (!*c.err) {
-            EXPECT_EQ(r.exit_status, 0) << line_of(c) << r.stderr_text;
-            continue;
-        }
-        EXPECT_EQ(r.exit_status, 2) << line_of(c) << r.stderr_text;
-        EXPECT_NE(r.stderr_text.find(c.err), std::string::npos) << line_of(c) << r.stderr_text;
-    }
+    tt::expect_cases([this](const auto& args) { return run(args); }, std::span(cases));
     EXPECT_EQ(ts::read_bytes(dir.file("GOOD.FNT")), tt::three_symbols());
     EXPECT_EQ(text_of("f.jhf"), jhf_of(3));
     EXPECT_EQ(text_of("good.txt"), dumped);
@@ -197,16 +167,12 @@ TEST_F(FilesTest, InputsOverTheSizeLimitAreRefusedNotCut) {
     }
     ts::write_text(dir.file("limit.jhf"), jhf_of(1));
     fs::resize_file(dir.file("limit.jhf"), LIMIT);   // fits: the reader then finds the zeros
-    const Case cases[] = {
-        {{"build", "huge.txt", "-o", "X.FNT"}, "huge.txt: 16777217 bytes, more than the 16777216 the tool reads"},
-        {{"from-hershey", "huge.jhf", "-o", "X.FNT"}, "huge.jhf: 16777217 bytes, more than the 16777216"},
-        {{"from-hershey", "limit.jhf", "-o", "X.FNT"}, "limit.jhf:2:1:"},
+    const tt::ToolCase cases[] = {
+        {{"build", "huge.txt", "-o", "X.FNT"}, 2, "huge.txt: 16777217 bytes, more than the 16777216 the tool reads"},
+        {{"from-hershey", "huge.jhf", "-o", "X.FNT"}, 2, "huge.jhf: 16777217 bytes, more than the 16777216"},
+        {{"from-hershey", "limit.jhf", "-o", "X.FNT"}, 2, "limit.jhf:2:1:"},
     };
-    for (const Case& c : cases) {
-        const ts::RunResult r = run(c.args);
-        EXPECT_EQ(r.exit_status, 2) << line_of(c) << r.stderr_text;
-        EXPECT_NE(r.stderr_text.find(c.err), std::string::npos) << line_of(c) << r.stderr_text;
-    }
+    tt::expect_cases([this](const auto& args) { return run(args); }, std::span(cases));
     EXPECT_FALSE(fs::exists(dir.file("X.FNT")));
 }
 
@@ -215,12 +181,7 @@ TEST_F(FilesTest, GlyphsBeyondTheCodesAreRefusedWithWaysToFit) {
     ts::write_text(dir.file("g300.jhf"), jhf_of(300));
     ts::write_bytes(dir.file("FULL.FNT"), full_font());
     ASSERT_EQ(run({"to-hershey", "FULL.FNT", "-o", "full.jhf"}).exit_status, 0);
-    struct Row {
-        std::vector<std::string> args;
-        int exit;
-        const char* err;
-    };
-    const Row rows[] = {
+    const tt::ToolCase rows[] = {
         {{"from-hershey", "g225.jhf", "-o", "A.FNT"},
          2,
          "g225.jhf: refused: 225 glyphs; from code 32 to 255 a font holds 224; take part of the file with "
@@ -235,14 +196,13 @@ TEST_F(FilesTest, GlyphsBeyondTheCodesAreRefusedWithWaysToFit) {
         {{"from-hershey", "g225.jhf", "-o", "B.FNT", "--first-code", "31"}, 0, "B.FNT: 225 glyphs"},
         {{"from-hershey", "full.jhf", "-o", "C.FNT", "--first-code", "1"}, 0, "C.FNT: 255 glyphs"},
     };
-    for (const Row& c : rows) {
-        std::string line;
-        for (const auto& a : c.args) line += a + " ";
-        const ts::RunResult r = run(c.args);
-        EXPECT_EQ(r.exit_status, c.exit) << line << r.stderr_text;
-        EXPECT_NE(r.stderr_text.find(c.err), std::string::npos) << line << r.stderr_text;
-        EXPECT_EQ(r.stderr_text.find(PROMPT), std::string::npos) << line << r.stderr_text;
-    }
+    tt::expect_cases(
+        [this](const auto& args) {
+            const ts::RunResult r = run(args);
+            EXPECT_EQ(r.stderr_text.find(PROMPT), std::string::npos) << tt::command_line(args) << r.stderr_text;
+            return r;
+        },
+        std::span(rows));
     ASSERT_EQ(run({"to-hershey", "C.FNT", "-o", "again.jhf"}).exit_status, 0);
     EXPECT_EQ(text_of("again.jhf"), text_of("full.jhf")) << "the full font comes back whole";
     const ts::RunResult dump = run({"dump", "B.FNT"});

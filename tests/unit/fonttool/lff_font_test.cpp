@@ -150,10 +150,9 @@ std::unique_ptr<SymbolFont> three_symbols(int first_code) {
 TEST(LffExport, ScalesToTheCapitalHeightStartsInkAtZeroAndHatchesBlocks) {
     const auto f = three_symbols('F');   // F G H: the H is the block from (1,1) to (4,4)
     std::vector<std::string> notes;
-    const LffFont lff = lff_of_font(*f, "THREE", Encoding::cp437, notes);
-    // Baseline row 8 (the grid's middle) lies above the H's top row 4: the grid's height
-    // above it, 8 rows, becomes 9 units.
-    const double s = 9.0 / 8;
+    const LffFont lff = lff_of_font(*f, "THREE", Encoding::cp437, std::nullopt, notes);
+    // The H, rows 1 to 4, becomes 9 units high; the baseline is the grid's middle row, 8.
+    const double s = 9.0 / 3;
     ASSERT_EQ(lff.glyphs.size(), 3u);
     EXPECT_EQ(lff.glyphs[0].code, U'F');
     EXPECT_EQ(lff.glyphs[0].polylines, (std::vector<LffPolyline>{{{0, -6 * s}, {2 * s, -4 * s}}}));
@@ -173,10 +172,20 @@ TEST(LffExport, ScalesToTheCapitalHeightStartsInkAtZeroAndHatchesBlocks) {
     EXPECT_EQ(line->left, (std::vector<std::optional<int>>{1, 0, 1}));
 }
 
+TEST(LffExport, WithoutAnHTheGridAboveTheBaselineIsTheCapitalHeight) {
+    const auto f = three_symbols('a');
+    std::vector<std::string> notes;
+    const LffFont at_middle = lff_of_font(*f, "THREE", Encoding::cp437, std::nullopt, notes);
+    EXPECT_EQ(at_middle.glyphs[0].polylines[0][0], (LffVertex{0, (2 - 8) * 9.0 / 8, 0}));   // rows 8 to 16
+    const LffFont at_row_2 = lff_of_font(*f, "THREE", Encoding::cp437, 2.0, notes);
+    EXPECT_EQ(at_row_2.glyphs[0].polylines[0][0], (LffVertex{0, 0, 0}));   // rows 2 to 16: 14 rows
+    EXPECT_EQ(at_row_2.glyphs[0].polylines[0][1], (LffVertex{1.28571, 1.28571, 0}));   // six digits
+}
+
 TEST(LffExport, LeavesOutWhatTheCodePageHasNoCharacterFor) {
     const auto f = three_symbols(0x7F - 1);   // 126 to 128 in latin1: only the first has one
     std::vector<std::string> notes;
-    const LffFont lff = lff_of_font(*f, "THREE", Encoding::latin1, notes);
+    const LffFont lff = lff_of_font(*f, "THREE", Encoding::latin1, std::nullopt, notes);
     ASSERT_EQ(lff.glyphs.size(), 1u);
     EXPECT_EQ(lff.glyphs[0].code, U'~');
     ASSERT_EQ(notes.size(), 2u);
@@ -187,7 +196,7 @@ TEST(LffExport, LeavesOutWhatTheCodePageHasNoCharacterFor) {
 TEST(LffExport, TheKorvaLineBringsAFontBackOntoItsGrid) {
     const auto f = three_symbols('a');
     std::vector<std::string> notes;
-    const LffFont lff = lff_of_font(*f, "THREE", Encoding::cp437, notes);
+    const LffFont lff = lff_of_font(*f, "THREE", Encoding::cp437, std::nullopt, notes);
     LffFont read;
     LffNotes read_notes;
     TextError text_error;

@@ -10,21 +10,11 @@ namespace {
 
 using tt::P;
 
-// A, B and C on an 8 x 8 grid: two strokes, a block, a dot.
-tt::Bytes abc_font() {
-    ft::FileLayout l;
-    l.first_code = 'A';
-    l.h_resolution = 8;
-    l.v_resolution = 8;
-    l.lists = {{P(0, 0), P(4, 8), P(8, 0), PEN_UP, P(2, 4), P(6, 4)}, {BLOCK_MARK, P(1, 1), P(5, 7)}, {P(3, 3)}};
-    return ft::build_file(l);
-}
-
 class PlotTest : public ::testing::Test {
 protected:
     std::unique_ptr<SymbolFont> font;
     void SetUp() override {
-        const tt::Bytes image = abc_font();
+        const tt::Bytes image = tt::abc_font();
         font = tt::buffer_of(image);
         expand_font_image(*font, image.size(), "ABC.FNT");
     }

@@ -11,6 +11,7 @@
 #include "font/font_file.h"
 #include "font/point_list.h"
 #include "tests/support/test_support.h"
+#include "tests/unit/fonttool/tool_cases.h"
 #include "tests/unit/fonttool/tool_fixture.h"
 
 namespace {
@@ -19,16 +20,6 @@ namespace fs = std::filesystem;
 using tt::P;
 
 const fs::path FUTURAL = "/usr/share/hershey-fonts/futural.jhf";
-
-// A, B and C on an 8 x 8 grid: two strokes, a block, a dot.
-tt::Bytes abc_font() {
-    ft::FileLayout l;
-    l.first_code = 'A';
-    l.h_resolution = 8;
-    l.v_resolution = 8;
-    l.lists = {{P(0, 0), P(4, 8), P(8, 0), PEN_UP, P(2, 4), P(6, 4)}, {BLOCK_MARK, P(1, 1), P(5, 7)}, {P(3, 3)}};
-    return ft::build_file(l);
-}
 
 // A drawn segment in micrometres, from and to; a dot goes from its point to itself.
 using Segment = std::array<long, 4>;
@@ -129,7 +120,7 @@ std::multiset<Segment> font_segments(const SymbolFont& f, const std::string& tex
 class TextTest : public ::testing::Test {
 protected:
     ts::TempDir dir;
-    void SetUp() override { ts::write_bytes(dir.file("ABC.FNT"), abc_font()); }
+    void SetUp() override { ts::write_bytes(dir.file("ABC.FNT"), tt::abc_font()); }
     ts::RunResult run(const std::vector<std::string>& args) {
         return ts::run_program(dir, KORVA_FONT_BINARY, args);
     }
@@ -146,12 +137,7 @@ protected:
 };
 
 TEST_F(TextTest, RefusalsAndMessages) {
-    struct Case {
-        std::vector<std::string> args;
-        int exit;
-        const char* err;
-    };
-    const Case cases[] = {
+    const tt::ToolCase cases[] = {
         {{"text", "ABC.FNT", "AB"}, 2, "give a font file, the text and -o OUT"},
         {{"text", "ABC.FNT", "-o", "x.svg"}, 2, "give a font file, the text and -o OUT"},
         {{"text", "ABC.FNT", "AB", "-o", "x.pdf"}, 2, "must end in .svg, .hpgl, .plt, .gcode, .nc or .ngc"},
@@ -165,16 +151,15 @@ TEST_F(TextTest, RefusalsAndMessages) {
         {{"text", "ABC.FNT", "A", "-o", "x.svg", "--encoding", "koi8"}, 2, "--encoding takes cp437 or latin1"},
         {{"text", "ABC.FNT", "A B", "-o", "x.svg"}, 0, ""},   // a space the font lacks: a word space
     };
-    for (const Case& c : cases) {
-        std::string line;
-        for (const auto& a : c.args) line += a + " ";
-        const ts::RunResult r = run(c.args);
-        EXPECT_EQ(r.exit_status, c.exit) << line << r.stderr_text;
-        EXPECT_NE(r.stderr_text.find(c.err), std::string::npos) << line << r.stderr_text;
-        if (c.exit != 0) {
-            EXPECT_FALSE(fs::exists(dir.file("x.svg"))) << line;
-        }
-    }
+    tt::expect_cases(
+        [this](const auto& args) {
+            const ts::RunResult r = run(args);
+            if (r.exit_status != 0) {
+                EXPECT_FALSE(fs::exists(dir.file("x.svg"))) << tt::command_line(args) << ": a refusal writes nothing";
+            }
+            return r;
+        },
+        std::span(cases));
 }
 
 TEST_F(TextTest, SvgHasAPathALineInMillimetres) {

@@ -62,4 +62,14 @@ inline Bytes three_symbols() {
     return ft::build_file(l);
 }
 
+// A, B and C on an 8 x 8 grid: two strokes, a block, a dot.
+inline Bytes abc_font() {
+    ft::FileLayout l;
+    l.first_code = 'A';
+    l.h_resolution = 8;
+    l.v_resolution = 8;
+    l.lists = {{P(0, 0), P(4, 8), P(8, 0), PEN_UP, P(2, 4), P(6, 4)}, {BLOCK_MARK, P(1, 1), P(5, 7)}, {P(3, 3)}};
+    return ft::build_file(l);
+}
+
 }  // namespace tt
