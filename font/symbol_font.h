@@ -161,6 +161,9 @@ struct FontState {
     std::uint16_t paste_length = 0;
     bool font_modified = false;
     std::string current_font_path;
+    // False while current_font_path names a file the font was not read from (one named
+    // on the command line that could not be read): saving there asks first.
+    bool current_path_is_own = true;
 };
 inline FontState& font_state() { return Installed<FontState>::get(); }
 

@@ -79,6 +79,7 @@ int start_up(int argc, char** argv) {
         // The argument always names a .FNT file; of case twins, the user picks one.
         const host::Spelling given = font_file_path(argv[1]);
         font_state().current_font_path = given.path;
+        font_state().current_path_is_own = false;   // until the load takes the file in
         if (given.ambiguous) report_error(TAG_LIFECYCLE, LINE_CASE_TWINS);
         else load_font(font_state().current_font_path.c_str(), font_state().current, font_state().second);
     }
