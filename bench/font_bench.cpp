@@ -81,8 +81,8 @@ void BM_LoadFont(benchmark::State& state) {
     save_font(path, f);
     const bool rebuild = state.range(0) == 1;
     for (auto _ : state) {
-        const int result = rebuild ? load_font(path.c_str(), font_state.current, font_state.second)
-                                   : load_font(path.c_str(), font_state.second, nullptr);
+        const int result = rebuild ? load_font(path.c_str(), font_state().current, font_state().second)
+                                   : load_font(path.c_str(), font_state().second, nullptr);
         if (result != LOAD_OK) state.SkipWithError("load failed");
     }
     std::filesystem::remove(path);

@@ -78,7 +78,7 @@ void draw_canvas(int mode, int symbol_index) {
         draw_grid_dots(grid);
     }
 
-    const CanvasGeometry& g = canvas_geometry;
+    const CanvasGeometry& g = canvas_geometry();
     const int code = (get_u8(font, hdr::FIRST_CODE) + symbol_index) & 0xFF;
     gk::char_size(grid.w * g.cell_w, grid.h * g.cell_h);
     gk::move_to(g.origin_x + grid.w * g.cell_w / 2, g.origin_y + grid.h * g.cell_h / 2);

@@ -8,7 +8,7 @@
 // The canvas laid out for the edited symbol's grid (the editor context's): every
 // drawing and every mapping between nodes and pixels reads it; only lay_out_canvas
 // sets it.
-inline CanvasGeometry& canvas_geometry = editor_context().canvas;
+inline CanvasGeometry& canvas_geometry() { return editor_context().canvas; }
 CanvasGeometry compute_canvas_geometry(int w, int h);
 // Lays the canvas out for the current font's grid, as the editor does when it opens on
 // a symbol (the grid stays the same while a symbol is edited).

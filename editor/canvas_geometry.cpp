@@ -35,15 +35,15 @@ CanvasGrid current_canvas_grid() {
 
 void lay_out_canvas() {
     const CanvasGrid grid = current_canvas_grid();
-    canvas_geometry = compute_canvas_geometry(grid.w, grid.h);
+    canvas_geometry() = compute_canvas_geometry(grid.w, grid.h);
 }
 
-int node_screen_x(int x) { return canvas_geometry.origin_x + x * canvas_geometry.cell_w; }
-int node_screen_y(int y) { return canvas_geometry.origin_y + y * canvas_geometry.cell_h; }
+int node_screen_x(int x) { return canvas_geometry().origin_x + x * canvas_geometry().cell_w; }
+int node_screen_y(int y) { return canvas_geometry().origin_y + y * canvas_geometry().cell_h; }
 
 int snap_to_grid(int sx, int sy, GridPoint& node) {
     const CanvasGrid grid = current_canvas_grid();
-    const CanvasGeometry& g = canvas_geometry;
+    const CanvasGeometry& g = canvas_geometry();
     const int cell_w = std::max(g.cell_w, 1);
     const int cell_h = std::max(g.cell_h, 1);
 

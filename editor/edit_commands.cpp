@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "editor/edit_symbol.h"
+#include "editor/editor_context.h"
 #include "editor/tool_step.h"
 #include "font/reported_edits.h"
 #include "font/symbol_font.h"
@@ -28,19 +29,11 @@ std::span<std::uint8_t> working_copy(SymbolFont& font, int index) {
     return scratch;
 }
 
-// The edit under way: where its working copy lies in the current font, and what its
-// symbol's entry held before.
-struct OpenEdit {
-    int index = 0;
-    bool is_new = false;
-    std::uint16_t stored_entry = 0;
-    std::size_t at = 0;
-};
-std::optional<OpenEdit> open_edit;
+std::optional<OpenEdit>& open_edit() { return editor_context().open_edit; }
 
 struct EditOpened {
-    explicit EditOpened(const OpenEdit& e) { open_edit = e; }
-    ~EditOpened() { open_edit.reset(); }
+    explicit EditOpened(const OpenEdit& e) { open_edit() = e; }
+    ~EditOpened() { open_edit().reset(); }
     EditOpened(const EditOpened&) = delete;
     EditOpened& operator=(const EditOpened&) = delete;
 };
@@ -54,23 +47,23 @@ std::span<const std::uint8_t> working_list(const SymbolFont& font, const OpenEdi
 }  // namespace
 
 bool edit_unsaved() {
-    if (!open_edit) return false;
+    if (!open_edit()) return false;
     const SymbolFont& font = current_font();
-    const auto working = working_list(font, *open_edit);
-    const auto stored = list_at(font, data_start(font) + open_edit->stored_entry);
+    const auto working = working_list(font, *open_edit());
+    const auto stored = list_at(font, data_start(font) + open_edit()->stored_entry);
     return !std::equal(working.begin(), working.end(), stored.begin(), stored.begin() + point_list_bytes(stored));
 }
 
 // As Accept stores it, without reports: the run is ending, and the symbol the copy
 // gives up must not reach the user's paste buffer.
 void accept_edit_into(SymbolFont& font) {
-    if (!open_edit) return;
-    const auto list = working_list(font, *open_edit);
+    if (!open_edit()) return;
+    const auto list = working_list(font, *open_edit());
     if (list.empty()) return;
-    const int index = open_edit->index;
-    set_offset_entry(font, index, open_edit->stored_entry);
+    const int index = open_edit()->index;
+    set_offset_entry(font, index, open_edit()->stored_entry);
     FontState not_kept;
-    if (open_edit->is_new) remove_placeholder_symbol(font, index);
+    if (open_edit()->is_new) remove_placeholder_symbol(font, index);
     else delete_symbol(font, index, not_kept);
     insert_symbol(font, list.data(), list.size(), index);
 }
@@ -101,7 +94,7 @@ int edit_symbol_slot(int is_new, int index) {
     } else if (is_new) {
         remove_placeholder_symbol(font, index);
     }
-    if (r == 0) font_state.font_modified = true;
+    if (r == 0) font_state().font_modified = true;
     draw_symbol_table(TABLE_FULL);
     return r;
 }

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 
+#include "platform/installed_context.h"
 #include "transform/point_words.h"
 
 struct CanvasGeometry {
@@ -30,9 +32,20 @@ struct HistoryStates {
     std::size_t bytes = 0;
 };
 
+// The edit under way: where its working copy lies in the current font, and what its
+// symbol's entry held before.
+struct OpenEdit {
+    int index = 0;
+    bool is_new = false;
+    std::uint16_t stored_entry = 0;
+    std::size_t at = 0;
+};
+
 struct EditorContext {
     CanvasGeometry canvas;
     UndoCopy undo;
     HistoryStates history;
+    std::optional<OpenEdit> open_edit;
 };
-EditorContext& editor_context();
+// Installed by the shell.
+inline EditorContext& editor_context() { return Installed<EditorContext>::get(); }

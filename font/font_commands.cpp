@@ -35,7 +35,7 @@ void swap_command() {
         const std::uint16_t entry_a = offset_entry(font, a);
         set_offset_entry(font, a, offset_entry(font, b));
         set_offset_entry(font, b, entry_a);
-        font_state.font_modified = true;
+        font_state().font_modified = true;
     }
     redraw_symbol(a, colours.symbol_colour);
     redraw_symbol(b, colours.symbol_colour);
@@ -51,11 +51,11 @@ void copy_command() {
         const auto source = symbol_list(font, s);
         if (source.empty() || insert_reported(font, source.data(), source.size(), d) != INSERT_DONE) {
             // Put the overwritten destination back from the paste buffer.
-            if (font_state.paste)
-                insert_reported(font, font_state.paste.get(), font_state.paste_length, d);
+            if (font_state().paste)
+                insert_reported(font, font_state().paste.get(), font_state().paste_length, d);
         }
         if (d <= s) ++s;
-        font_state.font_modified = true;
+        font_state().font_modified = true;
     }
     redraw_symbol(s, colours.symbol_colour);
     redraw_symbol(d, colours.symbol_colour);
@@ -65,15 +65,15 @@ void delete_command() {
     const int i = select_symbol(PROMPT_DELETE);
     if (i < 0) return;
     delete_reported(current_font(), i);
-    font_state.font_modified = true;
+    font_state().font_modified = true;
     draw_symbol_table(TABLE_FULL);
 }
 
 void paste_command() {
     const int i = symbol_count(current_font()) <= 1 ? 0 : select_symbol(PROMPT_PASTE);
-    if (i < 0 || !font_state.paste || font_state.paste_length == 0) return;
-    if (insert_reported(current_font(), font_state.paste.get(), font_state.paste_length, i) == INSERT_DONE) {
-        font_state.font_modified = true;
+    if (i < 0 || !font_state().paste || font_state().paste_length == 0) return;
+    if (insert_reported(current_font(), font_state().paste.get(), font_state().paste_length, i) == INSERT_DONE) {
+        font_state().font_modified = true;
         draw_symbol_table(TABLE_FULL);
     }
 }

@@ -17,7 +17,10 @@ int load_font(const char* path, SymbolFont* target, SymbolFont* backup) {
     }
     const FontRead read = read_font_file(file, *target, backup);
     if (read.problem) report_error(read.problem.tag, read.problem.line);
-    if (read.taken) font_state.current_font_path = file;
+    if (read.taken) {
+        font_state().current_font_path = file;
+        font_state().current_path_is_own = true;
+    }
     return read.result;
 }
 

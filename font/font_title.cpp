@@ -17,5 +17,5 @@ std::string font_title(const std::string& font_path, bool modified) {
 }
 
 void show_font_title(bool symbol_changed) {
-    backend::set_title(font_title(font_state.current_font_path, font_state.font_modified || symbol_changed));
+    backend::set_title(font_title(font_state().current_font_path, font_state().font_modified || symbol_changed));
 }

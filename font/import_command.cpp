@@ -74,7 +74,7 @@ void append_marked(const SymbolFont& from, const ImportMarks& marks) {
         const int n = symbol_count(to);
         if (list.empty() || insert_reported(to, list.data(), list.size(), n) != INSERT_DONE) break;
         rescale_symbol(to, n, h_resolution(from), v_resolution(from), h_resolution(to), v_resolution(to));
-        font_state.font_modified = true;
+        font_state().font_modified = true;
         if (n + 1 >= MAX_SYMBOLS) {
             report_error(TAG_IMPORT, LINE_FONT_FULL);
             break;
@@ -117,11 +117,11 @@ void import_command() {
     draw_symbol_table(TABLE_CLEAR);
     // The reader records the path it read; it stays the current font's own, so that
     // Save font still offers the file the current font came from.
-    const std::string kept_path = font_state.current_font_path;
-    const int read = load_font(nullptr, font_state.second, nullptr);
-    font_state.current_font_path = kept_path;
+    const std::string kept_path = font_state().current_font_path;
+    const int read = load_font(nullptr, font_state().second, nullptr);
+    font_state().current_font_path = kept_path;
     if (read == LOAD_OK) {
-        SymbolFont& from = *font_state.second;
+        SymbolFont& from = *font_state().second;
         ImportMarks marks{};
         int marked = MARK_QUIT;
         {

@@ -14,4 +14,4 @@ int insert_reported(SymbolFont& f, const std::uint8_t* points, std::size_t lengt
     return result;
 }
 
-void delete_reported(SymbolFont& f, int index) { report(delete_refusal(delete_symbol(f, index, font_state))); }
+void delete_reported(SymbolFont& f, int index) { report(delete_refusal(delete_symbol(f, index, font_state()))); }

@@ -74,7 +74,7 @@ int resolution_command() {
     const int new_h = resolution_for_answer(h_points, old_h), new_v = resolution_for_answer(v_points, old_v);
     if (new_h == old_h && new_v == old_v) return 0;
     rescale_font(f, new_h, new_v);
-    font_state.font_modified = true;
+    font_state().font_modified = true;
     draw_symbol_table(TABLE_FULL);
     return 1;
 }

@@ -15,14 +15,16 @@ constexpr int PATH_FIELD_LENGTH = 260;
 // Any file but the font's own (the one it was loaded from or last saved to) is
 // replaced only when the user says so.
 bool may_replace(const std::string& path) {
-    return host::entry_kind(path) != host::EntryKind::FILE || host::same_file(path, font_state.current_font_path) ||
+    const FontState& state = font_state();
+    return host::entry_kind(path) != host::EntryKind::FILE ||
+           (state.current_path_is_own && host::same_file(path, state.current_font_path)) ||
            warning_confirmed("A file of that name already exists.", "Replace it ?");
 }
 
 }  // namespace
 
 void save_font_command() {
-    std::string entry = font_state.current_font_path;
+    std::string entry = font_state().current_font_path;
     if (prompt_text("Filename for Font File", entry, PATH_FIELD_LENGTH) != 0) return;
     std::string base;
     path_parts(PATH_SPLIT, entry, nullptr, nullptr, &base, nullptr);
@@ -39,7 +41,8 @@ void save_font_command() {
     }
     if (!may_replace(target.path)) return;
     if (save_font(target.path, current_font()) == host::ERR_NONE) {
-        font_state.font_modified = false;
-        font_state.current_font_path = target.path;
+        font_state().font_modified = false;
+        font_state().current_font_path = target.path;
+        font_state().current_path_is_own = true;
     }
 }

@@ -23,8 +23,8 @@ bool self_check_on() {
 }  // namespace
 
 void self_check_after(const char* command) {
-    if (!self_check_on() || !font_state.current) return;
-    if (std::string problem = first_broken_invariant(*font_state.current); !problem.empty()) end_on(command, problem);
+    if (!self_check_on() || !font_state().current) return;
+    if (std::string problem = first_broken_invariant(*font_state().current); !problem.empty()) end_on(command, problem);
 }
 
 // While a symbol is edited its entry points at the working copy past the area, so the
@@ -32,9 +32,9 @@ void self_check_after(const char* command) {
 // working list is checked, and that it lies past the area where no change can reach
 // the font.
 void self_check_after(const char* command, std::span<const std::uint8_t> list, int count) {
-    if (!self_check_on() || !font_state.current) return;
+    if (!self_check_on() || !font_state().current) return;
     std::string problem = first_broken_list_invariant(list, count);
-    const SymbolFont& f = *font_state.current;
+    const SymbolFont& f = *font_state().current;
     const std::uint8_t* const area_end = f.bytes.data() + std::min(used_size(f), FONT_BUFFER_SIZE);
     if (problem.empty() && (list.data() < area_end || list.data() + list.size() > f.bytes.data() + FONT_BUFFER_SIZE))
         problem = "working list not in the scratch area";

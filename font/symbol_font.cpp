@@ -6,8 +6,6 @@
 #include <new>
 
 
-FontState font_state;
-
 namespace {
 
 constexpr const char* WRITER_ID_TEXT = "Korva Symbol Editor 1.01";
@@ -151,17 +149,17 @@ MessageKey delete_refusal(int result) {
 }
 
 bool allocate_font_buffers() {
-    font_state.current_storage.reset(new (std::nothrow) SymbolFont);
-    font_state.second_storage.reset(new (std::nothrow) SymbolFont);
-    font_state.current = font_state.current_storage.get();
-    font_state.second = font_state.second_storage.get();
-    return font_state.current && font_state.second;
+    font_state().current_storage.reset(new (std::nothrow) SymbolFont);
+    font_state().second_storage.reset(new (std::nothrow) SymbolFont);
+    font_state().current = font_state().current_storage.get();
+    font_state().second = font_state().second_storage.get();
+    return font_state().current && font_state().second;
 }
 
 void free_font_buffers() {
-    font_state.current = nullptr;
-    font_state.second = nullptr;
-    font_state.current_storage.reset();
-    font_state.second_storage.reset();
-    font_state.paste.reset();
+    font_state().current = nullptr;
+    font_state().second = nullptr;
+    font_state().current_storage.reset();
+    font_state().second_storage.reset();
+    font_state().paste.reset();
 }

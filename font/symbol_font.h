@@ -11,6 +11,8 @@
 #include <span>
 #include <string>
 
+#include "platform/installed_context.h"
+
 constexpr std::size_t FONT_BUFFER_SIZE = 32000;
 constexpr int MAX_SYMBOLS = 255;
 constexpr std::size_t HEADER_SIZE = 256;
@@ -148,7 +150,8 @@ void rescale_symbol(SymbolFont& f, int index, int old_h, int old_v, int new_h, i
 // fields that follow from it.
 void rescale_font(SymbolFont& f, int new_h, int new_v);
 
-// Program-wide state of the font subsystem.
+// Program-wide state of the font subsystem, in one context: the shell owns it and
+// installs it.
 struct FontState {
     std::unique_ptr<SymbolFont> current_storage;   // the buffer allocated at start-up
     std::unique_ptr<SymbolFont> second_storage;
@@ -158,10 +161,13 @@ struct FontState {
     std::uint16_t paste_length = 0;
     bool font_modified = false;
     std::string current_font_path;
+    // False while current_font_path names a file the font was not read from (one named
+    // on the command line that could not be read): saving there asks first.
+    bool current_path_is_own = true;
 };
-extern FontState font_state;
+inline FontState& font_state() { return Installed<FontState>::get(); }
 
-inline SymbolFont& current_font() { return *font_state.current; }
+inline SymbolFont& current_font() { return *font_state().current; }
 
 // Allocates both buffers (false when either fails) and frees them with the paste buffer.
 bool allocate_font_buffers();

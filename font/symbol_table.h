@@ -2,6 +2,7 @@
 #pragma once
 
 #include "font/symbol_font.h"
+#include "platform/installed_context.h"
 #include "ui/menu_bar.h"
 
 constexpr int TABLE_CLEAR = -1;
@@ -24,13 +25,13 @@ struct TableGeometry {
 };
 TableGeometry table_geometry(int symbol_count);
 
-// What the table view keeps from one command to the next.
+// What the table view keeps from one command to the next, installed by the shell.
 struct TableView {
     const SymbolFont* shown = nullptr;   // a TableShows's font; null: the current font
     int select_cursor = 0;               // select_symbol's
     int import_cursor = 0;               // the import marking's
 };
-TableView& table_view();
+inline TableView& table_view() { return Installed<TableView>::get(); }
 
 // The font the table shows: the current font, or the one a TableShows names for its
 // lifetime (the import's source while its symbols are marked).

@@ -18,11 +18,6 @@ TableGeometry table_geometry(int symbol_count) {
     return {columns, TABLE_WIDTH / columns, TABLE_HEIGHT / columns};
 }
 
-TableView& table_view() {
-    static TableView view;
-    return view;
-}
-
 const SymbolFont& shown_font() {
     const SymbolFont* shown = table_view().shown;
     return shown ? *shown : current_font();

@@ -137,10 +137,17 @@ bool read_svg_font(std::string_view text, StrokeSource& out, TextError& error) {
     out.units_per_em = units && *units > 0 ? *units : 1000;   // the SVG default
     out.rounded = true;
     const double tolerance = out.units_per_em * SVG_CURVE_TOLERANCE_OF_EM;
+    std::size_t points = 0;
     for (std::size_t i = font + 1; i < end; ++i) {
         if (elements[i].name != "glyph" || elements[i].depth != f.depth + 1) continue;
         StrokeGlyph g;
         if (!glyph_of(elements[i], tolerance, default_advance, g, error)) {
+            locate(text, elements[i].offset, error);
+            return false;
+        }
+        for (const auto& stroke : g.strokes) points += stroke.size();
+        if (points > SVG_FONT_MAX_POINTS) {
+            error.message = "the glyphs hold more than " + std::to_string(SVG_FONT_MAX_POINTS) + " points";
             locate(text, elements[i].offset, error);
             return false;
         }

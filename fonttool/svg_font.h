@@ -15,6 +15,9 @@
 
 // Curves are flattened into lines within this fraction of the em.
 constexpr double SVG_CURVE_TOLERANCE_OF_EM = 0.001;
+// Far more points than a font holds (about 16,000), so that no file makes the reader
+// hold more than a few megabytes of them, however its curves are flattened.
+constexpr std::size_t SVG_FONT_MAX_POINTS = 400000;
 
 // The first font of the document, each glyph's subpaths as strokes (a closed one ends
 // where it started). A glyph whose unicode is not one character gets code 0. false

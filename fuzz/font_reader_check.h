@@ -23,12 +23,12 @@ inline std::string exercise(SymbolFont& f) {
         rescale_symbol(f, n - 1, h_resolution(f), v_resolution(f), 3, 200);
         problem = check_after("rescale", f);
         if (problem.empty()) {
-            delete_symbol(f, 0, font_state);
+            delete_symbol(f, 0, font_state());
             problem = check_after("delete", f);
         }
     }
-    if (problem.empty() && font_state.paste) {
-        insert_symbol(f, font_state.paste.get(), font_state.paste_length, symbol_count(f));
+    if (problem.empty() && font_state().paste) {
+        insert_symbol(f, font_state().paste.get(), font_state().paste_length, symbol_count(f));
         problem = check_after("insert", f);
     }
     return problem;
@@ -36,8 +36,8 @@ inline std::string exercise(SymbolFont& f) {
 
 // Empty when every invariant held; the buffers must be allocated.
 inline std::string check_font_file(const std::string& path) {
-    SymbolFont& current = *font_state.current;
-    SymbolFont& second = *font_state.second;
+    SymbolFont& current = *font_state().current;
+    SymbolFont& second = *font_state().second;
     new_font(current);
     const std::uint8_t mark[] = {1, 2, 3, 4, 0xFF, 0xFF};
     insert_symbol(current, mark, sizeof mark, 0);

@@ -9,6 +9,11 @@
 #include <string>
 
 #include "fuzz/font_reader_check.h"
+#include "shell/program_contexts.h"
+
+namespace {
+ProgramContexts contexts;   // the current font's buffers live in its font state
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The reader takes a path, so each input goes through one file, removed at exit.

@@ -6,9 +6,8 @@
 #include <memory>
 #include <string_view>
 
-#include "font/font_file.h"
-#include "fonttool/font_findings.h"
 #include "fonttool/hershey_font.h"
+#include "fuzz/converted_font_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<HersheyGlyph> glyphs;
@@ -25,12 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const auto font = std::make_unique<SymbolFont>();
     HersheyReport report;
     if (!font_of_glyphs(glyphs, std::nullopt, *font, report, problem)) return 0;
-    const std::vector<std::uint8_t> file = font_file_image(*font);
-    auto image = std::make_unique<SymbolFont>();
-    std::copy(file.begin(), file.end(), image->bytes.begin());
-    if (check_font_image(*image, file.size(), true).result != LOAD_OK || !font_findings(file).empty())
-        std::abort();
-    expand_font_image(*image, file.size(), "FUZZ.FNT");
+    const auto image = loaded_or_abort(*font);
     std::vector<std::string> notes;
     if (glyphs_of_font(*image, notes).size() != glyphs.size() || !notes.empty()) std::abort();
     return 0;

@@ -1,7 +1,8 @@
 // libFuzzer target for the LibreCAD font reader. A font that reads is written and read
 // back to the same header and glyphs, with nothing to note; a refusal names its line
-// and column. Its glyphs, drawn as LibreCAD draws them, make a font the editor's reader
-// accepts and check finds clean, or are refused.
+// and column. Its glyphs, drawn as LibreCAD draws them (on the grid of a Korva line
+// where it has one), make a font the editor's reader accepts and check finds clean, or
+// are refused.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "font/font_file.h"
 #include "fonttool/font_findings.h"
 #include "fonttool/lff.h"
+#include "fonttool/lff_font.h"
 #include "fonttool/lff_glyphs.h"
 
 namespace {
@@ -46,7 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!stroke_source_of(font, source, drawn, problem)) return 0;
     static const auto symbols = std::make_unique<SymbolFont>();
     ImportReport report;
-    if (!font_of_strokes(source, {}, *symbols, report, problem)) return 0;
+    ImportOptions options;
+    if (const auto line = korva_line_of(lff_header_value(font, KORVA_LINE_KEY)))
+        place_on_korva_grid(*line, source, options);
+    if (!font_of_strokes(source, options, *symbols, report, problem)) return 0;
     const std::vector<std::uint8_t> file = font_file_image(*symbols);
     auto image = std::make_unique<SymbolFont>();
     std::copy(file.begin(), file.end(), image->bytes.begin());

@@ -7,9 +7,8 @@
 #include <memory>
 #include <string_view>
 
-#include "font/font_file.h"
-#include "fonttool/font_findings.h"
 #include "fonttool/svg_font.h"
+#include "fuzz/converted_font_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     StrokeSource source;
@@ -25,12 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (problem.empty()) std::abort();
         return 0;
     }
-    const std::vector<std::uint8_t> file = font_file_image(*font);
-    auto image = std::make_unique<SymbolFont>();
-    std::copy(file.begin(), file.end(), image->bytes.begin());
-    if (check_font_image(*image, file.size(), true).result != LOAD_OK || !font_findings(file).empty())
-        std::abort();
-    expand_font_image(*image, file.size(), "FUZZ.FNT");
+    const auto image = loaded_or_abort(*font);
     std::vector<std::string> notes;
     StrokeSource back;
     if (!read_svg_font(svg_font_text(*image, DEFAULT_ENCODING, "fuzz", notes), back, error)) std::abort();

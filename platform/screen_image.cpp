@@ -1,6 +1,7 @@
 #include "platform/screen_image.h"
 
 #include "platform/gk.h"
+#include "platform/platform_context.h"
 #include "platform/text_screen.h"
 
 #include <vector>
@@ -9,7 +10,7 @@ namespace screen_image {
 
 View current() {
     if (gk::graphics_active()) return {gk::SCREEN_W, gk::SCREEN_H, gk::framebuffer()};
-    static std::vector<std::uint8_t> text(static_cast<std::size_t>(TEXT_W) * TEXT_H);
+    std::vector<std::uint8_t>& text = platform_context().text_picture;
     tscreen::render(text);
     return {TEXT_W, TEXT_H, text};
 }

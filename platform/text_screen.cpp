@@ -1,6 +1,7 @@
 // The 80 x 25 text screen and its rendering with the built-in font.
 #include "platform/text_screen.h"
 
+#include "platform/platform_context.h"
 #include "platform/text_font.h"
 
 #include <array>
@@ -8,10 +9,7 @@
 namespace tscreen {
 namespace {
 
-std::array<Cell, COLS * ROWS>& screen() {
-    static std::array<Cell, COLS * ROWS> cells{};
-    return cells;
-}
+std::array<Cell, COLS * ROWS>& screen() { return platform_context().text_cells; }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "platform/backend.h"
 #include "platform/devices.h"
 #include "platform/gk.h"
+#include "platform/platform_context.h"
 #include "platform/text_screen.h"
 #include "platform/wk_internal.h"
 
@@ -16,14 +17,9 @@ constexpr int CELL_W = 8;
 constexpr int CELL_H = 16;
 constexpr unsigned CLOCK_WRAP = 60000;
 
-enum class Mode { None, Text, Graphics };
+using Mode = DisplayMode;
 
-struct Display {
-    Mode mode = Mode::None;
-    int width_px = gk::SCREEN_W;
-    bool mouse = false;
-};
-Display display;
+Display& display() { return platform_context().display; }
 
 int default_check(int wait) {
     if (bios::key_check()) return 1;
@@ -36,8 +32,9 @@ int default_check(int wait) {
 
 std::uint16_t default_read(MouseRecord*) { return bios::key_read(); }
 
-CheckHook check_hook = default_check;
-ReadHook read_hook = default_read;
+InputHooks& hooks() { return platform_context().hooks; }
+CheckHook check_hook() { return hooks().check ? hooks().check : default_check; }
+ReadHook read_hook() { return hooks().read ? hooks().read : default_read; }
 
 // Cuts a run of cells to the display area: col and count become the part inside it,
 // skip the number of cells cut off at the left.
@@ -69,27 +66,27 @@ struct GraphicsScope {
 }  // namespace
 
 bool start_text_display() {
-    display.mode = Mode::Text;
+    display().mode = Mode::Text;
     tscreen::clear(0x07);
     return true;
 }
 
 bool start_graphics_display() {
     if (backend::fail_requested(backend::FailStep::Windowing)) return false;
-    display.mode = Mode::Graphics;
-    display.width_px = gk::SCREEN_W;
+    display().mode = Mode::Graphics;
+    display().width_px = gk::SCREEN_W;
     return true;
 }
 
 void stop_display() {
-    if (display.mouse) gk::pointer_hide();
-    display = Display{};
+    if (display().mouse) gk::pointer_hide();
+    display() = Display{};
 }
 
 bool start_mouse() {
     if (backend::fail_requested(backend::FailStep::Mouse)) return false;
-    if (!display.mouse) gk::pointer_show();
-    display.mouse = true;
+    if (!display().mouse) gk::pointer_show();
+    display().mouse = true;
     return true;
 }
 
@@ -97,16 +94,16 @@ bool start_mouse() {
 void configure_graphics() { set_input_hooks(default_check, default_read); }
 
 void set_display_limits(int width_px, int max_x) {
-    display.width_px = std::clamp(std::min(width_px, max_x + 1), CELL_W, gk::SCREEN_W);
+    display().width_px = std::clamp(std::min(width_px, max_x + 1), CELL_W, gk::SCREEN_W);
 }
 
 int display_cols() {
-    return display.mode == Mode::Text ? tscreen::COLS : display.width_px / CELL_W;
+    return display().mode == Mode::Text ? tscreen::COLS : display().width_px / CELL_W;
 }
 
-int display_rows() { return display.mode == Mode::Text ? tscreen::ROWS : gk::SCREEN_H / CELL_H; }
+int display_rows() { return display().mode == Mode::Text ? tscreen::ROWS : gk::SCREEN_H / CELL_H; }
 
-bool graphics_mode() { return display.mode == Mode::Graphics; }
+bool graphics_mode() { return display().mode == Mode::Graphics; }
 
 void display_control(int code) {
     if (code == DC_BEGIN_DRAW) gk::pointer_hide();
@@ -120,32 +117,31 @@ unsigned elapsed(unsigned since) { return (clock() + CLOCK_WRAP - since % CLOCK_
 void wait_input(unsigned units) { backend::wait_input(units); }
 
 void get_input_hooks(CheckHook& check, ReadHook& read) {
-    check = check_hook;
-    read = read_hook;
+    check = check_hook();
+    read = read_hook();
 }
 
 void set_input_hooks(CheckHook check, ReadHook read) {
-    check_hook = check ? check : default_check;
-    read_hook = read ? read : default_read;
+    hooks() = {check, read};
 }
 
-bool key_check() { return check_hook(0) != 0; }
+bool key_check() { return check_hook()(0) != 0; }
 
 std::uint16_t key_read() {
     for (;;) {
         MouseRecord record;
-        const std::uint16_t word = read_hook(&record);
+        const std::uint16_t word = read_hook()(&record);
         if (word != KEY_NONE && word != KEY_MOUSE) return word;
     }
 }
 
-std::uint16_t read_input(MouseRecord& record) { return read_hook(&record); }
+std::uint16_t read_input(MouseRecord& record) { return read_hook()(&record); }
 
 void draw_cells(int row, int col, const std::string& text, std::uint8_t attr) {
     int count = static_cast<int>(text.size());
     int skip = 0;
-    if (display.mode == Mode::None || !clip_run(row, col, count, skip)) return;
-    if (display.mode == Mode::Text) {
+    if (display().mode == Mode::None || !clip_run(row, col, count, skip)) return;
+    if (display().mode == Mode::Text) {
         for (int i = 0; i < count; ++i)
             tscreen::put(row, col + i, static_cast<std::uint8_t>(text[skip + i]), attr);
         return;
@@ -166,9 +162,9 @@ void save_area(SavedArea& area, int row, int col, int rows, int cols) {
     area = SavedArea{};
     const int r0 = std::max(row, 0), c0 = std::max(col, 0);
     const int r1 = std::min(row + rows, display_rows()), c1 = std::min(col + cols, display_cols());
-    if (display.mode == Mode::None || r1 <= r0 || c1 <= c0) return;
+    if (display().mode == Mode::None || r1 <= r0 || c1 <= c0) return;
     area = SavedArea{r0, c0, r1 - r0, c1 - c0, {}};
-    if (display.mode == Mode::Text) {
+    if (display().mode == Mode::Text) {
         const auto cells = tscreen::cells();
         for (int r = r0; r < r1; ++r)
             for (int c = c0; c < c1; ++c) {
@@ -186,14 +182,14 @@ void save_area(SavedArea& area, int row, int col, int rows, int cols) {
 
 void restore_area(const SavedArea& area) {
     if (area.data.empty()) return;
-    if (display.mode == Mode::Text) {
+    if (display().mode == Mode::Text) {
         std::size_t i = 0;
         for (int r = area.row; r < area.row + area.rows; ++r)
             for (int c = area.col; c < area.col + area.cols; ++c, i += 2)
                 tscreen::put(r, c, area.data[i], area.data[i + 1]);
         return;
     }
-    if (display.mode != Mode::Graphics) return;
+    if (display().mode != Mode::Graphics) return;
     // Runs of one colour along each pixel row go back as one rectangle each.
     GraphicsScope scope;
     const int width = area.cols * CELL_W;

@@ -9,7 +9,7 @@
 namespace {
 
 std::string usage() {
-    return "Usage: " + program_path +
+    return "Usage: " + ui_context().program_path +
            " [font_file]\n"
            "Edit the stroke-symbol font font_file (the extension is always .FNT; names match\n"
            "without regard to case); without it, start with an empty font. A font whose\n"

@@ -38,7 +38,7 @@ void apply_main_availability() {
         disable(CMD_ADD);
         disable(CMD_INSERT);
     }
-    if (!font_state.paste) disable(CMD_PASTE);
+    if (!font_state().paste) disable(CMD_PASTE);
 }
 
 namespace {
@@ -50,18 +50,18 @@ bool confirm_losing_changes(const char* text, const char* question) {
 }
 
 void load_sequence() {
-    if (font_state.font_modified &&
+    if (font_state().font_modified &&
         !confirm_losing_changes("Current font has been modified.",
                                 "Continue without saving changes ?"))
         return;
     draw_symbol_table(TABLE_CLEAR);
-    if (load_font(nullptr, font_state.current, font_state.second) == LOAD_OK)
-        font_state.font_modified = false;
+    if (load_font(nullptr, font_state().current, font_state().second) == LOAD_OK)
+        font_state().font_modified = false;
     draw_symbol_table(TABLE_FULL);
 }
 
 bool exit_sequence() {
-    if (!font_state.font_modified) return true;
+    if (!font_state().font_modified) return true;
     return confirm_losing_changes("Font has been modified.", "Exit without saving ?");
 }
 

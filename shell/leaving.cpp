@@ -26,15 +26,15 @@ bool leaving_on_purpose = false;
 int leaving_status = 0;
 bool stopping_graphics = false;
 
-bool work_unsaved() { return font_state.current && (font_state.font_modified || edit_unsaved()); }
+bool work_unsaved() { return font_state().current && (font_state().font_modified || edit_unsaved()); }
 
 // The font as a save would write it, with the symbol being edited accepted into the
 // copy: the user's font in memory stays as it was.
 std::unique_ptr<SymbolFont> recovered_font() {
     auto copy = std::make_unique<SymbolFont>(current_font());
     accept_edit_into(*copy);
-    if (!font_state.current_font_path.empty()) {
-        const PathParts parts = split_path(font_state.current_font_path);
+    if (!font_state().current_font_path.empty()) {
+        const PathParts parts = split_path(font_state().current_font_path);
         set_font_name(*copy, parts.base + parts.extension);
     }
     return copy;
@@ -44,7 +44,7 @@ std::unique_ptr<SymbolFont> recovered_font() {
 // Returns the exit status the run ends with.
 int save_unsaved_work(const std::string& why) {
     if (!work_unsaved()) return 0;
-    const std::string path = recovery_path(font_state.current_font_path);
+    const std::string path = recovery_path(font_state().current_font_path);
     const int error = host::write_file(path, font_file_image(*recovered_font()));
     host::write_stderr(error == host::ERR_NONE
                            ? "Korva: " + why + ": the unsaved font was written to " + path + "\n"
@@ -63,7 +63,7 @@ int save_unsaved_work(const std::string& why) {
 bool confirm_leaving() {
     gk::Port port;
     gk::port_save(port);
-    const char* text = font_state.font_modified ? "Font has been modified." : "Symbol has been modified.";
+    const char* text = font_state().font_modified ? "Font has been modified." : "Symbol has been modified.";
     const bool yes = message_box(BOX_NORMAL, "Warning", text, "Exit without saving ?", DEFAULT_NO) == ANSWER_YES;
     gk::port_restore(port);
     return yes;

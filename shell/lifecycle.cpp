@@ -18,8 +18,6 @@ constexpr int LINE_CASE_TWINS = 347;
 
 constexpr int MENU_BAR_LEFT = 546;
 
-gk::FontRef builtin_text_font;
-
 void report_startup_failure(const char* text, bool wait_for_key) {
     host::write_stderr(text);
     if (wait_for_key) host::console_read_key();
@@ -29,7 +27,7 @@ void report_startup_failure(const char* text, bool wait_for_key) {
 
 int start_up(int argc, char** argv) {
     if (argc > 2) {
-        host::write_stderr("Usage: " + program_path + " [font_file]\n");
+        host::write_stderr("Usage: " + ui_context().program_path + " [font_file]\n");
         return START_USAGE;
     }
 
@@ -42,9 +40,10 @@ int start_up(int argc, char** argv) {
     }
     gk::set_origin_bottom_left();
 
-    builtin_text_font = gk::text_font();
-    text_font = &builtin_text_font;
-    gk::select_font(builtin_text_font);
+    UiContext& ui = ui_context();
+    ui.builtin_font = gk::text_font();
+    ui.text_font = &ui.builtin_font;
+    gk::select_font(ui.builtin_font);
 
     if (wk::start_text_display()) {
         show_splash();
@@ -79,11 +78,12 @@ int start_up(int argc, char** argv) {
     if (argc == 2 && argv[1] != nullptr) {
         // The argument always names a .FNT file; of case twins, the user picks one.
         const host::Spelling given = font_file_path(argv[1]);
-        font_state.current_font_path = given.path;
+        font_state().current_font_path = given.path;
+        font_state().current_path_is_own = false;   // until the load takes the file in
         if (given.ambiguous) report_error(TAG_LIFECYCLE, LINE_CASE_TWINS);
-        else load_font(font_state.current_font_path.c_str(), font_state.current, font_state.second);
+        else load_font(font_state().current_font_path.c_str(), font_state().current, font_state().second);
     }
-    tell_of_recovery_file(font_state.current_font_path);
+    tell_of_recovery_file(font_state().current_font_path);
     return START_OK;
 }
 

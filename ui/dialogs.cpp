@@ -44,7 +44,7 @@ int wait_key_or_press() {
 int text_fallback(const char* text, const char* question, int default_answer) {
     host::write_stderr(std::string(text ? text : "") + "\n" + (question ? question : PRESS_KEY_LINE) +
                        (question ? " (Y/N)" : "") + "\n");
-    const int key = text_font ? wait_key_or_press() : host::console_read_key();
+    const int key = ui_context().text_font ? wait_key_or_press() : host::console_read_key();
     if (key == 'y' || key == 'Y') return 1;
     if (key == 'n' || key == 'N') return 0;
     return default_answer;
@@ -114,7 +114,7 @@ wk::Window* open_message_box(int kind, const char* title, const char* text, cons
 int message_box(int kind, const char* title, const char* text, const char* question, int default_answer) {
     wk::Window* w = nullptr;
     try {
-        if (text_font) w = open_message_box(kind, title, text, question, default_answer);
+        if (ui_context().text_font) w = open_message_box(kind, title, text, question, default_answer);
     } catch (const std::bad_alloc&) {
         return 0;   // a wrap out of memory shows nothing
     }

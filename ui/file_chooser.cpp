@@ -10,14 +10,10 @@
 #include "platform/wk.h"
 #include "ui/dialogs.h"
 #include "ui/file_list.h"
+#include "ui/program_state.h"
 #include "ui/report.h"
 
 namespace {
-
-// Kept between uses.
-std::string remembered_directory;
-int remembered_row = 0;
-int remembered_col = 0;
 
 // Builds the window: the header line, then the items row by row.
 wk::Window* open_list_window(const PickListing& listing, const PickLayout& layout,
@@ -66,17 +62,18 @@ PickResult file_pick_dialog(const std::string& directory, const char* pattern, c
     if (total == 0) return {PICK_NOTHING, {}};
 
     const PickLayout layout = pick_layout(total, wk::display_cols());
+    ChooserMemory& memory = ui_context().chooser;
     const WindowPlacement place =
         place_window(layout, total, static_cast<int>(std::string_view(title).size()),
                      static_cast<int>(listing.header.size()), wk::display_cols(),
-                     wk::display_rows(), remembered_row, remembered_col);
+                     wk::display_rows(), memory.row, memory.col);
     wk::Window* w = open_list_window(listing, layout, place, title);
     if (!w) {
         report_error("a2291", 656);
         return {PICK_NOTHING, {}};
     }
     const int picked = wk::run(w);
-    wk::get_position(w, remembered_row, remembered_col);
+    wk::get_position(w, memory.row, memory.col);
     wk::close(w);
     if (picked <= 0 || picked > total) return {PICK_CANCELLED, {}};
     const PickItem item = listing.items.at(item_of_field(layout, picked - 1));
@@ -87,7 +84,8 @@ PickResult file_pick_dialog(const std::string& directory, const char* pattern, c
 int choose_file(int keep_directory, const char* pattern, std::string& out_path, const char* title) {
     const std::string start = host::current_directory();
     const int start_drive = host::current_drive();
-    std::string directory = keep_directory && !remembered_directory.empty() ? remembered_directory : start;
+    std::string& remembered = ui_context().chooser.directory;
+    std::string directory = keep_directory && !remembered.empty() ? remembered : start;
     for (;;) {
         const PickResult pick = file_pick_dialog(directory, pattern, title);
         if (pick.outcome == PICK_NOTHING) return 1;
@@ -109,7 +107,7 @@ int choose_file(int keep_directory, const char* pattern, std::string& out_path, 
             return_to(start_drive, start);
         } else {
             out_path = join_path(directory, pick.text);
-            remembered_directory = directory;
+            remembered = directory;
             return 0;
         }
     }

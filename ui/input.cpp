@@ -159,12 +159,3 @@ void reset_input_for_tests() {
     reset_pointer_calibration();
     reset_input_adapter();
 }
-
-namespace input_detail {
-
-InputContext& input_context() {
-    static InputContext context;
-    return context;
-}
-
-}  // namespace input_detail

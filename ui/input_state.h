@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/installed_context.h"
 #include "platform/wk.h"
 #include "ui/input.h"
 
@@ -66,8 +67,8 @@ struct InputContext {
     Adapter adapter;
     DriverRange range;
 };
-// The program's one event source.
-InputContext& input_context();
+// The program's one event source, installed by the shell.
+inline InputContext& input_context() { return Installed<InputContext>::get(); }
 inline EventState& event_state() { return input_context().events; }
 
 int event_queue_used();

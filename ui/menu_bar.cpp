@@ -10,6 +10,7 @@
 #include "ui/drawing_frame.h"
 #include "ui/input.h"
 #include "ui/menu_bar.h"
+#include "ui/program_state.h"
 #include "ui/text_case.h"
 
 namespace {
@@ -36,13 +37,13 @@ constexpr std::uint16_t RAW_KEY_KIND = EV_KEY;
 constexpr std::uint16_t NO_CODE = 0xFFFF;
 constexpr std::uint16_t CODE_MASK = 0x7FFF;
 
-MenuState menu;
+MenuState& menu() { return ui_context().menu; }
 
 int item_y(int i) { return FIRST_ITEM_Y - ITEM_PITCH * i; }
 
 bool mode_valid(int mode) { return mode >= 0 && mode < MENU_MODE_COUNT; }
 
-const MenuItem& item(int i) { return menu.row->items[i]; }
+const MenuItem& item(int i) { return menu().row->items[i]; }
 
 std::uint16_t item_code(int i) { return static_cast<std::uint16_t>(item(i).code & CODE_MASK); }
 
@@ -100,13 +101,13 @@ void draw_label(int i, int box_colour, int text_colour) {
 
 void note_hot_key(int i) {
     const int h = hot_key_index(item(i).label);
-    menu.hot_keys[i] = h < 0 ? '\0' : item(i).label[h];
+    menu().hot_keys[i] = h < 0 ? '\0' : item(i).label[h];
 }
 
 void draw_disabled(int i) {
     draw_label(i, colours.item_colour, colours.disabled_label_colour);
     note_hot_key(i);
-    menu.states[i] = ITEM_DISABLED;
+    menu().states[i] = ITEM_DISABLED;
 }
 
 void draw_enabled(int i) {
@@ -127,16 +128,16 @@ void draw_enabled(int i) {
         draw_upper(TEXT_X + CHAR_W * h, y, label + hot, 1);
     }
     note_hot_key(i);
-    menu.states[i] = ITEM_ENABLED;
+    menu().states[i] = ITEM_ENABLED;
 }
 
 void draw_selected(int i) {
     draw_label(i, colours.selected_item_colour, colours.selected_label_colour);
-    menu.states[i] = ITEM_SELECTED;
+    menu().states[i] = ITEM_SELECTED;
 }
 
 void draw_in_state(int i) {
-    switch (menu.states[i]) {
+    switch (menu().states[i]) {
         case ITEM_DISABLED: draw_disabled(i); break;
         case ITEM_ENABLED: draw_enabled(i); break;
         case ITEM_SELECTED: draw_selected(i); break;
@@ -150,27 +151,27 @@ void clear_bar() {
     gk::back_colour(colours.background_colour);
     fill(BAR_LEFT, 0, BAR_RIGHT, SCREEN_TOP, gk::PATTERN_SHADE);
     fill(BAR_LEFT, 0, BAR_EDGE_RIGHT, SCREEN_TOP, gk::PATTERN_SOLID);
-    menu.mode = MODE_NONE;
+    menu().mode = MODE_NONE;
 }
 
 void show_mode(int m) {
     clear_bar();
     if (!mode_valid(m)) return;   // no such mode: the bar stays empty
     const MenuMode& row = menu_modes[m];
-    menu = MenuState{};
-    menu.mode = m;
-    menu.row = &row;
-    menu.count = item_count(row.items);
+    menu() = MenuState{};
+    menu().mode = m;
+    menu().row = &row;
+    menu().count = item_count(row.items);
 
     gk::pen_colour(colours.bar_colour);
-    fill(BAR_LEFT, SCREEN_TOP, BAR_RIGHT, TITLE_BOTTOM - ITEM_PITCH * menu.count, gk::PATTERN_SOLID);
+    fill(BAR_LEFT, SCREEN_TOP, BAR_RIGHT, TITLE_BOTTOM - ITEM_PITCH * menu().count, gk::PATTERN_SOLID);
     gk::pen_colour(colours.bar_title_colour);
     gk::back_colour(colours.bar_colour);
     draw_upper(TEXT_X, TITLE_TEXT_Y, row.title, std::char_traits<char>::length(row.title));
-    for (int i = menu.count - 1; i >= 0; --i) draw_enabled(i);
+    for (int i = menu().count - 1; i >= 0; --i) draw_enabled(i);
 }
 
-int shown_count() { return menu.mode == MODE_NONE ? 0 : menu.count; }
+int shown_count() { return menu().mode == MODE_NONE ? 0 : menu().count; }
 
 void write(MenuResult* result, int w0, int w1) {
     if (result == nullptr) return;
@@ -185,23 +186,23 @@ void write(MenuResult* result, int w0, int w1, int w2) {
 
 // Draws every matching item with the given look.
 void draw_matching(int arg, bool match, void (*draw)(int)) {
-    if (menu.mode == MODE_NONE) return;
+    if (menu().mode == MODE_NONE) return;
     BarDrawing drawing;
-    for (int i = 0; i < menu.count; ++i)
+    for (int i = 0; i < menu().count; ++i)
         if (same_code(i, arg) == match) draw(i);
 }
 
 // --- waits --------------------------------------------------------------------------
 
-bool pickable(int i) { return i >= 0 && (menu.states[i] == ITEM_ENABLED || menu.states[i] == ITEM_SELECTED); }
+bool pickable(int i) { return i >= 0 && (menu().states[i] == ITEM_ENABLED || menu().states[i] == ITEM_SELECTED); }
 
 // A second choice of the running command toggles its highlight off.
 void pick(int i, MenuResult* result) {
     {
         BarDrawing drawing;
-        if (menu.states[i] == ITEM_ENABLED) {
-            for (int j = 0; j < menu.count; ++j)
-                if (menu.states[j] == ITEM_SELECTED) draw_enabled(j);
+        if (menu().states[i] == ITEM_ENABLED) {
+            for (int j = 0; j < menu().count; ++j)
+                if (menu().states[j] == ITEM_SELECTED) draw_enabled(j);
             draw_selected(i);
         } else {
             draw_enabled(i);
@@ -216,7 +217,7 @@ int item_for_key(int character) {
     if (character == 0 || character == KEY_EXTENDED) return -1;
     const char key = ascii_upper(static_cast<char>(character));
     for (int i = 0; i < n; ++i)
-        if (menu.hot_keys[i] == key) return i;
+        if (menu().hot_keys[i] == key) return i;
     return -1;
 }
 
@@ -273,15 +274,15 @@ void bit_requests(int request, int arg, MenuResult* result) {
 void get_selected(MenuResult* result) {
     int code = NO_CODE;
     for (int i = 0; i < shown_count() && code == NO_CODE; ++i)
-        if (menu.states[i] == ITEM_SELECTED) code = item_code(i);
-    write(result, menu.mode, code);
+        if (menu().states[i] == ITEM_SELECTED) code = item_code(i);
+    write(result, menu().mode, code);
 }
 
 void get_state(int arg, MenuResult* result) {
     int state = ITEM_UNSET;
     for (int i = 0; i < shown_count(); ++i) {
         if (same_code(i, arg)) {
-            state = menu.states[i];
+            state = menu().states[i];
             break;
         }
     }
@@ -290,7 +291,7 @@ void get_state(int arg, MenuResult* result) {
 
 void save(int arg, MenuState* buffer) {
     if (buffer == nullptr) return;
-    *buffer = menu;
+    *buffer = menu();
     if (arg == 0) return;
     for (auto& s : buffer->states)
         if (s == ITEM_SELECTED) s = ITEM_ENABLED;
@@ -299,25 +300,25 @@ void save(int arg, MenuState* buffer) {
 // The row and count follow from the mode, so a stale or damaged buffer cannot point
 // the bar outside the table.
 void adopt(const MenuState& buffer) {
-    menu = buffer;
-    if (!mode_valid(menu.mode)) {
-        menu = MenuState{};
+    menu() = buffer;
+    if (!mode_valid(menu().mode)) {
+        menu() = MenuState{};
         return;
     }
-    menu.row = &menu_modes[menu.mode];
-    menu.count = item_count(menu.row->items);
+    menu().row = &menu_modes[menu().mode];
+    menu().count = item_count(menu().row->items);
 }
 
 void restore(int arg, const MenuState* buffer) {
     if (buffer == nullptr) return;
     adopt(*buffer);
-    if (menu.mode == MODE_NONE) return;
+    if (menu().mode == MODE_NONE) return;
     BarDrawing drawing;
     if (arg != 0) {
-        show_mode(menu.mode);
+        show_mode(menu().mode);
         adopt(*buffer);
     }
-    for (int i = 0; i < menu.count; ++i) draw_in_state(i);
+    for (int i = 0; i < menu().count; ++i) draw_in_state(i);
 }
 
 }  // namespace

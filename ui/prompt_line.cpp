@@ -6,22 +6,23 @@
 
 #include "ui/colours.h"
 #include "ui/drawing_frame.h"
+#include "ui/program_state.h"
 #include "ui/prompt_line.h"
 
 namespace {
 constexpr int PROMPT_X = 238;
 constexpr int PROMPT_Y = 455;
-std::array<char, 128> prompt_buffer{};
 }  // namespace
 
 void show_prompt(const char* text) {
     DrawingFrame frame;
+    std::array<char, 128>& shown = ui_context().prompt;
     gk::back_colour(colours.background_colour);
     if (text != nullptr) {
         gk::pen_colour(colours.highlight_colour);
-        const std::size_t length = std::min(std::strlen(text), prompt_buffer.size() - 1);
-        std::memcpy(prompt_buffer.data(), text, length);
-        prompt_buffer[length] = '\0';
+        const std::size_t length = std::min(std::strlen(text), shown.size() - 1);
+        std::memcpy(shown.data(), text, length);
+        shown[length] = '\0';
     } else {
         gk::pen_colour(colours.background_colour);
     }
@@ -29,5 +30,5 @@ void show_prompt(const char* text) {
     gk::select_font(gk::text_font());
     gk::text_align(1, 2);
     gk::move_to(PROMPT_X, PROMPT_Y);
-    gk::draw_string(prompt_buffer.data());
+    gk::draw_string(shown.data());
 }

@@ -62,13 +62,13 @@ std::string in_directory(const std::string& path, const std::string& dir) {
 // The program's own name with the extension ERR: in ZORDIR when that is set,
 // otherwise beside the program, then in the installed data directory.
 bool read_message_file(std::string& file) {
-    std::string path = program_path;
+    std::string path = ui_context().program_path;
     std::string extension = "ERR";
     path_parts(PATH_MERGE, path, nullptr, nullptr, nullptr, &extension);
     if (const char* dir = host::get_env("ZORDIR"))
         return host::read_text_file(in_directory(path, dir), file, MAX_FILE_BYTES);
     if (host::read_text_file(path, file, MAX_FILE_BYTES)) return true;
-    const std::string installed = host::data_directory(program_path);
+    const std::string installed = host::data_directory(ui_context().program_path);
     return !installed.empty() && host::read_text_file(in_directory(path, installed), file, MAX_FILE_BYTES);
 }
 

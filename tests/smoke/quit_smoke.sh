@@ -137,9 +137,12 @@ status=$?
 grep -q "^cannot open a window: " "$work/stderr" || { cat "$work/stderr"; fail "without a display: not said"; }
 echo "without a display: $(grep "^cannot open a window: " "$work/stderr")"
 printf 'idle 300\nkey Esc\nkey x\n' >"$work/leave.ks"
+# Only that the driver runs is checked here. The off-screen driver loads the GL stack:
+# in leak-checked builds its libraries keep blocks no suppression can name, and the
+# slow unwinding on every allocation deadlocks in its code generator.
 for driver in offscreen dummy; do
     env -u DISPLAY -u WAYLAND_DISPLAY -u KORVA_BACKEND SDL_VIDEODRIVER=$driver KORVA_SCRIPT="$work/leave.ks" \
-        timeout 10 "$korva" 2>"$work/stderr"
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=1:detect_leaks=0" timeout 20 "$korva" 2>"$work/stderr"
     status=$?
     [ "$status" -eq 0 ] || { cat "$work/stderr"; fail "SDL_VIDEODRIVER=$driver: exit status $status, not 0"; }
     echo "SDL_VIDEODRIVER=$driver: runs"

@@ -22,8 +22,8 @@ protected:
     }
     // Screen pixel of a node under the canvas's geometry.
     static int node_pixel(int x, int y) {
-        return gk::pixel(canvas_geometry.origin_x + x * canvas_geometry.cell_w,
-                         canvas_geometry.origin_y + y * canvas_geometry.cell_h);
+        return gk::pixel(canvas_geometry().origin_x + x * canvas_geometry().cell_w,
+                         canvas_geometry().origin_y + y * canvas_geometry().cell_h);
     }
 };
 
@@ -38,8 +38,8 @@ TEST_F(Canvas, FullRedrawOfA2x2GridClearsTheAreaAndDrawsNineDots) {
     EXPECT_EQ(gk::pixel(546, 10), 3) << "the menu bar's edge is not the canvas's";
     EXPECT_EQ(gk::pixel(50, 50), 7);
     EXPECT_EQ(gk::pixel(426, 430), 7);
-    EXPECT_EQ(canvas_geometry.cell_w, 168);
-    EXPECT_EQ(canvas_geometry.origin_y, 70);
+    EXPECT_EQ(canvas_geometry().cell_w, 168);
+    EXPECT_EQ(canvas_geometry().origin_y, 70);
 
     for (int y = 0; y <= 2; ++y)
         for (int x = 0; x <= 2; ++x) {
@@ -59,14 +59,14 @@ TEST_F(Canvas, SymbolPointsLandExactlyOnTheirNodes) {
     EXPECT_EQ(node_pixel(0, 0), 12) << "a dot the symbol does not touch";
     EXPECT_EQ(node_pixel(8, 0), 14);
     // The horizontal stroke runs along row 8 from node 4 to node 9 and no further.
-    const int row = canvas_geometry.origin_y + 8 * 21;
+    const int row = canvas_geometry().origin_y + 8 * 21;
     for (int x = 70 + 4 * 21; x <= 70 + 9 * 21; ++x) EXPECT_EQ(gk::pixel(x, row), 15) << x;
     EXPECT_NE(gk::pixel(70 + 4 * 21, row + 1), 15);
     EXPECT_NE(gk::pixel(70 + 9 * 21 + 1, row), 15);
     // The block spans its two corner nodes.
     EXPECT_EQ(node_pixel(1, 15), 15);
     EXPECT_EQ(node_pixel(2, 14), 15);
-    EXPECT_EQ(gk::pixel(70 + 21 + 10, canvas_geometry.origin_y + 14 * 21 + 10), 15);
+    EXPECT_EQ(gk::pixel(70 + 21 + 10, canvas_geometry().origin_y + 14 * 21 + 10), 15);
 }
 
 TEST_F(Canvas, FifteenPreviewBoxesShowTheSymbolInTheirCentres) {
@@ -143,7 +143,7 @@ class RubberLines : public DrawingTest {
 protected:
     void SetUp() override {
         DrawingTest::SetUp();
-        canvas_geometry = compute_canvas_geometry(16, 16);   // node (8, 8) at (238, 240)
+        canvas_geometry() = compute_canvas_geometry(16, 16);   // node (8, 8) at (238, 240)
     }
 };
 

@@ -67,7 +67,7 @@ TEST_F(Snap, AnswersAndStoresTheNearestNode) {
     for (const SnapCase& c : SNAP_CASES) {
         SCOPED_TRACE(c.what);
         set_resolution(c.grid, c.grid);
-        canvas_geometry = compute_canvas_geometry(c.grid, c.grid);
+        canvas_geometry() = compute_canvas_geometry(c.grid, c.grid);
         GridPoint node{99, 99};
         EXPECT_EQ(snap_to_grid(c.sx, c.sy, node), c.answer);
         EXPECT_EQ(node.x, c.node_x);
@@ -77,7 +77,7 @@ TEST_F(Snap, AnswersAndStoresTheNearestNode) {
 
 TEST_F(Snap, ANodeOfADamagedResolutionNeverReadsAsAControlWord) {
     set_resolution(4000, 4000);
-    canvas_geometry = compute_canvas_geometry(4000, 4000);
+    canvas_geometry() = compute_canvas_geometry(4000, 4000);
     GridPoint node;
     snap_to_grid(639, 479, node);
     EXPECT_FALSE(is_control(node));

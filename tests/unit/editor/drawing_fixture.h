@@ -27,8 +27,8 @@ protected:
         reset_input_for_tests();
         ASSERT_TRUE(allocate_font_buffers());
         new_font(current_font());
-        font_state.font_modified = false;
-        font_state.paste_length = 0;
+        font_state().font_modified = false;
+        font_state().paste_length = 0;
     }
     void TearDown() override { free_font_buffers(); }
 

@@ -28,7 +28,7 @@ class RubberShape : public DrawingTest, public ::testing::WithParamInterface<Rub
 protected:
     void SetUp() override {
         DrawingTest::SetUp();
-        canvas_geometry = compute_canvas_geometry(16, 16);   // node (x, y) at (70 + 21x, 72 + 21y)
+        canvas_geometry() = compute_canvas_geometry(16, 16);   // node (x, y) at (70 + 21x, 72 + 21y)
     }
 };
 
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info_case) { return std::string(info_case.param.name); });
 
 TEST_F(DrawingTest, TrailSegmentsReplaceWhatIsUnderThem) {
-    canvas_geometry = compute_canvas_geometry(16, 16);
+    canvas_geometry() = compute_canvas_geometry(16, 16);
     fill_screen(12);
     const GridPoint ends[2] = {{2, 2}, {6, 2}};
     draw_segment(7, ends);

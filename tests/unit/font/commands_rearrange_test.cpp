@@ -20,7 +20,7 @@ protected:
         DrawingTest::SetUp();
         add_symbols(7);   // three columns
         draw_symbol_table(TABLE_FULL);
-        font_state.font_modified = false;
+        font_state().font_modified = false;
     }
     // Keys that move the table cursor to symbol `index` from anywhere and choose it.
     static void choose(int index) {
@@ -49,7 +49,7 @@ protected:
                 f.bytes.begin() + static_cast<std::ptrdiff_t>(used_size(f))};
     }
     static std::vector<std::uint8_t> paste() {
-        return {font_state.paste.get(), font_state.paste.get() + font_state.paste_length};
+        return {font_state().paste.get(), font_state().paste.get() + font_state().paste_length};
     }
 };
 
@@ -64,7 +64,7 @@ TEST_F(Commands, SwapExchangesOnlyTheOffsetEntries) {
     EXPECT_EQ(offset_entry(current_font(), 2), entry5);
     EXPECT_EQ(offset_entry(current_font(), 5), entry2);
     EXPECT_EQ(point_area(), area);
-    EXPECT_TRUE(font_state.font_modified);
+    EXPECT_TRUE(font_state().font_modified);
     EXPECT_EQ(count_colour({0, 0, 476, 479}, 14), 0) << "no cell left highlighted";
 }
 
@@ -74,15 +74,15 @@ TEST_F(Commands, ChoosingOneSymbolTwiceCountsAsAChangeForSwapOnly) {
     choose(3);
     copy_command();
     EXPECT_EQ(point_area(), area);
-    EXPECT_FALSE(font_state.font_modified);
-    EXPECT_EQ(font_state.paste, nullptr) << "nothing was deleted";
+    EXPECT_FALSE(font_state().font_modified);
+    EXPECT_EQ(font_state().paste, nullptr) << "nothing was deleted";
 
     choose(3);
     choose(3);
     swap_command();
     EXPECT_EQ(point_area(), area);
     EXPECT_EQ(symbol_count(current_font()), 7);
-    EXPECT_TRUE(font_state.font_modified);
+    EXPECT_TRUE(font_state().font_modified);
 }
 
 TEST_F(Commands, CancelledSwapOrCopyChangesNothing) {
@@ -98,7 +98,7 @@ TEST_F(Commands, CancelledSwapOrCopyChangesNothing) {
     copy_command();
     EXPECT_EQ(all_lists(), lists);
     EXPECT_EQ(point_area(), area);
-    EXPECT_FALSE(font_state.font_modified);
+    EXPECT_FALSE(font_state().font_modified);
 }
 
 class CopyCases : public Commands, public testing::WithParamInterface<std::pair<int, int>> {};
@@ -116,7 +116,7 @@ TEST_P(CopyCases, CopyOverwritesTheDestinationAndKeepsItForPaste) {
 
     EXPECT_EQ(all_lists(), expected);
     EXPECT_EQ(paste(), overwritten);
-    EXPECT_TRUE(font_state.font_modified);
+    EXPECT_TRUE(font_state().font_modified);
     const SymbolFont& f = current_font();
     EXPECT_EQ(symbol_position(f, destination) + expected[d].size(), used_size(f))
         << "the copy lies at the end of the point-list area";
@@ -133,13 +133,13 @@ TEST_F(Commands, DeleteMovesTheSymbolToThePasteBufferAndPasteBringsItBack) {
     EXPECT_EQ(symbol_count(current_font()), 6);
     EXPECT_EQ(paste(), lists[1]);
     EXPECT_EQ(list_of(1), lists[2]) << "the symbols behind move down";
-    EXPECT_TRUE(font_state.font_modified);
+    EXPECT_TRUE(font_state().font_modified);
 
-    font_state.font_modified = false;
+    font_state().font_modified = false;
     choose(1);
     paste_command();
     EXPECT_EQ(all_lists(), lists);
-    EXPECT_TRUE(font_state.font_modified);
+    EXPECT_TRUE(font_state().font_modified);
 
     choose(0);
     paste_command();
@@ -151,23 +151,23 @@ TEST_F(Commands, DeleteMovesTheSymbolToThePasteBufferAndPasteBringsItBack) {
 TEST_F(Commands, CancelledDeleteOrPasteChangesNothing) {
     choose(0);
     delete_command();
-    font_state.font_modified = false;
+    font_state().font_modified = false;
     const auto lists = all_lists();
     cancel();
     delete_command();
     cancel();
     paste_command();
     EXPECT_EQ(all_lists(), lists);
-    EXPECT_FALSE(font_state.font_modified);
+    EXPECT_FALSE(font_state().font_modified);
 }
 
 class OneSymbol : public DrawingTest {};
 
 TEST_F(OneSymbol, PasteInsertsBeforeTheOnlySymbolWithoutAsking) {
     add_symbols(2);
-    delete_symbol(current_font(), 1, font_state);   // paste buffer: the stroke (0, 0)-(2, 1)
-    const auto kept = std::vector<std::uint8_t>(font_state.paste.get(),
-                                                font_state.paste.get() + font_state.paste_length);
+    delete_symbol(current_font(), 1, font_state());   // paste buffer: the stroke (0, 0)-(2, 1)
+    const auto kept = std::vector<std::uint8_t>(font_state().paste.get(),
+                                                font_state().paste.get() + font_state().paste_length);
     draw_symbol_table(TABLE_FULL);
     ASSERT_TRUE(bios::key_push(ESC));   // would cancel a prompt, if one were shown
     paste_command();
@@ -177,14 +177,14 @@ TEST_F(OneSymbol, PasteInsertsBeforeTheOnlySymbolWithoutAsking) {
     const SymbolFont& f = current_font();
     auto first = list_at(f, symbol_position(f, 0));
     EXPECT_EQ(std::vector<std::uint8_t>(first.begin(), first.begin() + 6), kept);
-    EXPECT_TRUE(font_state.font_modified);
+    EXPECT_TRUE(font_state().font_modified);
 }
 
 TEST_F(OneSymbol, PasteWithoutAPasteBufferDoesNothing) {
     add_symbols(1);
     paste_command();
     EXPECT_EQ(symbol_count(current_font()), 1);
-    EXPECT_FALSE(font_state.font_modified);
+    EXPECT_FALSE(font_state().font_modified);
 }
 
 class NearlyFullFont : public DrawingTest {};
@@ -207,7 +207,7 @@ TEST_F(NearlyFullFont, RefusedCopyPutsTheDestinationBack) {
     auto restored = list_at(f, symbol_position(f, 1));
     EXPECT_EQ(std::vector<std::uint8_t>(restored.begin(), restored.begin() + 6), destination);
     EXPECT_EQ(point_list_bytes(list_at(f, symbol_position(f, 0))), 1000u);
-    EXPECT_TRUE(font_state.font_modified) << "set even when the copy was undone";
+    EXPECT_TRUE(font_state().font_modified) << "set even when the copy was undone";
 }
 
 }  // namespace

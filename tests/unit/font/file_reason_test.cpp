@@ -65,8 +65,8 @@ TEST_P(SaveReason, IsSaidAndTheOldFileStays) {
     fs::permissions(box.root / "KEEP.FNT", fs::perms(c.step == SaveStep::NONE ? 0444 : 0644));
     box.make_dir("TAKEN.FNT");
     add_symbols(3);
-    font_state.font_modified = true;
-    font_state.current_font_path = c.target ? c.target : LONG_NAME;
+    font_state().font_modified = true;
+    font_state().current_font_path = c.target ? c.target : LONG_NAME;
 
     host::fail_save_step_for_tests(c.step);
     ASSERT_TRUE(bios::key_push(0x1C0D));   // Enter: the offered name
@@ -83,7 +83,7 @@ TEST_P(SaveReason, IsSaidAndTheOldFileStays) {
     if (std::string(c.keys).find("a2518:") == std::string::npos) {
         EXPECT_EQ(reported.find("a2518:"), std::string::npos) << "a missing folder needs no reason";
     }
-    EXPECT_TRUE(font_state.font_modified);
+    EXPECT_TRUE(font_state().font_modified);
     EXPECT_EQ(ts::read_bytes(box.root / "KEEP.FNT"), old_file);
     EXPECT_TRUE(fs::is_empty(box.root / "TAKEN.FNT"));
 }
@@ -121,7 +121,7 @@ TEST_F(LoadReason, AFolderPipeOrDeviceIsNoFileAndAMissingNameIsNotFound) {
     for (const Case& c : {Case{"DIR.FNT", "a2530:203"}, Case{"PIPE.FNT", "a2530:203"},
                           Case{"/dev/null", "a2530:203"}, Case{"NONE.FNT", "a2530:201"}}) {
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(load_font(c.path, font_state.current, font_state.second), LOAD_NOT_FOUND) << c.path;
+        EXPECT_EQ(load_font(c.path, font_state().current, font_state().second), LOAD_NOT_FOUND) << c.path;
         const std::string reported = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(reported.find(c.key), std::string::npos) << c.path << ": " << reported;
     }

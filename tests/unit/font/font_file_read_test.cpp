@@ -30,15 +30,15 @@ protected:
         return dir.file(name).string();
     }
     // Rebuild mode reads into the current font, expand mode into the second buffer.
-    SymbolFont& target(Mode m) { return m == Mode::Rebuild ? *font_state.current : *font_state.second; }
+    SymbolFont& target(Mode m) { return m == Mode::Rebuild ? *font_state().current : *font_state().second; }
     int load(Mode m, const std::string& path) {
-        return load_font(path.c_str(), &target(m), m == Mode::Rebuild ? font_state.second : nullptr);
+        return load_font(path.c_str(), &target(m), m == Mode::Rebuild ? font_state().second : nullptr);
     }
     // A previous font with two symbols in the current font.
     void previous_font() {
         add({P(1, 1), P(2, 2)});
         add({P(3, 3), PEN_UP, P(4, 4), P(5, 5)});
-        font_state.current_font_path = "OLD.FNT";
+        font_state().current_font_path = "OLD.FNT";
     }
     void expect_loaded(Mode m, const FileLayout& layout, const std::string& path) {
         const SymbolFont& f = target(m);
@@ -62,7 +62,7 @@ protected:
             EXPECT_EQ(get_u16(f, width_table_start(f) + 2 * i), layout.h_resolution) << i;
         for (std::size_t i = HEADER_SIZE; i < t; ++i) EXPECT_EQ(f.bytes[i], static_cast<std::uint8_t>(i));
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(&f.bytes[hdr::WRITER_ID])), "Test writer");
-        EXPECT_EQ(font_state.current_font_path, path);
+        EXPECT_EQ(font_state().current_font_path, path);
     }
 };
 
@@ -259,7 +259,7 @@ TEST_P(ReadBadTest, RefusesAndKeepsThePreviousFont) {
     } else {
         EXPECT_EQ(symbol_count(target(mode)), 0);
     }
-    EXPECT_EQ(font_state.current_font_path, "OLD.FNT");
+    EXPECT_EQ(font_state().current_font_path, "OLD.FNT");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadBadTest, ::testing::Combine(::testing::ValuesIn(BAD_CASES), BOTH_MODES),

@@ -95,9 +95,9 @@ TEST_P(RoundTripTest, ReadingBackGivesTheSameFont) {
     const std::size_t used = used_size(font());
     ASSERT_EQ(save_font(path("TRIP.FNT"), font()), host::ERR_NONE);
 
-    SymbolFont& target = rebuild ? *font_state.current : *font_state.second;
+    SymbolFont& target = rebuild ? *font_state().current : *font_state().second;
     new_font(current_font());
-    ASSERT_EQ(load_font(path("TRIP.FNT").c_str(), &target, rebuild ? font_state.second : nullptr), LOAD_OK);
+    ASSERT_EQ(load_font(path("TRIP.FNT").c_str(), &target, rebuild ? font_state().second : nullptr), LOAD_OK);
     EXPECT_EQ(first_broken_invariant(target), "");
     EXPECT_EQ(h_resolution(target), 32);
     EXPECT_EQ(v_resolution(target), 24);

@@ -55,9 +55,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(allocate_font_buffers());
         new_font(current_font());
-        font_state.font_modified = false;
-        font_state.current_font_path.clear();
-        font_state.paste_length = 0;
+        font_state().font_modified = false;
+        font_state().current_font_path.clear();
+        font_state().paste_length = 0;
     }
     void TearDown() override { free_font_buffers(); }
 

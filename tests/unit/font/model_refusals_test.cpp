@@ -53,12 +53,12 @@ TEST_F(ModelRefusals, ReadingAFileGivesTheResultTheRecordAndWhetherItWasTaken) {
         SCOPED_TRACE(c.name);
         const std::string path = dir.file(std::string(c.name) + ".FNT").string();
         if (!c.bytes.empty()) ts::write_bytes(path, c.bytes);
-        const FontRead read = read_font_file(path, *font_state.second, nullptr);
+        const FontRead read = read_font_file(path, *font_state().second, nullptr);
         EXPECT_EQ(read.result, c.result);
         expect_key(read.problem, c.tag, c.line);
         EXPECT_EQ(read.taken, c.result == LOAD_OK);
     }
-    EXPECT_EQ(font_state.current_font_path, "") << "the model keeps no path of its own";
+    EXPECT_EQ(font_state().current_font_path, "") << "the model keeps no path of its own";
 }
 
 TEST_F(ModelRefusals, InsertRefusalsNameTheirRecordAndLeaveTheFont) {
@@ -81,7 +81,7 @@ TEST_F(ModelRefusals, InsertRefusalsNameTheirRecordAndLeaveTheFont) {
 
 TEST_F(ModelRefusals, DeleteAndWriteNameTheirRecords) {
     ASSERT_EQ(add({P(1, 1)}), INSERT_DONE);
-    EXPECT_EQ(delete_symbol(font(), 0, font_state), DELETE_DONE);
+    EXPECT_EQ(delete_symbol(font(), 0, font_state()), DELETE_DONE);
     expect_key(delete_refusal(DELETE_DONE), nullptr, 0);
     expect_key(delete_refusal(DELETE_NOT_KEPT), "a2520", 161);
 

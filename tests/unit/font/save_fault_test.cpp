@@ -99,8 +99,8 @@ TEST_P(SaveCommandFault, LosesNothingAndTheRetrySaves) {
     const SaveScene scene(fault);
     const ClearedFault cleared;
     some_symbols();
-    font_state.font_modified = true;
-    font_state.current_font_path = scene.target();
+    font_state().font_modified = true;
+    font_state().current_font_path = scene.target();
     const auto before = ft::meaningful(current_font());
 
     host::fail_save_step_for_tests(fault.step);
@@ -108,13 +108,13 @@ TEST_P(SaveCommandFault, LosesNothingAndTheRetrySaves) {
     EXPECT_NE(reported.find(fault.key), std::string::npos) << reported;
     EXPECT_EQ(reported.find("a2519:", reported.find("a2519:") + 1), std::string::npos) << "reported once";
     EXPECT_EQ(ft::meaningful(current_font()), before);
-    EXPECT_TRUE(font_state.font_modified);
-    EXPECT_EQ(font_state.current_font_path, scene.target());
+    EXPECT_TRUE(font_state().font_modified);
+    EXPECT_EQ(font_state().current_font_path, scene.target());
     scene.expect_old_file_alone();
 
     scene.clear_fault();
     EXPECT_EQ(save_over_the_offered_name(), "");
-    EXPECT_FALSE(font_state.font_modified);
+    EXPECT_FALSE(font_state().font_modified);
     ts::TempDir reference;
     ASSERT_EQ(save_font((reference.path / "KEEP.FNT").string(), current_font()), host::ERR_NONE);
     EXPECT_EQ(ts::read_bytes(scene.folder / "KEEP.FNT"), ts::read_bytes(reference.file("KEEP.FNT")));

@@ -142,12 +142,12 @@ TEST_F(SymbolFontTest, AcceptedEditReplacesTheSymbolFromTheScratchCopy) {
     for (std::size_t i = 0; i < room_words; ++i) edited.push_back(P(static_cast<int>(i % 16), 3));
     const auto copy = ft::bytes_of(edited);
     std::copy(copy.begin(), copy.end(), font().bytes.begin() + scratch);
-    delete_symbol(current_font(), 1, font_state);
+    delete_symbol(current_font(), 1, font_state());
     ASSERT_EQ(insert_symbol(font(), font().bytes.data() + scratch, copy.size(), 1), 0);
     EXPECT_EQ(ft::symbol_words(font(), 1), edited);
     EXPECT_EQ(ft::symbol_words(font(), 2), (Words{P(7, 7), P(6, 6), P(5, 5)}));
-    ASSERT_EQ(font_state.paste_length, 6);
-    EXPECT_EQ(std::memcmp(font_state.paste.get(), ft::bytes_of(old_version).data(), 6), 0);
+    ASSERT_EQ(font_state().paste_length, 6);
+    EXPECT_EQ(std::memcmp(font_state().paste.get(), ft::bytes_of(old_version).data(), 6), 0);
     expect_sound();
 }
 
@@ -172,15 +172,15 @@ TEST_P(DeleteTest, RemovesTheSymbolRenumbersTheRestAndFillsThePasteBuffer) {
     }
     const int del = GetParam().deleted;
     const std::size_t used = used_size(font());
-    delete_symbol(current_font(), del, font_state);
+    delete_symbol(current_font(), del, font_state());
     const auto removed = ft::bytes_of(symbols[del]);
     symbols.erase(symbols.begin() + del);
     ASSERT_EQ(symbol_count(font()), static_cast<int>(symbols.size()));
     for (int i = 0; i < symbol_count(font()); ++i) EXPECT_EQ(ft::symbol_words(font(), i), symbols[i]) << i;
     EXPECT_EQ(used_size(font()), used - removed.size());
-    ASSERT_NE(font_state.paste, nullptr);
-    ASSERT_EQ(font_state.paste_length, removed.size());
-    EXPECT_EQ(std::memcmp(font_state.paste.get(), removed.data(), removed.size()), 0);
+    ASSERT_NE(font_state().paste, nullptr);
+    ASSERT_EQ(font_state().paste_length, removed.size());
+    EXPECT_EQ(std::memcmp(font_state().paste.get(), removed.data(), removed.size()), 0);
     expect_sound();
 }
 
@@ -197,13 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SymbolFontTest, DeleteStillRemovesWhenThePasteBufferCannotBeAllocated) {
     add({P(1, 1), P(2, 2)});
     add({P(3, 3), P(4, 4), P(5, 5)});
-    delete_symbol(current_font(), 0, font_state);
-    ASSERT_EQ(font_state.paste_length, 6);
+    delete_symbol(current_font(), 0, font_state());
+    ASSERT_EQ(font_state().paste_length, 6);
     fail_next_array_new = true;
-    delete_symbol(current_font(), 0, font_state);
+    delete_symbol(current_font(), 0, font_state());
     EXPECT_FALSE(fail_next_array_new);
-    EXPECT_EQ(font_state.paste, nullptr);
-    EXPECT_EQ(font_state.paste_length, 6);   // keeps its old value
+    EXPECT_EQ(font_state().paste, nullptr);
+    EXPECT_EQ(font_state().paste_length, 6);   // keeps its old value
     EXPECT_EQ(symbol_count(font()), 0);
     EXPECT_EQ(used_size(font()), 1276u);
 }
@@ -211,10 +211,10 @@ TEST_F(SymbolFontTest, DeleteStillRemovesWhenThePasteBufferCannotBeAllocated) {
 TEST_F(SymbolFontTest, DeleteOutsideTheSymbolsChangesNothing) {
     add({P(1, 1), P(2, 2)});
     const SymbolFont before = font();
-    delete_symbol(current_font(), 1, font_state);
-    delete_symbol(current_font(), -1, font_state);
+    delete_symbol(current_font(), 1, font_state());
+    delete_symbol(current_font(), -1, font_state());
     EXPECT_EQ(font().bytes, before.bytes);
-    EXPECT_EQ(font_state.paste, nullptr);
+    EXPECT_EQ(font_state().paste, nullptr);
 }
 
 struct RescaleCase {

@@ -155,9 +155,9 @@ TEST_F(FiveSymbolTable, SelectionKeepsItsCursorBetweenCalls) {
     push_keys({ENTER});
     EXPECT_EQ(select_symbol("Select Source Symbol"), 4) << "Esc kept the cursor";
 
-    delete_symbol(current_font(), 4, font_state);
-    delete_symbol(current_font(), 3, font_state);
-    delete_symbol(current_font(), 2, font_state);
+    delete_symbol(current_font(), 4, font_state());
+    delete_symbol(current_font(), 3, font_state());
+    delete_symbol(current_font(), 2, font_state());
     draw_symbol_table(TABLE_FULL);
     push_keys({ENTER});
     EXPECT_EQ(select_symbol("Select Destination Symbol"), 1) << "clamped to the last symbol";

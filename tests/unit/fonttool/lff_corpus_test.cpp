@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <regex>
 
 #include "fonttool/font_findings.h"
 #include "fonttool/lff_font.h"
@@ -94,9 +93,10 @@ TEST(LffCorpus, EveryFontConvertsChecksDrawsAndComesBack) {
         std::string error;
         if (!font_of_strokes(source, options, *font, report, error)) {
             ++refused;
-            std::smatch range;
-            ASSERT_TRUE(std::regex_search(error, range, std::regex("--range ([0-9]+-[0-9]+) fits"))) << error;
-            options.range = range_named(range[1].str());
+            const std::size_t at = error.find("--range "), end = error.find(" fits");
+            ASSERT_TRUE(at != std::string::npos && end != std::string::npos && end > at) << error;
+            options.range = range_named(error.substr(at + 8, end - at - 8));
+            ASSERT_TRUE(options.range) << error;
             ASSERT_TRUE(font_of_strokes(source, options, *font, report, error)) << error;
         }
         const tt::Bytes file = font_file_image(*font);

@@ -85,7 +85,7 @@ TEST(SourceMetrics, FollowTheirDrawingsAndGoWhenTheyChange) {
     };
     const Case cases[] = {
         {"Untouched", [](SymbolFont&) {}, THREE_METRICS},
-        {"FirstDeleted", [](SymbolFont& f) { delete_symbol(f, 0, font_state); }, {THREE_METRICS[1], THREE_METRICS[2]}},
+        {"FirstDeleted", [](SymbolFont& f) { delete_symbol(f, 0, font_state()); }, {THREE_METRICS[1], THREE_METRICS[2]}},
         {"NewFirst",
          [](SymbolFont& f) {
              const std::uint8_t line[] = {0, 0, 3, 3, END_X, END_Y};

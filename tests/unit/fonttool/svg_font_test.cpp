@@ -228,10 +228,18 @@ TEST(SvgFont, ReadsTheFirstFontsGlyphs) {
         {"<font horiz-adv-x='wide'/>", "1:1: <font> horiz-adv-x \"wide\" is not a number"},
         {"<font>\n<glyph unicode='a' horiz-adv-x='1x'/></font>", "2:1: <glyph> horiz-adv-x \"1x\" is not a number"},
     };
-    for (const auto& [text, message] : faults) {
+    std::string many_arcs = "<font><font-face units-per-em='1'/>";   // each arc flattened into 256 lines
+    for (int i = 0; i < 2000; ++i) many_arcs += "<glyph d='M 0 0 A 1000 1000 0 1 1 1 0'/>";
+    std::vector<std::pair<std::string, const char*>> all(std::begin(faults), std::end(faults));
+    all.emplace_back(many_arcs + "</font>", "1:");
+    for (const auto& [text, message] : all) {
         TextError e;
-        EXPECT_FALSE(read_svg_font(text, s, e)) << text;
-        EXPECT_EQ(std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.message, message);
+        EXPECT_FALSE(read_svg_font(text, s, e)) << text.substr(0, 60);
+        const std::string said = std::to_string(e.line) + ":" + std::to_string(e.column) + ": " + e.message;
+        if (std::string(message) == "1:")
+            EXPECT_NE(said.find("the glyphs hold more than 400000 points"), std::string::npos) << said;
+        else
+            EXPECT_EQ(said, message);
     }
 }
 

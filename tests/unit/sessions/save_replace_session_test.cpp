@@ -64,4 +64,17 @@ INSTANTIATE_TEST_SUITE_P(
         ReplaceCase{"ANewFont", {}, "key s\ntype OTHER\nkey Enter\nkey Enter\nkey x\n", 1}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// A file named on the command line that could not be read is offered by the save
+// prompt, but it is not the font's own: replacing it asks too.
+TEST(SaveReplaceAfterFailedLoad, AFileThatWasNotReadIsAskedAbout) {
+    ts::TempDir dir;
+    const std::vector<std::uint8_t> junk = {'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't', '\n'};
+    ts::write_bytes(dir.file("JUNK.FNT"), junk);
+    // Past the splash and the load's report, Save under the offered name, No, eXit.
+    const auto r = ts::run_korva(dir, std::string(END_SPLASH) + "key Enter\nkey s\nkey Enter\nkey Enter\nkey x\n",
+                                 {"JUNK.FNT"});
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    EXPECT_EQ(ts::read_bytes(dir.file("JUNK.FNT")), junk);
+}
+
 }  // namespace

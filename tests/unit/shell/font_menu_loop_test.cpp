@@ -53,9 +53,9 @@ TEST_F(MainMenu, AvailabilityRules) {
         put_u8(current_font(), hdr::FIRST_CODE, static_cast<std::uint8_t>(c.first_code));
         put_u8(current_font(), hdr::LAST_CODE, static_cast<std::uint8_t>(c.last_code));
         if (c.paste)
-            font_state.paste.reset(new std::uint8_t[2]{0xFF, 0xFF});
+            font_state().paste.reset(new std::uint8_t[2]{0xFF, 0xFF});
         else
-            font_state.paste.reset();
+            font_state().paste.reset();
         menu_bar(MENU_SHOW_MODE, MODE_MAIN, static_cast<MenuResult*>(nullptr));
         apply_main_availability();
         for (int code : MAIN_CODES)
@@ -74,11 +74,11 @@ TEST_F(MainMenu, KeysThatAreNoCommandsAreIgnoredAndExitLeavesAnUnchangedFont) {
 
 TEST_F(MainMenu, ACancelledCommandReturnsToTheMenu) {
     add_symbols(3);
-    font_state.font_modified = false;
+    font_state().font_modified = false;
     push_keys({0x1177 /* w */, 0x011B /* Esc at the source prompt */, 0x2D78 /* x */});
     font_menu_loop();
     EXPECT_EQ(bios::keys_waiting(), 0u);
-    EXPECT_FALSE(font_state.font_modified);
+    EXPECT_FALSE(font_state().font_modified);
 }
 
 // A font damaged behind the commands' back: a cancelled sWap leaves it as it is.

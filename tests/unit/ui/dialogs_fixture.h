@@ -23,10 +23,10 @@ protected:
         ASSERT_TRUE(wk::start_graphics_display());
         wk::set_display_limits(546, 545);
         wk::set_input_hooks(nullptr, nullptr);
-        text_font = &font;
+        ui_context().text_font = &font;
     }
     void TearDown() override {
-        text_font = nullptr;
+        ui_context().text_font = nullptr;
         wk::stop_display();
         InputTest::TearDown();
         bios::reset_for_tests();

@@ -66,7 +66,7 @@ TEST_F(DialogTest, PromptFieldHoldsOnlyItsPlaces) {
 }
 
 TEST_F(DialogTest, TextFallbackBeforeTheKitIsUp) {
-    text_font = nullptr;
+    ui_context().text_font = nullptr;
     struct Case {
         const char* text;
         const char* question;

@@ -51,12 +51,12 @@ TEST(MessageRecords, Search) {
 class MessageFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_path = program_path;
-        program_path = (dir.path / "korva").string();
+        saved_path = ui_context().program_path;
+        ui_context().program_path = (dir.path / "korva").string();
         unsetenv("ZORDIR");
     }
     void TearDown() override {
-        program_path = saved_path;
+        ui_context().program_path = saved_path;
         unsetenv("ZORDIR");
     }
     ts::TempDir dir;
@@ -94,8 +94,8 @@ TEST_F(MessageFile, ZordirNamesTheDirectoryInstead) {
 // a file beside the program and ZORDIR still come first.
 TEST_F(MessageFile, InstalledDataDirectoryComesAfterThePlaceBesideTheProgram) {
     std::filesystem::create_directories(dir.file("bin"));
-    program_path = (dir.path / "bin" / "korva").string();
-    const std::filesystem::path installed = host::data_directory(program_path);
+    ui_context().program_path = (dir.path / "bin" / "korva").string();
+    const std::filesystem::path installed = host::data_directory(ui_context().program_path);
     ASSERT_FALSE(installed.empty());
     std::filesystem::create_directories(installed);
     ts::write_text(installed / "KORVA.ERR", "1 a1:1 installed\r\n");
@@ -146,12 +146,12 @@ class ReportTest : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        saved_path = program_path;
-        program_path = (dir.path / "korva").string();
+        saved_path = ui_context().program_path;
+        ui_context().program_path = (dir.path / "korva").string();
         unsetenv("ZORDIR");
     }
     void TearDown() override {
-        program_path = saved_path;
+        ui_context().program_path = saved_path;
         DialogTest::TearDown();
     }
     ts::TempDir dir;
@@ -160,7 +160,7 @@ protected:
 
 // Before the kit is up the box falls back to text: the message with a blank either side.
 TEST_F(ReportTest, ReportShowsTheTextWithBlanksAround) {
-    text_font = nullptr;
+    ui_context().text_font = nullptr;
     {
         FallbackConsole console;
         report_error("a2501", 345);

@@ -1,6 +1,0 @@
-#include "editor/editor_context.h"
-
-EditorContext& editor_context() {
-    static EditorContext context;
-    return context;
-}

@@ -1,0 +1,19 @@
+// One program-wide context reached through one accessor: its owner installs it for as
+// long as the owner lives, and the accessor returns what is installed. Installing
+// another while one is installed (a test's own) puts the first back on removal.
+#pragma once
+
+template <class Context>
+class Installed {
+public:
+    explicit Installed(Context& context) : saved_(current_) { current_ = &context; }
+    ~Installed() { current_ = saved_; }
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+
+    static Context& get() { return *current_; }
+
+private:
+    static inline Context* current_ = nullptr;
+    Context* saved_;
+};

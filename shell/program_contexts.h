@@ -1,0 +1,27 @@
+// The program-wide contexts, owned by the shell for the whole run: each is installed
+// while this lives and reached through its layer's one accessor.
+#pragma once
+
+#include "editor/editor_context.h"
+#include "font/symbol_font.h"
+#include "font/symbol_table.h"
+#include "platform/platform_context.h"
+#include "platform/installed_context.h"
+#include "ui/input_state.h"
+#include "ui/program_state.h"
+
+struct ProgramContexts {
+    PlatformContext platform;
+    FontState font;
+    UiContext ui;
+    input_detail::InputContext input;
+    TableView table;
+    EditorContext editor;
+
+    Installed<PlatformContext> platform_installed{platform};
+    Installed<FontState> font_installed{font};
+    Installed<UiContext> ui_installed{ui};
+    Installed<input_detail::InputContext> input_installed{input};
+    Installed<TableView> table_installed{table};
+    Installed<EditorContext> editor_installed{editor};
+};

@@ -1,4 +1,0 @@
-#include "ui/program_state.h"
-
-std::string program_path;
-const gk::FontRef* text_font = nullptr;
