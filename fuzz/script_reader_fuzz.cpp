@@ -7,6 +7,7 @@
 
 #include "platform/devices.h"
 #include "platform/gk.h"
+#include "platform/host.h"
 #include "platform/script.h"
 
 namespace {
@@ -26,6 +27,12 @@ bool usable(const script::Step& s, int lines) {
         return !s.file.empty();
     case script::Op::Key:
         return s.key != 0 && (s.shift & ~bios::SHIFT_BITS) == 0;
+    case script::Op::Close:
+        return true;
+    case script::Op::Signal:
+        return s.count != 0 && (s.count == host::end_signal_number("TERM") ||
+                                s.count == host::end_signal_number("HUP") ||
+                                s.count == host::end_signal_number("INT"));
     }
     return false;
 }
