@@ -1,30 +1,12 @@
 #include <charconv>
 
 #include "fonttool/hershey.h"
+#include "fonttool/text_lines.h"
 
 namespace {
 
 constexpr std::size_t NUMBER_COLUMNS = 5;
 constexpr std::size_t COUNT_COLUMNS = 3;
-
-struct Line {
-    std::string_view text;
-    int number = 0;
-};
-
-std::vector<Line> lines_of(std::string_view text) {
-    std::vector<Line> out;
-    int number = 0;
-    while (!text.empty()) {
-        ++number;
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        out.push_back({line, number});
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
-    return out;
-}
 
 bool field_number(std::string_view field, long& out) {
     while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
@@ -36,9 +18,9 @@ bool field_number(std::string_view field, long& out) {
 
 bool read_hershey(std::string_view text, std::vector<HersheyGlyph>& out, TextError& error) {
     out.clear();
-    const std::vector<Line> lines = lines_of(text);
+    const std::vector<TextLine> lines = text_lines(text);
     for (std::size_t l = 0; l < lines.size(); ++l) {
-        const Line& head = lines[l];
+        const TextLine& head = lines[l];
         if (head.text.find_first_not_of(' ') == std::string_view::npos) continue;   // blank line
         HersheyGlyph g;
         long pairs = 0;
@@ -54,7 +36,7 @@ bool read_hershey(std::string_view text, std::vector<HersheyGlyph>& out, TextErr
         for (std::size_t c = 0; c < body.size(); ++c)
             where.emplace_back(head.number, static_cast<int>(NUMBER_COLUMNS + COUNT_COLUMNS + c + 1));
         while (body.size() < 2 * static_cast<std::size_t>(pairs) && l + 1 < lines.size()) {
-            const Line& more = lines[++l];
+            const TextLine& more = lines[++l];
             for (std::size_t c = 0; c < more.text.size(); ++c)
                 where.emplace_back(more.number, static_cast<int>(c + 1));
             body += more.text;

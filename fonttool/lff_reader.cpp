@@ -4,27 +4,9 @@
 #include <cmath>
 
 #include "fonttool/lff.h"
+#include "fonttool/text_lines.h"
 
 namespace {
-
-struct Line {
-    std::string_view text;
-    int number = 0;
-};
-
-std::vector<Line> lines_of(std::string_view text) {
-    std::vector<Line> out;
-    int number = 0;
-    while (!text.empty()) {
-        ++number;
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        out.push_back({line, number});
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
-    return out;
-}
 
 std::string_view trimmed(std::string_view s) {
     const std::size_t first = s.find_first_not_of(" \t\r");
@@ -93,7 +75,7 @@ bool read_vertex(std::string_view text, int line, int column, LffVertex& v, LffN
     return true;
 }
 
-void read_body_line(const Line& l, LffGlyph& glyph, LffNotes& notes) {
+void read_body_line(const TextLine& l, LffGlyph& glyph, LffNotes& notes) {
     if (l.text.front() == 'C') {
         char32_t code = 0;
         if (code_of(l.text.substr(1), code))
@@ -129,10 +111,10 @@ void LffNotes::add(TextError note) {
 bool read_lff(std::string_view text, LffFont& out, LffNotes& notes, TextError& error) {
     out = {};
     notes = {};
-    const std::vector<Line> lines = lines_of(text);
+    const std::vector<TextLine> lines = text_lines(text);
     bool any_glyph_line = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const Line& l = lines[i];
+        const TextLine& l = lines[i];
         if (l.text.empty()) continue;
         if (l.text.front() == '#') {
             read_header_line(l.text, out);
