@@ -1,43 +1,43 @@
 // The tests of the platform, of the model and of the layers above them find the program's contexts installed
 // for the whole test program, as the shell installs them for a run: those of the
-// layers the test program links, which are the ones whose headers it sees.
-#if __has_include("platform/platform_context.h")
+// layers the test program links, which its build names (KORVA_TEST_CONTEXT_...).
+#ifdef KORVA_TEST_CONTEXT_PLATFORM
 #include "platform/platform_context.h"
 #endif
-#if __has_include("font/symbol_font.h")
+#ifdef KORVA_TEST_CONTEXT_FONT
 #include "font/symbol_font.h"
 #endif
-#if __has_include("ui/program_state.h")
+#ifdef KORVA_TEST_CONTEXT_UI
 #include "ui/input_state.h"
 #include "ui/program_state.h"
 #endif
-#if __has_include("font/symbol_table.h")
+#ifdef KORVA_TEST_CONTEXT_TABLE
 #include "font/symbol_table.h"
 #endif
-#if __has_include("editor/editor_context.h")
+#ifdef KORVA_TEST_CONTEXT_EDITOR
 #include "editor/editor_context.h"
 #endif
 
 namespace {
-#if __has_include("platform/platform_context.h")
+#ifdef KORVA_TEST_CONTEXT_PLATFORM
 PlatformContext platform;
 const Installed<PlatformContext> platform_installed{platform};
 #endif
-#if __has_include("font/symbol_font.h")
+#ifdef KORVA_TEST_CONTEXT_FONT
 FontState font;
 const Installed<FontState> font_installed{font};
 #endif
-#if __has_include("ui/program_state.h")
+#ifdef KORVA_TEST_CONTEXT_UI
 UiContext ui;
 input_detail::InputContext input;
 const Installed<UiContext> ui_installed{ui};
 const Installed<input_detail::InputContext> input_installed{input};
 #endif
-#if __has_include("font/symbol_table.h")
+#ifdef KORVA_TEST_CONTEXT_TABLE
 TableView table;
 const Installed<TableView> table_installed{table};
 #endif
-#if __has_include("editor/editor_context.h")
+#ifdef KORVA_TEST_CONTEXT_EDITOR
 EditorContext editor;
 const Installed<EditorContext> editor_installed{editor};
 #endif
