@@ -60,6 +60,8 @@ std::vector<std::uint8_t> read_bytes(const std::filesystem::path& p) {
     return {s.begin(), s.end()};
 }
 
+std::string read_text(const std::filesystem::path& p) { return read_all(p); }
+
 void write_text(const std::filesystem::path& p, const std::string& text) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out << text;

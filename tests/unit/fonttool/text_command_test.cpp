@@ -124,10 +124,7 @@ protected:
     ts::RunResult run(const std::vector<std::string>& args) {
         return ts::run_program(dir, KORVA_FONT_BINARY, args);
     }
-    std::string text_of(const std::string& name) {
-        const auto b = ts::read_bytes(dir.file(name));
-        return {b.begin(), b.end()};
-    }
+    std::string text_of(const std::string& name) { return ts::read_text(dir.file(name)); }
     std::unique_ptr<SymbolFont> font_of(const std::string& name) {
         const tt::Bytes image = ts::read_bytes(dir.file(name));
         auto f = tt::buffer_of(image);
