@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "font/font_file.h"
+#include "fonttool/encoding_option.h"
 
 bool import_options_of(const char* command, const cli::Parsed& p, ImportOptions& out) {
     if (p.has("--grid") && !(out.grid = grid_named(p.value("--grid")))) {
@@ -13,15 +14,7 @@ bool import_options_of(const char* command, const cli::Parsed& p, ImportOptions&
         cli::usage_error(command, "--range takes FIRST-LAST, codes from 0 to 255, as 32-126");
         return false;
     }
-    if (p.has("--encoding")) {
-        const auto e = encoding_named(p.value("--encoding"));
-        if (!e) {
-            cli::usage_error(command, "--encoding takes cp437 or latin1");
-            return false;
-        }
-        out.encoding = *e;
-    }
-    return true;
+    return encoding_option(command, p, out.encoding);
 }
 
 int write_imported_font(const std::string& path, const StrokeSource& source, const ImportOptions& options,

@@ -3,6 +3,7 @@
 #include "fonttool/cli.h"
 #include "fonttool/code_page.h"
 #include "fonttool/commands.h"
+#include "fonttool/encoding_option.h"
 #include "fonttool/plot_writers.h"
 #include "fonttool/text_setting.h"
 #include "fonttool/xml_reader.h"
@@ -134,11 +135,7 @@ int text_command(CommandArgs args) {
     GcodeStyle gcode;
     if (!style_of(p, style, gcode)) return cli::EXIT_USAGE;
     Encoding encoding = DEFAULT_ENCODING;
-    if (p.has("--encoding")) {
-        const auto e = encoding_named(p.value("--encoding"));
-        if (!e) return cli::usage_error("text", "--encoding takes cp437 or latin1");
-        encoding = *e;
-    }
+    if (!encoding_option("text", p, encoding)) return cli::EXIT_USAGE;
     bool utf8 = true;
     const std::vector<std::u32string> lines = lines_of(std::span(p.operands).subspan(1), utf8);
     if (!utf8) return cli::usage_error("text", "the text is not UTF-8");

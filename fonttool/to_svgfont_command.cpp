@@ -2,6 +2,7 @@
 
 #include "fonttool/cli.h"
 #include "fonttool/commands.h"
+#include "fonttool/encoding_option.h"
 #include "fonttool/svg_font.h"
 #include "platform/path_parts.h"
 
@@ -27,11 +28,7 @@ int to_svgfont_command(CommandArgs args) {
     if (p.operands.size() != 1 || !p.has("-o"))
         return cli::usage_error("to-svgfont", "give one font file and -o FILE.svg");
     Encoding encoding = DEFAULT_ENCODING;
-    if (p.has("--encoding")) {
-        const auto e = encoding_named(p.value("--encoding"));
-        if (!e) return cli::usage_error("to-svgfont", "--encoding takes cp437 or latin1");
-        encoding = *e;
-    }
+    if (!encoding_option("to-svgfont", p, encoding)) return cli::EXIT_USAGE;
     const std::string& path = p.operands[0];
     const auto font = std::make_unique<SymbolFont>();
     if (!cli::load_font_model(path, *font)) return cli::EXIT_USAGE;
