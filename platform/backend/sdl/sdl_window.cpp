@@ -8,6 +8,7 @@
 #include "platform/backend/sdl/sdl_keys.h"
 #include "platform/backend/sdl/sdl_latency.h"
 #include "platform/backend/sdl/sdl_view.h"
+#include "platform/backend/sdl/sdl_x11_wait.h"
 #include "platform/backend.h"
 #include "platform/devices.h"
 #include "platform/gk.h"
@@ -30,6 +31,7 @@ constexpr int TICK_MS = 10;   // one unit of the clock
 struct Window {
     SDL_Window* window = nullptr;
     View view;
+    X11Wait x11;
     script::Stepper stepper;
     bool scripted = false;
     std::chrono::steady_clock::time_point started;
@@ -162,8 +164,16 @@ int until_next_tick() {
     return static_cast<int>((TICK_US - us % TICK_US + 999) / 1000);
 }
 
-// A caught signal ends the wait early with nothing taken.
+// A caught signal ends the wait early with nothing taken. On x11 the program sleeps on
+// SDL's connections to the server itself, which spares the wake-up SDL's wait sends.
 void wait_for_host(int timeout_ms) {
+    if (!win.x11.watched.empty()) {
+        if (take_host_events()) return;
+        if (x11_sleep(win.x11, timeout_ms)) {
+            take_host_events();
+            return;
+        }
+    }
     SDL_Event e;
     if (timeout_ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout_ms)) {
         handle(e);
@@ -212,6 +222,7 @@ bool open() {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // An editor left open must not keep the display awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    x11_note_sockets(win.x11);
     if (SDL_Init(SDL_INIT_VIDEO) == 0 && has_display()) {
         host::catch_hangup_as_term();
         view_prepare();
@@ -225,6 +236,7 @@ bool open() {
         close();
         return false;
     }
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") x11_watch_connections(win.x11);
     SDL_ShowCursor(SDL_DISABLE);   // until the program shows its pointer
     SDL_StartTextInput();   // characters as the host's layout composes them
     latency::open_from_environment();

@@ -1,0 +1,39 @@
+// Sleeping on the X server's connections instead of in SDL's wait. When an X event
+// ends SDL_WaitEvent, SDL sends the window a wake-up message through its second
+// connection to the server (SDL 2.26, later SDL 2 and SDL 3 alike); the message comes
+// back once the event is handled and wakes the next wait for nothing, so a pointer
+// move cost two wake-ups. A poll() on the connection SDL reads its events from, once
+// SDL has taken in all that came, never asks for that message.
+// The program has no Xlib of its own, so the connections are known by what they do.
+// Of the sockets SDL opens as it starts, its two to the X server are the only two to
+// one address. The program sleeps on both: the second one gets nothing but what the
+// server sends every client, so the one that twice in a row is found alone with data
+// is the event connection, and from then on it is the only one slept on. Where the
+// two are not found, or the driver is not x11, SDL's own wait stays.
+#pragma once
+
+#include <vector>
+
+namespace sdl_window {
+
+struct X11Wait {
+    std::vector<int> sockets_before;   // open before SDL started
+    std::vector<int> watched;          // SDL's connections to the server; none: SDL's wait
+    int alone = -1;                    // the connection once found alone with data
+    bool learning = true;              // until two finds agree, or differ
+};
+
+// Before SDL_Init.
+void x11_note_sockets(X11Wait& x);
+// Once the window is open with the x11 driver.
+void x11_watch_connections(X11Wait& x);
+// Right after SDL has taken in every event: sleeps until a connection has data, a
+// signal comes or timeout_ms pass (-1: no limit). False, without sleeping, when one
+// already has data SDL did not take: SDL's own wait then sleeps, so a connection
+// that stays readable cannot make the loop spin.
+bool x11_sleep(X11Wait& x, int timeout_ms);
+// What a sleep woke to: the connection found alone with data twice, and no other
+// alone in between, is the event connection, and then the only one watched.
+void x11_learn(X11Wait& x, const std::vector<int>& ready);
+
+}  // namespace sdl_window

@@ -1,0 +1,121 @@
+// Which sockets the window sleeps on instead of SDL's wait: the two the library opened
+// to one address, narrowed to the one found alone with data twice; and a socket that
+// already has data makes it leave the sleep to SDL instead of spinning on it.
+#include "platform/backend/sdl/sdl_x11_wait.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Fd {
+    int fd = -1;
+    explicit Fd(int f) : fd(f) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd >= 0) close(fd);
+    }
+};
+
+// A listening socket at an abstract address of its own.
+struct Server {
+    Fd listener;
+    sockaddr_un address{};
+    socklen_t size = 0;
+
+    explicit Server(const std::string& name) : listener(socket(AF_UNIX, SOCK_STREAM, 0)) {
+        address.sun_family = AF_UNIX;
+        const std::string path = "korva-test-" + std::to_string(getpid()) + "-" + name;
+        std::memcpy(address.sun_path + 1, path.data(), path.size());   // abstract: a leading zero byte
+        size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
+        EXPECT_EQ(bind(listener.fd, reinterpret_cast<const sockaddr*>(&address), size), 0);
+        EXPECT_EQ(listen(listener.fd, 4), 0);
+    }
+    int connect_client() const {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        EXPECT_EQ(connect(fd, reinterpret_cast<const sockaddr*>(&address), size), 0);
+        return fd;
+    }
+    int accept_client() const { return accept(listener.fd, nullptr, nullptr); }
+};
+
+// A client connection and the server's end of it.
+struct Connection {
+    Fd client;
+    Fd server_end;
+    explicit Connection(const Server& s) : client(s.connect_client()), server_end(s.accept_client()) {}
+    void send_byte() const { ASSERT_EQ(write(server_end.fd, "x", 1), 1); }
+};
+
+TEST(SdlX11Wait, WatchesOnlyTheTwoSocketsOpenedToOneAddress) {
+    const Server display("display");
+    const Server bus("bus");
+    const Connection earlier(display);   // not the library's
+    sdl_window::X11Wait x;
+    sdl_window::x11_note_sockets(x);
+    const Connection events(display);
+    const Connection requests(display);
+    const Connection messages(bus);
+    int pair[2] = {-1, -1};
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    const Fd pair_a(pair[0]);
+    const Fd pair_b(pair[1]);
+    sdl_window::x11_watch_connections(x);
+    EXPECT_EQ(x.watched, (std::vector<int>{events.client.fd, requests.client.fd}));
+
+    const Connection third(display);   // three to one address: none is known for sure
+    sdl_window::x11_watch_connections(x);
+    EXPECT_TRUE(x.watched.empty());
+}
+
+// Each case: what each sleep woke to (of the two watched, 10 and 11), and what is
+// watched after them.
+TEST(SdlX11Wait, NarrowsToTheConnectionFoundAloneTwice) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<int>> woke_to;
+        std::vector<int> watched_after;
+    };
+    const Case cases[] = {
+        {"alone twice", {{10}, {10}}, {10}},
+        {"the other alone twice", {{11}, {11}}, {11}},
+        {"alone once", {{10}}, {10, 11}},
+        {"nothing or both tell nothing", {{10}, {}, {10, 11}, {10}}, {10}},
+        {"two found in turn: both stay for good", {{10}, {11}, {10}, {10}}, {10, 11}},
+    };
+    for (const Case& c : cases) {
+        sdl_window::X11Wait x;
+        x.watched = {10, 11};
+        for (const std::vector<int>& ready : c.woke_to) sdl_window::x11_learn(x, ready);
+        EXPECT_EQ(x.watched, c.watched_after) << c.what;
+    }
+}
+
+// Data the library did not take is left to its own wait, which reads it; a sleep on
+// it here would return at once, every time.
+TEST(SdlX11Wait, LeavesDataNotTakenToTheLibrary) {
+    const Server display("display");
+    sdl_window::X11Wait x;
+    sdl_window::x11_note_sockets(x);
+    const Connection events(display);
+    const Connection requests(display);
+    sdl_window::x11_watch_connections(x);
+    requests.send_byte();
+    EXPECT_FALSE(sdl_window::x11_sleep(x, -1));
+    EXPECT_FALSE(sdl_window::x11_sleep(x, -1));
+    EXPECT_EQ(x.watched.size(), 2u);
+
+    sdl_window::X11Wait none;   // no connections known: always the library's wait
+    EXPECT_FALSE(sdl_window::x11_sleep(none, 0));
+}
+
+}  // namespace
