@@ -6,6 +6,7 @@
 #include "fonttool/cli.h"
 #include "fonttool/commands.h"
 #include "platform/host.h"
+#include "platform/host_context.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ std::string usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    host::HostContext host_context;   // the drive letters the tool's paths may name
+    const Installed<host::HostContext> host_installed{host_context};
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (args.empty()) {
         host::write_stderr(usage());

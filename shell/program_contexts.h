@@ -5,12 +5,14 @@
 #include "editor/editor_context.h"
 #include "font/symbol_font.h"
 #include "font/symbol_table.h"
+#include "platform/host_context.h"
 #include "platform/platform_context.h"
 #include "platform/installed_context.h"
 #include "ui/input_state.h"
 #include "ui/program_state.h"
 
 struct ProgramContexts {
+    host::HostContext host;
     PlatformContext platform;
     FontState font;
     UiContext ui;
@@ -18,6 +20,7 @@ struct ProgramContexts {
     TableView table;
     EditorContext editor;
 
+    Installed<host::HostContext> host_installed{host};
     Installed<PlatformContext> platform_installed{platform};
     Installed<FontState> font_installed{font};
     Installed<UiContext> ui_installed{ui};

@@ -1,6 +1,9 @@
 // The tests of the platform, of the model and of the layers above them find the program's contexts installed
 // for the whole test program, as the shell installs them for a run: those of the
 // layers the test program links, which its build names (KORVA_TEST_CONTEXT_...).
+#ifdef KORVA_TEST_CONTEXT_HOST
+#include "platform/host_context.h"
+#endif
 #ifdef KORVA_TEST_CONTEXT_PLATFORM
 #include "platform/platform_context.h"
 #endif
@@ -19,6 +22,10 @@
 #endif
 
 namespace {
+#ifdef KORVA_TEST_CONTEXT_HOST
+host::HostContext host_context;
+const Installed<host::HostContext> host_installed{host_context};
+#endif
 #ifdef KORVA_TEST_CONTEXT_PLATFORM
 PlatformContext platform;
 const Installed<PlatformContext> platform_installed{platform};
