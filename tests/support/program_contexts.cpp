@@ -20,6 +20,9 @@
 #ifdef KORVA_TEST_CONTEXT_EDITOR
 #include "editor/editor_context.h"
 #endif
+#ifdef KORVA_TEST_CONTEXT_FONTTOOL
+#include "fonttool/cli.h"
+#endif
 
 namespace {
 #ifdef KORVA_TEST_CONTEXT_HOST
@@ -47,5 +50,9 @@ const Installed<TableView> table_installed{table};
 #ifdef KORVA_TEST_CONTEXT_EDITOR
 EditorContext editor;
 const Installed<EditorContext> editor_installed{editor};
+#endif
+#ifdef KORVA_TEST_CONTEXT_FONTTOOL
+cli::CommandState command;   // for the tool's pieces a test calls outside any command
+const Installed<cli::CommandState> command_installed{command};
 #endif
 }  // namespace
