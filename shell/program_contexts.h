@@ -5,6 +5,7 @@
 #include "editor/editor_context.h"
 #include "font/symbol_font.h"
 #include "font/symbol_table.h"
+#include "platform/gk_context.h"
 #include "platform/host_context.h"
 #include "platform/platform_context.h"
 #include "platform/installed_context.h"
@@ -13,6 +14,7 @@
 
 struct ProgramContexts {
     host::HostContext host;
+    gk::KitContext kit;
     PlatformContext platform;
     FontState font;
     UiContext ui;
@@ -21,6 +23,7 @@ struct ProgramContexts {
     EditorContext editor;
 
     Installed<host::HostContext> host_installed{host};
+    Installed<gk::KitContext> kit_installed{kit};
     Installed<PlatformContext> platform_installed{platform};
     Installed<FontState> font_installed{font};
     Installed<UiContext> ui_installed{ui};

@@ -4,6 +4,9 @@
 #ifdef KORVA_TEST_CONTEXT_HOST
 #include "platform/host_context.h"
 #endif
+#ifdef KORVA_TEST_CONTEXT_GK
+#include "platform/gk_context.h"
+#endif
 #ifdef KORVA_TEST_CONTEXT_PLATFORM
 #include "platform/platform_context.h"
 #endif
@@ -28,6 +31,10 @@ namespace {
 #ifdef KORVA_TEST_CONTEXT_HOST
 host::HostContext host_context;
 const Installed<host::HostContext> host_installed{host_context};
+#endif
+#ifdef KORVA_TEST_CONTEXT_GK
+gk::KitContext kit;
+const Installed<gk::KitContext> kit_installed{kit};
 #endif
 #ifdef KORVA_TEST_CONTEXT_PLATFORM
 PlatformContext platform;
