@@ -9,6 +9,7 @@
 #include "platform/host_context.h"
 #include "platform/platform_context.h"
 #include "platform/installed_context.h"
+#include "shell/leaving.h"
 #include "ui/input_state.h"
 #include "ui/program_state.h"
 
@@ -21,6 +22,7 @@ struct ProgramContexts {
     input_detail::InputContext input;
     TableView table;
     EditorContext editor;
+    LeavingState leaving;
 
     Installed<host::HostContext> host_installed{host};
     Installed<gk::KitContext> kit_installed{kit};
@@ -30,4 +32,7 @@ struct ProgramContexts {
     Installed<input_detail::InputContext> input_installed{input};
     Installed<TableView> table_installed{table};
     Installed<EditorContext> editor_installed{editor};
+    // Last, so removed first: a library that ends the run while the others are taken
+    // down finds it leaving as main returned.
+    Installed<LeavingState> leaving_installed{leaving};
 };

@@ -23,6 +23,9 @@
 #ifdef KORVA_TEST_CONTEXT_EDITOR
 #include "editor/editor_context.h"
 #endif
+#ifdef KORVA_TEST_CONTEXT_SHELL
+#include "shell/leaving.h"
+#endif
 #ifdef KORVA_TEST_CONTEXT_FONTTOOL
 #include "fonttool/cli.h"
 #endif
@@ -57,6 +60,10 @@ const Installed<TableView> table_installed{table};
 #ifdef KORVA_TEST_CONTEXT_EDITOR
 EditorContext editor;
 const Installed<EditorContext> editor_installed{editor};
+#endif
+#ifdef KORVA_TEST_CONTEXT_SHELL
+LeavingState leaving;
+const Installed<LeavingState> leaving_installed{leaving};
 #endif
 #ifdef KORVA_TEST_CONTEXT_FONTTOOL
 cli::CommandState command;   // for the tool's pieces a test calls outside any command
