@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr int ANSWER_YES = 1;
-constexpr int DEFAULT_NO = 0;
-
 // How the canvas follows a tool's step.
 enum Redraw {
     REDRAW_PARTIAL_AFTER_CHANGE,   // drawing tools only add strokes
@@ -111,7 +108,7 @@ void run_tool_mode(EditRun& run, const ToolMode& tool) {
 
 bool ask(int code, const char* text, const char* question) {
     menu_bar(MENU_DISABLE_OTHERS, code, nullptr);
-    return message_box(BOX_NORMAL, "Warning", text, question, DEFAULT_NO) == ANSWER_YES;
+    return warning_confirmed(text, question);
 }
 
 // A confirmed clear is a change like any other, so Quit asks before it is lost.

@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::size_t MAX_TEXT_BYTES = 16 * 1024 * 1024;
 
-// The files this run has read, so that no output replaces one of them, under whatever
-// name it is given. The tool runs one command a process.
-std::vector<host::FileIdentity> inputs_read;
-
 std::string reason(host::FileProblem p) {
     switch (p) {
     case host::FileProblem::NONE:
@@ -60,7 +56,7 @@ bool read_input(const std::string& path, std::size_t max_bytes, std::string& out
     if (problem == FileProblem::TOO_LARGE)
         return fail(path + ": more than the " + std::to_string(max_bytes) + " bytes the tool reads");
     if (problem != FileProblem::NONE) return fail(path + ": cannot be read: " + reason(problem));
-    inputs_read.push_back(facts.identity);
+    command_state().inputs_read.push_back(facts.identity);
     return true;
 }
 
@@ -172,7 +168,8 @@ bool write_output(const std::string& path, std::span<const std::uint8_t> bytes) 
     }
     const host::FileFacts there = host::exact_file_facts(path);
     const bool exists = there.problem == host::FileProblem::NONE || there.problem == host::FileProblem::NOT_REGULAR_FILE;
-    if (exists && std::find(inputs_read.begin(), inputs_read.end(), there.identity) != inputs_read.end())
+    const std::vector<host::FileIdentity>& inputs = command_state().inputs_read;
+    if (exists && std::find(inputs.begin(), inputs.end(), there.identity) != inputs.end())
         return fail(path + ": is an input of this command; give another output name");
     const host::FileProblem problem = host::exact_replace(path, bytes);
     if (problem == host::FileProblem::NONE) return true;

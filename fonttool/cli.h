@@ -12,12 +12,22 @@
 #include <vector>
 
 #include "font/symbol_font.h"
+#include "platform/host_exact_files.h"
+#include "platform/installed_context.h"
 
 namespace cli {
 
 constexpr int EXIT_YES = 0;     // done, or nothing found
 constexpr int EXIT_NO = 1;      // problems found, files differ
 constexpr int EXIT_USAGE = 2;   // bad command line, unreadable input
+
+// What the command being run has read, so that no output replaces one of its inputs
+// under whatever name it is given. run_tool installs a fresh one for each command, so
+// nothing of one command reaches the next run in the same process.
+struct CommandState {
+    std::vector<host::FileIdentity> inputs_read;
+};
+inline CommandState& command_state() { return Installed<CommandState>::get(); }
 
 // An option of a sub-command: "-o" style name and whether a value follows it.
 struct OptionSpec {

@@ -11,8 +11,12 @@
 #include "fonttool/font_findings.h"
 #include "fonttool/sheet.h"
 #include "fonttool/text_form.h"
+#include "platform/gk_context.h"
 
 namespace {
+
+gk::KitContext kit;   // the sheet is drawn with the graphics kit
+const Installed<gk::KitContext> kit_installed{kit};
 
 // Pixels worth drawing on every run; the sheet goes without grid dots, one fixed
 // rectangle per node that would take most of a run.

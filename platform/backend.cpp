@@ -5,6 +5,7 @@
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/devices.h"
 #include "platform/host.h"
+#include "platform/platform_context.h"
 #include "platform/screen_image.h"
 
 #include <array>
@@ -14,8 +15,7 @@
 namespace backend {
 namespace {
 
-bool opened = false;
-Kind opened_kind = Kind::Sdl;
+State& state() { return platform_context().backend; }
 
 struct FailName {
     FailStep step;
@@ -40,27 +40,24 @@ bool headless() { return kind() == Kind::Headless; }
 
 // Fixed while a display is open; polls do not read the environment each time.
 Kind kind() {
-    if (opened) return opened_kind;
+    if (state().opened) return state().opened_kind;
     return env("KORVA_BACKEND") == "headless" ? Kind::Headless : Kind::Sdl;
 }
 
-namespace {
-bool (*program_pending)() = nullptr;
-std::string window_title = "Korva";   // the window opens with it
-}  // namespace
-
 void set_title(const std::string& text) {
-    if (text == window_title) return;
-    window_title = text;
-    if (opened && !headless()) sdl_window::set_title(window_title.c_str());
+    State& b = state();
+    if (text == b.title) return;
+    b.title = text;
+    if (b.opened && !headless()) sdl_window::set_title(b.title.c_str());
 }
 
-const std::string& title() { return window_title; }
+const std::string& title() { return state().title; }
 
-void set_program_pending(bool (*probe)()) { program_pending = probe; }
+void set_program_pending(bool (*probe)()) { state().program_pending = probe; }
 
 bool keys_or_queue_pending() {
-    return bios::keys_waiting() > 0 || (program_pending != nullptr && program_pending());
+    const State& b = state();
+    return bios::keys_waiting() > 0 || (b.program_pending != nullptr && b.program_pending());
 }
 
 bool input_pending() { return keys_or_queue_pending() || mouse::changes_pending(); }
@@ -81,19 +78,10 @@ bool fail_requested(FailStep step) {
 
 namespace {
 
-struct QuitRequests {
-    void (*handler)(QuitRequest, int) = nullptr;
-    bool close_pending = false;
-    bool answering_close = false;
-    bool end_pending = false;
-    int end_signal = 0;
-};
-
-QuitRequests quit;
-
 // Called at the end of every poll.
 void answer_quit_requests() {
     if (host::end_signal_caught()) request_end(host::take_end_signal());
+    QuitRequests& quit = state().quit;
     if (!quit.handler) return;
     if (quit.end_pending) {
         quit.end_pending = false;
@@ -108,52 +96,56 @@ void answer_quit_requests() {
 
 }  // namespace
 
-void set_quit_handler(void (*handler)(QuitRequest, int)) { quit.handler = handler; }
+void set_quit_handler(void (*handler)(QuitRequest, int)) { state().quit.handler = handler; }
 
-void request_close() { quit.close_pending = true; }
+void request_close() { state().quit.close_pending = true; }
 
 void request_end(int signal) {
+    QuitRequests& quit = state().quit;
     // The signal's name, once known, is kept over the window library's unnamed one.
     if (!quit.end_pending || signal != 0) quit.end_signal = signal;
     quit.end_pending = true;
 }
 
 bool quit_pending() {
+    const QuitRequests& quit = state().quit;
     return (quit.close_pending && !quit.answering_close) || quit.end_pending || host::end_signal_caught();
 }
 
 bool open() {
-    if (opened) return true;
-    opened_kind = kind();
+    State& b = state();
+    if (b.opened) return true;
+    b.opened_kind = kind();
     if (headless()) host::catch_end_signals();   // the window's library takes them otherwise
-    opened = headless() ? headless::open() : sdl_window::open();
-    return opened;
+    b.opened = headless() ? headless::open() : sdl_window::open();
+    return b.opened;
 }
 
 void close() {
-    if (!opened) return;
+    State& b = state();
+    if (!b.opened) return;
     if (headless()) headless::close();
     else sdl_window::close();
-    opened = false;
+    b.opened = false;
 }
 
-bool is_open() { return opened; }
+bool is_open() { return state().opened; }
 
 void poll() {
-    if (headless() || !opened) headless::poll();
+    if (headless() || !state().opened) headless::poll();
     else sdl_window::poll();
     answer_quit_requests();
 }
 
 void wait_input(unsigned units) {
-    if (opened && !headless()) sdl_window::wait_input(units);
+    if (state().opened && !headless()) sdl_window::wait_input(units);
 }
 
 void present() {
-    if (opened && !headless()) sdl_window::present();
+    if (state().opened && !headless()) sdl_window::present();
 }
 
-unsigned clock() { return headless() || !opened ? headless::clock() : sdl_window::clock(); }
+unsigned clock() { return headless() || !state().opened ? headless::clock() : sdl_window::clock(); }
 
 bool write_shot(const char* path) { return screen_image::write_png(path, screen_image::current()); }
 

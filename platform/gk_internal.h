@@ -1,28 +1,18 @@
-// Shared state of the graphics kit's implementation files; not part of the kit's API.
+// The graphics kit's state and pixel store as its implementation files share them; not
+// part of the kit's API.
 #pragma once
 
 #include "platform/gk.h"
+#include "platform/gk_context.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
 namespace gk::detail {
 
-struct KitState {
-    Port port{};
-    std::array<std::uint8_t, SCREEN_W * SCREEN_H> frame{};
-    bool origin_bottom_left = false;
-    int display = DISPLAY_TEXT_PAGE0;
-    int pointer_level = -1;                  // 0 visible; the pointer starts hidden
-};
-
-// Inline, with the pixel store below: every line and character goes through them
-// pixel by pixel.
-inline KitState& state() {
-    static KitState s;
-    return s;
-}
+// One pointer load, with the pixel store below: every line and character goes through
+// them pixel by pixel.
+inline KitContext& state() { return Installed<KitContext>::get(); }
 
 // Index into the framebuffer of a pixel in drawing coordinates, -1 off screen. The one
 // place where drawing coordinates become framebuffer rows.
@@ -46,7 +36,7 @@ bool clipped(int x1, int y1, int x2, int y2, Rect& out);
 // Plots one pixel with the current raster op, clipped.
 inline void plot(int x, int y, int colour) {
     if (!visible(x, y)) return;
-    KitState& s = state();
+    KitContext& s = state();
     std::uint8_t& px = s.frame[static_cast<std::size_t>(frame_index(x, y))];
     const auto c = static_cast<std::uint8_t>(colour & 0x0F);
     px = s.port.raster_op == OP_XOR ? static_cast<std::uint8_t>(px ^ c) : c;

@@ -21,7 +21,7 @@ bool clipped(int x1, int y1, int x2, int y2, Rect& out) {
 void fill_area(int x1, int y1, int x2, int y2, int colour) {
     Rect r;
     if (!clipped(x1, y1, x2, y2, r)) return;
-    KitState& s = state();
+    KitContext& s = state();
     const auto c = static_cast<std::uint8_t>(colour & 0x0F);
     for (int y = r.y1; y <= r.y2; ++y) {
         std::uint8_t* row = &s.frame[static_cast<std::size_t>(frame_index(r.x1, y))];
@@ -63,13 +63,6 @@ int pixel(int x, int y) {
     return i < 0 ? -1 : state().frame[static_cast<std::size_t>(i)];
 }
 
-void reset_for_tests() {
-    detail::KitState& s = state();
-    s.port = Port{};
-    s.frame.fill(0);
-    s.origin_bottom_left = false;
-    s.display = DISPLAY_TEXT_PAGE0;
-    s.pointer_level = -1;
-}
+void reset_for_tests() { state() = KitContext{}; }
 
 }  // namespace gk

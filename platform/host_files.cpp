@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/host.h"
+#include "platform/host_context.h"
 #include "platform/host_internal.h"
 
 namespace host {
@@ -67,9 +68,7 @@ int open_for_reading(const std::string& path, int& fd) {
     return error == EINVAL ? ERR_ACCESS_DENIED : error_from_errno(error, host_path, ERR_ACCESS_DENIED);
 }
 
-SaveStep failing_step = SaveStep::NONE;
-
-bool failing(SaveStep step) { return failing_step == step; }
+bool failing(SaveStep step) { return host_context().failing_step == step; }
 
 int fail_with(int error) {
     errno = error;
@@ -297,7 +296,7 @@ int replace_file(std::string target, std::span<const std::uint8_t> data, Reason&
 
 }  // namespace detail
 
-void fail_save_step_for_tests(SaveStep step) { failing_step = step; }
+void fail_save_step_for_tests(SaveStep step) { host_context().failing_step = step; }
 
 int find_files(const std::string& pattern, unsigned attributes, std::vector<DirEntry>& out) {
     out.clear();

@@ -3,29 +3,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/host_context.h"
 #include "platform/host_internal.h"
 
 namespace host {
 namespace {
-
-struct Drive {
-    bool mapped = false;
-    std::string root;      // host directory the letter stands for, no trailing '/'
-    std::string current;   // the drive's current directory, empty until known
-};
-
-struct DriveTable {
-    bool loaded = false;
-    std::string source;    // the KORVA_DRIVES text the table was built from
-    std::array<Drive, 26> drives;
-};
 
 using detail::join_host;
 using detail::upper_ascii;
@@ -77,7 +65,7 @@ void parse_drives(const std::string& text, DriveTable& table) {
 }
 
 DriveTable& drive_table() {
-    static DriveTable table;
+    DriveTable& table = host_context().drive_table;
     const char* env = std::getenv("KORVA_DRIVES");
     std::string source = env ? env : "";
     if (!table.loaded || source != table.source) {

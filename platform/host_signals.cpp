@@ -23,6 +23,8 @@ constexpr std::array<EndSignal, 3> END_SIGNALS{{
     {SIGINT, "INT"},
 }};
 
+// The one static of the host: a signal handler may touch nothing but a sig_atomic_t of
+// its own, and may run when no context is installed.
 volatile std::sig_atomic_t caught = 0;
 
 extern "C" void on_end_signal(int number) { caught = number; }

@@ -12,6 +12,9 @@ public:
     Installed& operator=(const Installed&) = delete;
 
     static Context& get() { return *current_; }
+    // Null when none is installed: for code that can run outside every owner's life,
+    // as a handler the C library calls after main has returned.
+    static Context* find() { return current_; }
 
 private:
     static inline Context* current_ = nullptr;

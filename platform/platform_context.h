@@ -1,7 +1,7 @@
 // The platform's state, in one context: the keyboard's ring of key words and its
 // flags, the mouse driver's position, buttons and counters, the windowing kit's display
-// and input hooks, the text screen's cells and their picture. The shell owns it and
-// installs it.
+// and input hooks, the text screen's cells and their picture, and the backend's state.
+// The shell owns it and installs it.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "platform/backend_state.h"
 #include "platform/devices.h"
 #include "platform/gk.h"
 #include "platform/installed_context.h"
@@ -78,5 +79,6 @@ struct PlatformContext {
     std::array<tscreen::Cell, tscreen::COLS * tscreen::ROWS> text_cells{};
     std::vector<std::uint8_t> text_picture =
         std::vector<std::uint8_t>(static_cast<std::size_t>(screen_image::TEXT_W) * screen_image::TEXT_H);
+    backend::State backend;
 };
 inline PlatformContext& platform_context() { return Installed<PlatformContext>::get(); }

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int ANSWER_YES = 1;
-constexpr int DEFAULT_NO = 0;
-
 void disable(int code) { menu_bar(MENU_DISABLE, code, static_cast<MenuResult*>(nullptr)); }
 
 }  // namespace
@@ -44,7 +41,7 @@ void apply_main_availability() {
 namespace {
 
 bool confirm_losing_changes(const char* text, const char* question) {
-    const bool yes = message_box(BOX_NORMAL, "Warning", text, question, DEFAULT_NO) == ANSWER_YES;
+    const bool yes = warning_confirmed(text, question);
     draw_symbol_table(TABLE_FULL);   // the box covered part of the table
     return yes;
 }

@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/gk.h"
 #include "platform/host.h"
+#include "platform/installed_context.h"
 #include "platform/path_parts.h"
 #include "ui/dialogs.h"
 
@@ -22,9 +23,7 @@ constexpr const char* UNNAMED_FONT = "UNTITLED.FNT";
 // Exit status of a run ended by a signal or the host with work left unsaved.
 constexpr int EXIT_WORK_RECOVERED = 1;
 
-bool leaving_on_purpose = false;
-int leaving_status = 0;
-bool stopping_graphics = false;
+LeavingState& leaving_state() { return Installed<LeavingState>::get(); }
 
 bool work_unsaved() { return font_state().current && (font_state().font_modified || edit_unsaved()); }
 
@@ -78,8 +77,9 @@ void on_quit_request(backend::QuitRequest request, int signal) {
 // connection is lost or another client destroyed the window) passes through here;
 // the run then ends as a signal would end it.
 void on_exit() {
-    if (leaving_on_purpose && !stopping_graphics) return;
-    const int status = leaving_on_purpose ? leaving_status : save_unsaved_work("the window or its display went away");
+    const LeavingState* leaving = Installed<LeavingState>::find();
+    if (!leaving || (leaving->on_purpose && !leaving->stopping_graphics)) return;
+    const int status = leaving->on_purpose ? leaving->status : save_unsaved_work("the window or its display went away");
     std::fflush(nullptr);
     std::_Exit(status);
 }
@@ -96,14 +96,14 @@ void watch_for_leaving() {
 }
 
 void leaving_normally(int status) {
-    leaving_on_purpose = true;
-    leaving_status = status;
+    leaving_state().on_purpose = true;
+    leaving_state().status = status;
 }
 
 void stop_graphics() {
-    stopping_graphics = true;
+    leaving_state().stopping_graphics = true;
     gk::stop();
-    stopping_graphics = false;
+    leaving_state().stopping_graphics = false;
 }
 
 void tell_of_recovery_file(const std::string& font_path) {

@@ -13,6 +13,15 @@
 constexpr const char* RECOVERY_SUFFIX = ".korva-recovery";
 std::string recovery_path(const std::string& font_path);
 
+// How the run is leaving, for the handler of the host's own ending. The shell's
+// contexts own it; once main has returned none is installed, and the run ends as main
+// chose.
+struct LeavingState {
+    bool on_purpose = false;          // one of the program's own ways out was taken
+    int status = 0;                   // the status it leaves with
+    bool stopping_graphics = false;   // the window is being closed
+};
+
 // From start-up on: takes the requests and the host's own ending.
 void watch_for_leaving();
 // The program's own ways out come through here first, so they write nothing; the run

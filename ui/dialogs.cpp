@@ -16,7 +16,7 @@ namespace {
 
 constexpr int BOX_WIDTH = 50;
 constexpr int TEXT_WIDTH = BOX_WIDTH - 2;
-const std::string PRESS_KEY_LINE = "\xCD\xCD Press a Key to Continue \xCD\xCD";
+constexpr char PRESS_KEY_LINE[] = "\xCD\xCD Press a Key to Continue \xCD\xCD";
 constexpr const char* YES_TEXT = "Yes";
 constexpr const char* NO_TEXT = "No";
 constexpr int YES_FIELD = 1;   // run result of the Yes field (its number + 1)
@@ -86,7 +86,7 @@ wk::Window* open_message_box(int kind, const char* title, const char* text, cons
                                   {question_row + q + 1, centred(width, choices), wk::NoVariable{},
                                    wk::FieldType::Pick, YES_TEXT, wk::NoVariable{}, wk::FieldType::Pick, NO_TEXT});
     } else {
-        ok = ok && wk::form_print(form, "@p[%d,%d]%s", {t + 1, centred(width, PRESS_KEY_LINE), PRESS_KEY_LINE.c_str()});
+        ok = ok && wk::form_print(form, "@p[%d,%d]%s", {t + 1, centred(width, PRESS_KEY_LINE), PRESS_KEY_LINE});
     }
     wk::Window* w = ok ? wk::window_open(form, nullptr) : nullptr;
     if (!w) {

@@ -1,6 +1,7 @@
 #include "platform/backend/headless/headless.h"
 
 #include "platform/devices.h"
+#include "platform/platform_context.h"
 #include "platform/script.h"
 
 #include <cstdio>
@@ -8,17 +9,12 @@
 namespace headless {
 namespace {
 
-struct State {
-    bool open = false;
-    script::Stepper stepper;
-    unsigned ticks = 0;        // the virtual clock
-};
-
-State st;
+State& state() { return platform_context().backend.headless; }
 
 }  // namespace
 
 bool open() {
+    State& st = state();
     // Without KORVA_SCRIPT the stepper is empty: the run ends at its first wait.
     script::load_from_environment(st.stepper);
     st.open = true;
@@ -26,6 +22,7 @@ bool open() {
 }
 
 void close() {
+    State& st = state();
     // A run that leaves part way through its script says where it stopped, so a test
     // can tell an early exit from a script played to its end. (A start-up that fails
     // before its first poll has read nothing and says nothing.)
@@ -37,6 +34,7 @@ void close() {
 }
 
 void poll() {
+    State& st = state();
     script::Outcome o = st.open ? script::poll_step(st.stepper) : script::Outcome::Idle;
     if (o == script::Outcome::Ended) {
         std::fputs("script ended\n", stderr);
@@ -47,6 +45,6 @@ void poll() {
     if (o != script::Outcome::Input) st.ticks = (st.ticks + 1) % kclock::WRAP;
 }
 
-unsigned clock() { return st.ticks; }
+unsigned clock() { return state().ticks; }
 
 }  // namespace headless

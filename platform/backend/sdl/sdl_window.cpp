@@ -13,6 +13,7 @@
 #include "platform/devices.h"
 #include "platform/gk.h"
 #include "platform/host.h"
+#include "platform/platform_context.h"
 #include "platform/script.h"
 
 #include <SDL.h>
@@ -24,10 +25,8 @@
 #include <string_view>
 
 namespace sdl_window {
-namespace {
 
-constexpr int TICK_MS = 10;   // one unit of the clock
-
+// The window's state, in the platform's context from open to close.
 struct Window {
     SDL_Window* window = nullptr;
     View view;
@@ -41,14 +40,21 @@ struct Window {
     // release (an input method's) types on no key.
     bool text_given = false;
     std::uint8_t text_scan = 0;
+    latency::Log latency_log;
 };
 
-Window win;
+void WindowDeleter::operator()(Window* window) const { delete window; }
+
+namespace {
+
+constexpr int TICK_MS = 10;   // one unit of the clock
+
+Window& win() { return *platform_context().backend.window; }
 
 void move_pointer(int window_x, int window_y) {
     int ww = 0, wh = 0, ow = 0, oh = 0;
-    SDL_GetWindowSize(win.window, &ww, &wh);
-    view_output_size(win.view, ow, oh);
+    SDL_GetWindowSize(win().window, &ww, &wh);
+    view_output_size(win().view, ow, oh);
     if (ww <= 0 || wh <= 0 || ow <= 0 || oh <= 0) return;   // minimised
     int col = 0, row = 0, x = 0, y = 0;
     screen_pixel(layout_for(ow, oh), window_x * double(ow) / ww, window_y * double(oh) / wh, col, row);
@@ -63,32 +69,32 @@ int button_of(Uint8 sdl_button) {
 }
 
 void toggle_full_screen() {
-    bool full = SDL_GetWindowFlags(win.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(win.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    win.view.stale = true;
+    bool full = SDL_GetWindowFlags(win().window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(win().window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    win().view.stale = true;
 }
 
 void on_key(const SDL_KeyboardEvent& k) {
     bool alt = k.keysym.mod & KMOD_ALT;
     if (alt && (k.keysym.scancode == SDL_SCANCODE_RETURN || k.keysym.scancode == SDL_SCANCODE_KP_ENTER)) {
-        win.text_given = true;
+        win().text_given = true;
         if (!k.repeat) toggle_full_screen();
         return;
     }
     const KeyPress press = key_press(k.keysym);
-    win.text_given = !press.takes_text;
-    win.text_scan = press.scan;
+    win().text_given = !press.takes_text;
+    win().text_scan = press.scan;
     if (press.word) bios::key_push(press.word);
 }
 
 void on_key_up() {
-    win.text_given = false;
-    win.text_scan = 0;
+    win().text_given = false;
+    win().text_scan = 0;
 }
 
 void on_text(const SDL_TextInputEvent& t) {
-    if (win.text_given) return;
-    for (std::uint16_t word : text_key_words(t.text, win.text_scan)) bios::key_push(word);
+    if (win().text_given) return;
+    for (std::uint16_t word : text_key_words(t.text, win().text_scan)) bios::key_push(word);
 }
 
 void handle(const SDL_Event& e) {
@@ -97,7 +103,7 @@ void handle(const SDL_Event& e) {
         backend::request_end(host::take_end_signal());
         break;
     case SDL_KEYDOWN:
-        latency::input("key");
+        latency::input(win().latency_log, "key");
         bios::set_shift_bits(shift_bits(e.key.keysym.mod));
         on_key(e.key);
         break;
@@ -109,12 +115,12 @@ void handle(const SDL_Event& e) {
         on_text(e.text);
         break;
     case SDL_MOUSEMOTION:
-        latency::input("motion");
+        latency::input(win().latency_log, "motion");
         move_pointer(e.motion.x, e.motion.y);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        latency::input(e.type == SDL_MOUSEBUTTONDOWN ? "press" : "release");
+        latency::input(win().latency_log, e.type == SDL_MOUSEBUTTONDOWN ? "press" : "release");
         if (int b = button_of(e.button.button); b >= 0) {
             move_pointer(e.button.x, e.button.y);
             mouse::host_button(b, e.type == SDL_MOUSEBUTTONDOWN);
@@ -123,7 +129,7 @@ void handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) backend::request_close();   // the close button
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            win.view.stale = true;
+            win().view.stale = true;
         break;
     default:
         break;
@@ -143,22 +149,22 @@ bool take_host_events() {
 
 // A replayed script hands the window over to the user when it ends.
 script::Outcome script_step() {
-    if (!win.scripted) return script::Outcome::Ended;
-    script::Outcome o = script::poll_step(win.stepper);
+    if (!win().scripted) return script::Outcome::Ended;
+    script::Outcome o = script::poll_step(win().stepper);
     if (o == script::Outcome::Ended) {
         std::fputs("script ended\n", stderr);
-        win.scripted = false;
+        win().scripted = false;
     }
     return o;
 }
 
 void present_if_changed() {
-    if (view_present(win.view, false)) latency::presented();
+    if (view_present(win().view, false)) latency::presented(win().latency_log);
 }
 
 // Milliseconds to the clock's next tick, at least one.
 int until_next_tick() {
-    auto elapsed = std::chrono::steady_clock::now() - win.started;
+    auto elapsed = std::chrono::steady_clock::now() - win().started;
     auto us = std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count();
     constexpr long long TICK_US = TICK_MS * 1000;
     return static_cast<int>((TICK_US - us % TICK_US + 999) / 1000);
@@ -167,9 +173,9 @@ int until_next_tick() {
 // A caught signal ends the wait early with nothing taken. On x11 the program sleeps on
 // SDL's connections to the server itself, which spares the wake-up SDL's wait sends.
 void wait_for_host(int timeout_ms) {
-    if (!win.x11.watched.empty()) {
+    if (!win().x11.watched.empty()) {
         if (take_host_events()) return;
-        if (x11_sleep(win.x11, timeout_ms)) {
+        if (x11_sleep(win().x11, timeout_ms)) {
             take_host_events();
             return;
         }
@@ -218,44 +224,47 @@ void initial_size(int& w, int& h) {
 }  // namespace
 
 bool open() {
+    platform_context().backend.window.reset(new Window{});
     // Closing the window asks the program; only the signals are SDL's quit event.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // An editor left open must not keep the display awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    x11_note_sockets(win.x11);
+    x11_note_sockets(win().x11);
     if (SDL_Init(SDL_INIT_VIDEO) == 0 && has_display()) {
         host::catch_hangup_as_term();
         view_prepare();
         int w = 0, h = 0;
         initial_size(w, h);
-        win.window = SDL_CreateWindow("Korva", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                      SDL_WINDOW_RESIZABLE);
+        win().window = SDL_CreateWindow("Korva", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                        SDL_WINDOW_RESIZABLE);
     }
-    if (!win.window || !view_open(win.view, win.window)) {
+    if (!win().window || !view_open(win().view, win().window)) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         close();
         return false;
     }
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") x11_watch_connections(win.x11);
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") x11_watch_connections(win().x11);
     SDL_ShowCursor(SDL_DISABLE);   // until the program shows its pointer
     SDL_StartTextInput();   // characters as the host's layout composes them
-    latency::open_from_environment();
-    win.scripted = script::load_from_environment(win.stepper);
-    win.started = std::chrono::steady_clock::now();
+    latency::open_from_environment(win().latency_log);
+    win().scripted = script::load_from_environment(win().stepper);
+    win().started = std::chrono::steady_clock::now();
     return true;
 }
 
 void close() {
-    latency::close();
-    view_close(win.view);
-    if (win.window) SDL_DestroyWindow(win.window);
+    auto& owned = platform_context().backend.window;
+    if (!owned) return;   // not open
+    latency::close(owned->latency_log);
+    view_close(owned->view);
+    if (owned->window) SDL_DestroyWindow(owned->window);
     SDL_Quit();
-    win = Window{};
+    owned.reset();
 }
 
 void poll() {
-    const bool timed = win.clock_read;
-    win.clock_read = false;
+    const bool timed = win().clock_read;
+    win().clock_read = false;
     const bool took = take_host_events();
     script::Outcome o = script_step();
     if (o == script::Outcome::Input || backend::quit_pending()) return;
@@ -275,12 +284,12 @@ void wait_input(unsigned units) {
 }
 
 void present() {
-    if (view_present(win.view, true)) latency::presented();
+    if (view_present(win().view, true)) latency::presented(win().latency_log);
 }
 
 unsigned clock() {
-    win.clock_read = true;
-    auto elapsed = std::chrono::steady_clock::now() - win.started;
+    win().clock_read = true;
+    auto elapsed = std::chrono::steady_clock::now() - win().started;
     auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / TICK_MS;
     return static_cast<unsigned>(hundredths % kclock::WRAP);
 }
@@ -289,11 +298,11 @@ unsigned clock() {
 // runs in "C", in which nothing beyond ASCII reaches the window manager: the title is
 // set under UTF-8, and the program's locale is put back.
 void set_title(const char* utf8) {
-    if (!win.window) return;
+    if (!win().window) return;
     const char* current = std::setlocale(LC_CTYPE, nullptr);
     const std::string kept = current ? current : "C";
     std::setlocale(LC_CTYPE, "C.UTF-8");
-    SDL_SetWindowTitle(win.window, utf8);
+    SDL_SetWindowTitle(win().window, utf8);
     std::setlocale(LC_CTYPE, kept.c_str());
 }
 

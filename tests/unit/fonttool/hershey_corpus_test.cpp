@@ -6,10 +6,9 @@
 #include <filesystem>
 #include <set>
 
-#include "fonttool/font_findings.h"
 #include "fonttool/hershey_font.h"
-#include "fonttool/sheet.h"
 #include "tests/support/test_support.h"
+#include "tests/unit/fonttool/converted_font.h"
 #include "tests/unit/fonttool/tool_fixture.h"
 
 namespace {
@@ -56,14 +55,8 @@ TEST(HersheyCorpus, EveryFontConvertsChecksDrawsAndComesBack) {
         std::string error;
         ASSERT_TRUE(font_of_glyphs(glyphs, std::nullopt, *font, report, error)) << error;
         const tt::Bytes file = font_file_image(*font);
-        ASSERT_EQ(tt::refusal(file), "");
-        EXPECT_EQ(font_findings(file), std::vector<Finding>{});
-
-        auto loaded = tt::buffer_of(file);
-        expand_font_image(*loaded, file.size(), "CORPUS.FNT");
-        const SheetLayout layout = *sheet_layout(*loaded, {});
-        const auto pixels = sheet_pixels(*loaded, layout);
-        EXPECT_GT(std::count(pixels.begin(), pixels.end(), SHEET_STROKE), 1000);
+        std::unique_ptr<SymbolFont> loaded;
+        ASSERT_NO_FATAL_FAILURE(tt::expect_sound_file(file, 1000, loaded));
 
         std::vector<std::string> notes;
         const std::vector<HersheyGlyph> back = glyphs_of_font(*loaded, notes);

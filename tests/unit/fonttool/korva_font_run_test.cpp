@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/test_support.h"
+#include "tests/unit/fonttool/tool_cases.h"
 #include "tests/unit/fonttool/tool_fixture.h"
 
 namespace {
@@ -31,13 +32,7 @@ protected:
 };
 
 TEST_F(RunTest, ExitCodesAndMessages) {
-    struct Case {
-        std::vector<std::string> args;
-        int exit;
-        const char* out;   // expected in standard output
-        const char* err;   // expected in standard error; "" wants it empty
-    };
-    const Case cases[] = {
+    const tt::OutputCase cases[] = {
         {{"--version"}, 0, "korva-font ", ""},
         {{"--help"}, 0, "korva-font from-hershey", ""},
         {{"render", "--help"}, 0, "usage: korva-font render", ""},
@@ -67,17 +62,7 @@ TEST_F(RunTest, ExitCodesAndMessages) {
          "3 glyphs on a 4 x 16 grid, 4 point(s) moved and 0 merged"},
         {{"to-hershey", "REFUSED.FNT", "-o", "R.jhf"}, 2, "", "refused"},
     };
-    for (const Case& c : cases) {
-        std::string line;
-        for (const auto& a : c.args) line += a + " ";
-        const ts::RunResult r = run(c.args);
-        EXPECT_EQ(r.exit_status, c.exit) << line << r.stderr_text;
-        EXPECT_NE(r.stdout_text.find(c.out), std::string::npos) << line << r.stdout_text;
-        if (*c.err)
-            EXPECT_NE(r.stderr_text.find(c.err), std::string::npos) << line << r.stderr_text;
-        else
-            EXPECT_EQ(r.stderr_text, "") << line;
-    }
+    tt::expect_output_cases([this](const auto& args) { return run(args); }, std::span(cases));
 }
 
 TEST_F(RunTest, DumpAndBuildGiveTheFileBack) {

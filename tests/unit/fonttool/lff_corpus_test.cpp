@@ -8,12 +8,11 @@
 #include <cmath>
 #include <filesystem>
 
-#include "fonttool/font_findings.h"
 #include "fonttool/lff_font.h"
 #include "fonttool/lff_glyphs.h"
-#include "fonttool/sheet.h"
 #include "fonttool/symbol_strokes.h"
 #include "tests/support/test_support.h"
+#include "tests/unit/fonttool/converted_font.h"
 #include "tests/unit/fonttool/tool_fixture.h"
 
 namespace {
@@ -100,12 +99,8 @@ TEST(LffCorpus, EveryFontConvertsChecksDrawsAndComesBack) {
             ASSERT_TRUE(font_of_strokes(source, options, *font, report, error)) << error;
         }
         const tt::Bytes file = font_file_image(*font);
-        ASSERT_EQ(tt::refusal(file), "");
-        EXPECT_EQ(font_findings(file), std::vector<Finding>{});
-        auto loaded = tt::buffer_of(file);
-        expand_font_image(*loaded, file.size(), "CORPUS.FNT");
-        const auto pixels = sheet_pixels(*loaded, *sheet_layout(*loaded, {}));
-        EXPECT_GT(std::count(pixels.begin(), pixels.end(), SHEET_STROKE), 500);
+        std::unique_ptr<SymbolFont> loaded;
+        ASSERT_NO_FATAL_FAILURE(tt::expect_sound_file(file, 500, loaded));
 
         std::vector<std::string> notes;
         const LffFont out = lff_of_font(*loaded, "CORPUS", options.encoding, std::nullopt, notes);

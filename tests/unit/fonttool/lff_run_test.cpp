@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "tests/support/test_support.h"
+#include "tests/unit/fonttool/tool_cases.h"
 
 namespace {
 
@@ -39,12 +40,7 @@ protected:
 };
 
 TEST_F(LffRunTest, ExitCodesAndMessages) {
-    struct Case {
-        std::vector<std::string> args;
-        int exit;
-        const char* err;   // expected in standard error
-    };
-    const Case cases[] = {
+    const tt::ToolCase cases[] = {
         {{"from-lff", "fixture.lff"}, 2, "give one .lff file"},
         {{"from-lff", "fixture.lff", "-o", "F.FNT", "--range", "65"}, 2, "--range takes FIRST-LAST"},
         {{"from-lff", "fixture.lff", "-o", "F.FNT", "--encoding", "ebcdic"}, 2, "--encoding takes"},
@@ -59,13 +55,7 @@ TEST_F(LffRunTest, ExitCodesAndMessages) {
         {{"from-lff", "--help"}, 0, ""},
         {{"to-lff", "--help"}, 0, ""},
     };
-    for (const Case& c : cases) {
-        const ts::RunResult r = run(c.args);
-        std::string joined;
-        for (const auto& a : c.args) joined += a + " ";
-        EXPECT_EQ(r.exit_status, c.exit) << joined << r.stderr_text;
-        EXPECT_NE(r.stderr_text.find(c.err), std::string::npos) << joined << r.stderr_text;
-    }
+    tt::expect_cases([this](const auto& args) { return run(args); }, std::span(cases));
     EXPECT_FALSE(std::filesystem::exists(dir.file("L.FNT"))) << "a refused font is not written";
 }
 

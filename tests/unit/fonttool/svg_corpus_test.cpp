@@ -11,10 +11,9 @@
 #include <set>
 
 #include "font/font_file.h"
-#include "fonttool/font_findings.h"
-#include "fonttool/sheet.h"
 #include "fonttool/svg_font.h"
 #include "tests/support/test_support.h"
+#include "tests/unit/fonttool/converted_font.h"
 #include "tests/unit/fonttool/tool_fixture.h"
 
 namespace {
@@ -66,13 +65,8 @@ TEST(SvgCorpus, EveryFontConvertsChecksDrawsAndComesBack) {
         std::string error;
         ASSERT_TRUE(font_of_strokes(original, {}, *font, report, error)) << error;
         const tt::Bytes file = font_file_image(*font);
-        ASSERT_EQ(tt::refusal(file), "");
-        EXPECT_EQ(font_findings(file), std::vector<Finding>{});
-        auto loaded = tt::buffer_of(file);
-        expand_font_image(*loaded, file.size(), "CORPUS.FNT");
-        const SheetLayout layout = *sheet_layout(*loaded, {});
-        const auto pixels = sheet_pixels(*loaded, layout);
-        EXPECT_GT(std::count(pixels.begin(), pixels.end(), SHEET_STROKE), 1000);
+        std::unique_ptr<SymbolFont> loaded;
+        ASSERT_NO_FATAL_FAILURE(tt::expect_sound_file(file, 1000, loaded));
 
         std::vector<std::string> notes;
         const std::string text = svg_font_text(*loaded, Encoding::cp437, "corpus", notes);

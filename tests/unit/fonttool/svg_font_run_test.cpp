@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "tests/support/test_support.h"
+#include "tests/unit/fonttool/tool_cases.h"
 #include "tests/unit/fonttool/tool_fixture.h"
 
 namespace {
@@ -42,13 +43,7 @@ protected:
 };
 
 TEST_F(SvgRunTest, ExitCodesAndMessages) {
-    struct Case {
-        std::vector<std::string> args;
-        int exit;
-        const char* out;
-        const char* err;
-    };
-    const Case cases[] = {
+    const tt::OutputCase cases[] = {
         {{"--help"}, 0, "korva-font from-svgfont", ""},
         {{"from-svgfont", "--help"}, 0, "usage: korva-font from-svgfont", ""},
         {{"to-svgfont", "--help"}, 0, "usage: korva-font to-svgfont", ""},
@@ -63,17 +58,7 @@ TEST_F(SvgRunTest, ExitCodesAndMessages) {
         {{"to-svgfont", "GOOD.FNT"}, 2, "", "give one font file and -o FILE.svg"},
         {{"to-svgfont", "GOOD.FNT", "-o", "g.svg", "--encoding", "koi8"}, 2, "", "--encoding takes cp437 or latin1"},
     };
-    for (const Case& c : cases) {
-        std::string line;
-        for (const auto& a : c.args) line += a + " ";
-        const ts::RunResult r = run(c.args);
-        EXPECT_EQ(r.exit_status, c.exit) << line << r.stderr_text;
-        EXPECT_NE(r.stdout_text.find(c.out), std::string::npos) << line << r.stdout_text;
-        if (*c.err)
-            EXPECT_NE(r.stderr_text.find(c.err), std::string::npos) << line << r.stderr_text;
-        else
-            EXPECT_EQ(r.stderr_text, "") << line;
-    }
+    tt::expect_output_cases([this](const auto& args) { return run(args); }, std::span(cases));
     EXPECT_FALSE(exists("F.FNT")) << "nothing is written when the input is refused";
 }
 

@@ -33,4 +33,27 @@ void expect_cases(Run run, std::span<const ToolCase> cases) {
     }
 }
 
+// A run whose standard output is checked too, and whose silence is: an empty err wants
+// nothing on standard error.
+struct OutputCase {
+    std::vector<std::string> args;
+    int exit = 0;
+    std::string out;   // expected in standard output
+    std::string err;   // expected in standard error
+};
+
+template <class Run>
+void expect_output_cases(Run run, std::span<const OutputCase> cases) {
+    for (const OutputCase& c : cases) {
+        const std::string line = command_line(c.args);
+        const ts::RunResult r = run(c.args);
+        EXPECT_EQ(r.exit_status, c.exit) << line << r.stderr_text;
+        EXPECT_NE(r.stdout_text.find(c.out), std::string::npos) << line << r.stdout_text;
+        if (!c.err.empty())
+            EXPECT_NE(r.stderr_text.find(c.err), std::string::npos) << line << r.stderr_text;
+        else
+            EXPECT_EQ(r.stderr_text, "") << line;
+    }
+}
+
 }  // namespace tt

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Program-wide state lives in the named contexts the shell installs; a mutable object
+# with static storage anywhere else in the libraries fails this check, with its name.
+# Allowed: each context's one installed pointer, and the flag the signal handler sets
+# (a handler can reach nothing else).
+#   mutable_statics.sh LIBRARY.a...
+set -u
+allowed='^(Installed<.*>::current_|host::\(anonymous namespace\)::caught)$'
+
+found=$(objdump -t -C "$@" | awk '
+    / O / {
+        section = ""
+        for (i = 2; i <= NF; ++i) if ($i ~ /^\./) { section = $i; break }
+        if (section !~ /^\.(bss|data|tbss|tdata)/ || section ~ /^\.data\.rel\.ro/) next
+        name = $0
+        sub(/.*\t[0-9a-f]+ /, "", name)
+        sub(/^\.hidden /, "", name)
+        if (name ~ /^DW\.ref\./ || name ~ /^guard variable/) next
+        print name
+    }' | sort -u | grep -Ev "$allowed")
+
+if [ -n "$found" ]; then
+    echo "mutable state outside the program's contexts:" >&2
+    echo "$found" >&2
+    exit 1
+fi
+echo "no mutable static outside the contexts in $# libraries"
