@@ -6,10 +6,11 @@
 // SDL has taken in all that came, never asks for that message.
 // The program has no Xlib of its own, so the connections are known by what they do.
 // Of the sockets SDL opens as it starts, its two to the X server are the only two to
-// one address. The program sleeps on both: the second one gets nothing but what the
-// server sends every client, so the one that twice in a row is found alone with data
-// is the event connection, and from then on it is the only one slept on. Where the
-// two are not found, or the driver is not x11, SDL's own wait stays.
+// one address. The program sleeps on both: the one SDL sends its requests on gets
+// nothing but what the server sends every client, which reaches the other too, so the
+// one found alone with data twice, and no other alone in between, is the event
+// connection, and from then on the only one slept on. Where the two are not found, or
+// the driver is not x11, SDL's own wait stays.
 #pragma once
 
 #include <vector>
