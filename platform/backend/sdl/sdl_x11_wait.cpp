@@ -2,16 +2,24 @@
 
 #include <dirent.h>
 #include <poll.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstring>
-#include <string>
+#include <string_view>
 
 namespace sdl_window {
 namespace {
+
+constexpr int X_PORT_FIRST = 6000;   // display 0; ssh forwards from display 10 up
+constexpr int X_PORT_END = 7000;
+
+bool is_x_port(int port) { return port >= X_PORT_FIRST && port < X_PORT_END; }
 
 // The descriptors of the sockets open now, in increasing order.
 std::vector<int> open_sockets() {
@@ -32,13 +40,28 @@ std::vector<int> open_sockets() {
     return fds;
 }
 
-// The address the socket is connected to, empty when it has none (or one without a
-// name, as the ends of a socket pair have).
-std::string peer_of(int fd) {
+// Whether the socket is connected to an X server: a local one listens at
+// /tmp/.X11-unix/X<n> (or that name in the abstract namespace), a remote one at TCP
+// port 6000 + n.
+bool to_x_server(int fd) {
     sockaddr_storage address{};
     socklen_t size = sizeof address;
-    if (getpeername(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0 || size <= sizeof(sa_family_t)) return {};
-    return std::string(reinterpret_cast<const char*>(&address), std::min<std::size_t>(size, sizeof address));
+    if (getpeername(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) return false;
+    switch (address.ss_family) {
+    case AF_UNIX: {
+        const auto& local = reinterpret_cast<const sockaddr_un&>(address);
+        const std::size_t offset = offsetof(sockaddr_un, sun_path);
+        if (size <= offset) return false;
+        const std::string_view path(local.sun_path, std::min<std::size_t>(size - offset, sizeof local.sun_path));
+        return path.find("/.X11-unix/X") != std::string_view::npos;
+    }
+    case AF_INET:
+        return is_x_port(ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port));
+    case AF_INET6:
+        return is_x_port(ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port));
+    default:
+        return false;
+    }
 }
 
 // Those of fds that have data (or an error) now or within timeout_ms.
@@ -57,33 +80,16 @@ std::vector<int> with_data(const std::vector<int>& fds, int timeout_ms) {
 void x11_note_sockets(X11Wait& x) { x.sockets_before = open_sockets(); }
 
 void x11_watch_connections(X11Wait& x) {
-    std::vector<int> opened;
-    std::vector<std::string> peers;
-    for (int fd : open_sockets()) {
-        if (std::binary_search(x.sockets_before.begin(), x.sockets_before.end(), fd)) continue;
-        opened.push_back(fd);
-        peers.push_back(peer_of(fd));
-    }
     x.watched.clear();
-    for (std::size_t i = 0; i < opened.size(); ++i)
-        if (!peers[i].empty() && std::count(peers.begin(), peers.end(), peers[i]) == 2) x.watched.push_back(opened[i]);
-    if (x.watched.size() != 2) x.watched.clear();
+    for (int fd : open_sockets())
+        if (!std::binary_search(x.sockets_before.begin(), x.sockets_before.end(), fd) && to_x_server(fd))
+            x.watched.push_back(fd);
 }
 
-bool x11_sleep(X11Wait& x, int timeout_ms) {
+bool x11_sleep(const X11Wait& x, int timeout_ms) {
     if (x.watched.empty() || !with_data(x.watched, 0).empty()) return false;
-    x11_learn(x, with_data(x.watched, timeout_ms));   // a caught signal ends it early
+    with_data(x.watched, timeout_ms);   // a caught signal ends it early
     return true;
-}
-
-void x11_learn(X11Wait& x, const std::vector<int>& ready) {
-    if (!x.learning || x.watched.size() != 2 || ready.size() != 1) return;
-    if (x.alone < 0) {
-        x.alone = ready.front();
-        return;
-    }
-    if (x.alone == ready.front()) x.watched = ready;
-    x.learning = false;   // found twice, or two found in turn: then both stay watched
 }
 
 }  // namespace sdl_window

@@ -2,15 +2,12 @@
 // ends SDL_WaitEvent, SDL sends the window a wake-up message through its second
 // connection to the server (SDL 2.26, later SDL 2 and SDL 3 alike); the message comes
 // back once the event is handled and wakes the next wait for nothing, so a pointer
-// move cost two wake-ups. A poll() on the connection SDL reads its events from, once
-// SDL has taken in all that came, never asks for that message.
-// The program has no Xlib of its own, so the connections are known by what they do.
-// Of the sockets SDL opens as it starts, its two to the X server are the only two to
-// one address. The program sleeps on both: the one SDL sends its requests on gets
-// nothing but what the server sends every client, which reaches the other too, so the
-// one found alone with data twice, and no other alone in between, is the event
-// connection, and from then on the only one slept on. Where the two are not found, or
-// the driver is not x11, SDL's own wait stays.
+// move cost two wake-ups. A poll() on SDL's connections, once SDL has taken in all
+// that came, never asks for that message.
+// The program has no Xlib of its own, so the connections are the sockets SDL opens as
+// it starts to an X server's address. All of them are slept on: the event connection
+// is always among them, so no event can be slept through, and the one SDL only sends
+// on stays silent. Where none is found, or the driver is not x11, SDL's own wait stays.
 #pragma once
 
 #include <vector>
@@ -20,8 +17,6 @@ namespace sdl_window {
 struct X11Wait {
     std::vector<int> sockets_before;   // open before SDL started
     std::vector<int> watched;          // SDL's connections to the server; none: SDL's wait
-    int alone = -1;                    // the connection once found alone with data
-    bool learning = true;              // until two finds agree, or differ
 };
 
 // Before SDL_Init.
@@ -32,9 +27,6 @@ void x11_watch_connections(X11Wait& x);
 // signal comes or timeout_ms pass (-1: no limit). False, without sleeping, when one
 // already has data SDL did not take: SDL's own wait then sleeps, so a connection
 // that stays readable cannot make the loop spin.
-bool x11_sleep(X11Wait& x, int timeout_ms);
-// What a sleep woke to: the connection found alone with data twice, and no other
-// alone in between, is the event connection, and then the only one watched.
-void x11_learn(X11Wait& x, const std::vector<int>& ready);
+bool x11_sleep(const X11Wait& x, int timeout_ms);
 
 }  // namespace sdl_window

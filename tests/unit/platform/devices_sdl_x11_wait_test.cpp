@@ -1,6 +1,6 @@
-// Which sockets the window sleeps on instead of SDL's wait: the two the library opened
-// to one address, narrowed to the one found alone with data twice; and a socket that
-// already has data makes it leave the sleep to SDL instead of spinning on it.
+// Which sockets the window sleeps on instead of SDL's wait: those the library opened to
+// an X server; and a socket that already has data makes it leave the sleep to SDL
+// instead of spinning on it.
 #include "platform/backend/sdl/sdl_x11_wait.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,8 @@ struct Fd {
     }
 };
 
-// A listening socket at an abstract address of its own.
+// A listening socket at an abstract address of its own; an X server's ends as a local
+// one's does.
 struct Server {
     Fd listener;
     sockaddr_un address{};
@@ -56,8 +57,8 @@ struct Connection {
     void send_byte() const { ASSERT_EQ(write(server_end.fd, "x", 1), 1); }
 };
 
-TEST(SdlX11Wait, WatchesOnlyTheTwoSocketsOpenedToOneAddress) {
-    const Server display("display");
+TEST(SdlX11Wait, WatchesTheSocketsOpenedToAnXServer) {
+    const Server display("/.X11-unix/X7");
     const Server bus("bus");
     const Connection earlier(display);   // not the library's
     sdl_window::X11Wait x;
@@ -72,38 +73,17 @@ TEST(SdlX11Wait, WatchesOnlyTheTwoSocketsOpenedToOneAddress) {
     sdl_window::x11_watch_connections(x);
     EXPECT_EQ(x.watched, (std::vector<int>{events.client.fd, requests.client.fd}));
 
-    const Connection third(display);   // three to one address: none is known for sure
-    sdl_window::x11_watch_connections(x);
-    EXPECT_TRUE(x.watched.empty());
-}
-
-// Each case: what each sleep woke to (of the two watched, 10 and 11), and what is
-// watched after them.
-TEST(SdlX11Wait, NarrowsToTheConnectionFoundAloneTwice) {
-    struct Case {
-        const char* what;
-        std::vector<std::vector<int>> woke_to;
-        std::vector<int> watched_after;
-    };
-    const Case cases[] = {
-        {"alone twice", {{10}, {10}}, {10}},
-        {"the other alone twice", {{11}, {11}}, {11}},
-        {"alone once", {{10}}, {10, 11}},
-        {"nothing or both tell nothing", {{10}, {}, {10, 11}, {10}}, {10}},
-        {"two found in turn: both stay for good", {{10}, {11}, {10}, {10}}, {10, 11}},
-    };
-    for (const Case& c : cases) {
-        sdl_window::X11Wait x;
-        x.watched = {10, 11};
-        for (const std::vector<int>& ready : c.woke_to) sdl_window::x11_learn(x, ready);
-        EXPECT_EQ(x.watched, c.watched_after) << c.what;
-    }
+    sdl_window::X11Wait only_bus;   // no connection to a server: the library's wait
+    sdl_window::x11_note_sockets(only_bus);
+    const Connection more_messages(bus);
+    sdl_window::x11_watch_connections(only_bus);
+    EXPECT_TRUE(only_bus.watched.empty());
 }
 
 // Data the library did not take is left to its own wait, which reads it; a sleep on
 // it here would return at once, every time.
 TEST(SdlX11Wait, LeavesDataNotTakenToTheLibrary) {
-    const Server display("display");
+    const Server display("/.X11-unix/X7");
     sdl_window::X11Wait x;
     sdl_window::x11_note_sockets(x);
     const Connection events(display);
@@ -112,7 +92,6 @@ TEST(SdlX11Wait, LeavesDataNotTakenToTheLibrary) {
     requests.send_byte();
     EXPECT_FALSE(sdl_window::x11_sleep(x, -1));
     EXPECT_FALSE(sdl_window::x11_sleep(x, -1));
-    EXPECT_EQ(x.watched.size(), 2u);
 
     sdl_window::X11Wait none;   // no connections known: always the library's wait
     EXPECT_FALSE(sdl_window::x11_sleep(none, 0));
