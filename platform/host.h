@@ -130,6 +130,7 @@ void catch_hangup_as_term();
 bool end_signal_caught();
 int take_end_signal();                           // the signal caught, 0 when none; clears it
 int end_signal_number(std::string_view name);    // "TERM", "HUP", "INT"; 0 for others
+std::vector<int> end_signal_numbers();           // those three
 std::string end_signal_name(int number);         // "SIGTERM"; 0: "SIGTERM or SIGINT"
 
 const char* get_env(const char* name);           // null when unset

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 namespace {
@@ -61,6 +62,12 @@ int end_signal_number(std::string_view name) {
     for (const EndSignal& s : END_SIGNALS)
         if (s.name == name) return s.number;
     return 0;
+}
+
+std::vector<int> end_signal_numbers() {
+    std::vector<int> numbers;
+    for (const EndSignal& s : END_SIGNALS) numbers.push_back(s.number);
+    return numbers;
 }
 
 std::string end_signal_name(int number) {

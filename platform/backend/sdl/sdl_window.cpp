@@ -170,16 +170,20 @@ int until_next_tick() {
     return static_cast<int>((TICK_US - us % TICK_US + 999) / 1000);
 }
 
-// A caught signal ends the wait early with nothing taken. On x11 the program sleeps on
-// SDL's connections to the server itself, which spares the wake-up SDL's wait sends.
+// On x11 the program sleeps on SDL's connections to the server itself, which spares
+// the wake-up SDL's wait sends. False when SDL's wait is to sleep instead.
+bool waited_on_x11(int timeout_ms) {
+    if (win().x11.watched.empty()) return false;
+    const EndSignalsHeld held;
+    if (take_host_events()) return true;
+    if (!x11_sleep(win().x11, timeout_ms, held)) return false;
+    take_host_events();
+    return true;
+}
+
+// A caught signal ends the wait early with nothing taken.
 void wait_for_host(int timeout_ms) {
-    if (!win().x11.watched.empty()) {
-        if (take_host_events()) return;
-        if (x11_sleep(win().x11, timeout_ms)) {
-            take_host_events();
-            return;
-        }
-    }
+    if (waited_on_x11(timeout_ms)) return;
     SDL_Event e;
     if (timeout_ms < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout_ms)) {
         handle(e);

@@ -1,13 +1,17 @@
 #include "platform/backend/sdl/sdl_x11_wait.h"
 
+#include "platform/host.h"
+
 #include <dirent.h>
 #include <poll.h>
+#include <pthread.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <ctime>
 #include <charconv>
 #include <cstddef>
 #include <cstring>
@@ -64,15 +68,13 @@ bool to_x_server(int fd) {
     }
 }
 
-// Those of fds that have data (or an error) now or within timeout_ms.
-std::vector<int> with_data(const std::vector<int>& fds, int timeout_ms) {
+// Whether one of fds has data (or an error) now, or within timeout_ms (-1: no limit)
+// with the signal mask as given (null: as it is) while it waits.
+bool any_data(const std::vector<int>& fds, int timeout_ms, const sigset_t* mask) {
     std::vector<pollfd> polled;
     for (int fd : fds) polled.push_back({fd, POLLIN, 0});
-    std::vector<int> ready;
-    if (poll(polled.data(), polled.size(), timeout_ms) > 0)
-        for (const pollfd& p : polled)
-            if (p.revents != 0) ready.push_back(p.fd);
-    return ready;
+    timespec limit{timeout_ms / 1000, static_cast<long>(timeout_ms % 1000) * 1000000L};
+    return ppoll(polled.data(), polled.size(), timeout_ms < 0 ? nullptr : &limit, mask) > 0;
 }
 
 }  // namespace
@@ -86,9 +88,18 @@ void x11_watch_connections(X11Wait& x) {
             x.watched.push_back(fd);
 }
 
-bool x11_sleep(const X11Wait& x, int timeout_ms) {
-    if (x.watched.empty() || !with_data(x.watched, 0).empty()) return false;
-    with_data(x.watched, timeout_ms);   // a caught signal ends it early
+EndSignalsHeld::EndSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int number : host::end_signal_numbers()) sigaddset(&held, number);
+    pthread_sigmask(SIG_BLOCK, &held, &before_);
+}
+
+EndSignalsHeld::~EndSignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+
+bool x11_sleep(const X11Wait& x, int timeout_ms, const EndSignalsHeld& held) {
+    if (x.watched.empty() || any_data(x.watched, 0, nullptr)) return false;
+    any_data(x.watched, timeout_ms, &held.before());   // a signal let in ends it early
     return true;
 }
 

@@ -10,6 +10,7 @@
 // on stays silent. Where none is found, or the driver is not x11, SDL's own wait stays.
 #pragma once
 
+#include <csignal>
 #include <vector>
 
 namespace sdl_window {
@@ -23,10 +24,25 @@ struct X11Wait {
 void x11_note_sockets(X11Wait& x);
 // Once the window is open with the x11 driver.
 void x11_watch_connections(X11Wait& x);
-// Right after SDL has taken in every event: sleeps until a connection has data, a
-// signal comes or timeout_ms pass (-1: no limit). False, without sleeping, when one
-// already has data SDL did not take: SDL's own wait then sleeps, so a connection
-// that stays readable cannot make the loop spin.
-bool x11_sleep(const X11Wait& x, int timeout_ms);
+// The signals that end a run, held back while it lives: held from before SDL's last
+// look at its events, one that comes before the sleep is let in by the sleep itself
+// and ends it, instead of waiting in SDL for the next event.
+class EndSignalsHeld {
+public:
+    EndSignalsHeld();
+    ~EndSignalsHeld();
+    EndSignalsHeld(const EndSignalsHeld&) = delete;
+    EndSignalsHeld& operator=(const EndSignalsHeld&) = delete;
+    const sigset_t& before() const { return before_; }
+
+private:
+    sigset_t before_;
+};
+
+// Right after SDL has taken in every event, with the end signals held: sleeps until a
+// connection has data, an end signal comes or timeout_ms pass (-1: no limit). False,
+// without sleeping, when one already has data SDL did not take: SDL's own wait then
+// sleeps, so a connection that stays readable cannot make the loop spin.
+bool x11_sleep(const X11Wait& x, int timeout_ms, const EndSignalsHeld& held);
 
 }  // namespace sdl_window

@@ -1,10 +1,12 @@
 // Which sockets the window sleeps on instead of SDL's wait: those the library opened to
-// an X server; and a socket that already has data makes it leave the sleep to SDL
-// instead of spinning on it.
+// an X server; a socket that already has data makes it leave the sleep to SDL instead
+// of spinning on it; and an end signal held back before the sleep ends it.
 #include "platform/backend/sdl/sdl_x11_wait.h"
+#include "platform/host.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -90,11 +92,35 @@ TEST(SdlX11Wait, LeavesDataNotTakenToTheLibrary) {
     const Connection requests(display);
     sdl_window::x11_watch_connections(x);
     requests.send_byte();
-    EXPECT_FALSE(sdl_window::x11_sleep(x, -1));
-    EXPECT_FALSE(sdl_window::x11_sleep(x, -1));
+    const sdl_window::EndSignalsHeld held;
+    EXPECT_FALSE(sdl_window::x11_sleep(x, -1, held));
+    EXPECT_FALSE(sdl_window::x11_sleep(x, -1, held));
 
     sdl_window::X11Wait none;   // no connections known: always the library's wait
-    EXPECT_FALSE(sdl_window::x11_sleep(none, 0));
+    EXPECT_FALSE(sdl_window::x11_sleep(none, 0, held));
+}
+
+// An end signal that comes after SDL's last look at its events and before the sleep
+// waits, held, and the sleep lets it in: the run ends now, not at the next event.
+TEST(SdlX11Wait, AnEndSignalBeforeTheSleepEndsIt) {
+    const Server display("/.X11-unix/X7");
+    sdl_window::X11Wait x;
+    sdl_window::x11_note_sockets(x);
+    const Connection events(display);
+    sdl_window::x11_watch_connections(x);
+    const std::vector<int> numbers = host::end_signal_numbers();
+    std::vector<struct sigaction> kept(numbers.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i) sigaction(numbers[i], nullptr, &kept[i]);
+    host::catch_end_signals();
+    host::take_end_signal();
+    {
+        const sdl_window::EndSignalsHeld held;
+        raise(SIGTERM);
+        EXPECT_FALSE(host::end_signal_caught()) << "held back until the sleep";
+        EXPECT_TRUE(sdl_window::x11_sleep(x, 10000, held));
+        EXPECT_EQ(host::take_end_signal(), SIGTERM) << "the sleep let it in";
+    }
+    for (std::size_t i = 0; i < numbers.size(); ++i) sigaction(numbers[i], &kept[i], nullptr);
 }
 
 }  // namespace
