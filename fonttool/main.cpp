@@ -8,10 +8,8 @@
 #include "platform/host_context.h"
 
 int main(int argc, char** argv) {
-    host::HostContext host_context;   // the drive letters the tool's paths may name
-    const Installed<host::HostContext> host_installed{host_context};
-    gk::KitContext kit;   // the sheets of render are drawn with the graphics kit
-    const Installed<gk::KitContext> kit_installed{kit};
+    OwnedContext<host::HostContext> host;   // the drive letters the tool's paths may name
+    OwnedContext<gk::KitContext> kit;       // the sheets of render are drawn with the graphics kit
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     return run_tool(args, KORVA_VERSION);
 }

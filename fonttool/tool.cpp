@@ -50,8 +50,7 @@ int run_tool(std::span<const std::string> args, const char* version) {
     if (args[0] == "--version") return cli::show_help(("korva-font " + std::string(version) + "\n").c_str());
     for (const Command& c : COMMANDS) {
         if (args[0] != c.name) continue;
-        cli::CommandState state;
-        const Installed<cli::CommandState> installed{state};
+        OwnedContext<cli::CommandState> state;
         return c.run(args.subspan(1));
     }
     host::write_stderr("korva-font: unknown command \"" + args[0] + "\"\n" + usage());

@@ -15,8 +15,7 @@
 
 namespace {
 
-gk::KitContext kit;   // the sheet is drawn with the graphics kit
-const Installed<gk::KitContext> kit_installed{kit};
+OwnedContext<gk::KitContext> kit;   // the sheet is drawn with the graphics kit
 
 // Pixels worth drawing on every run; the sheet goes without grid dots, one fixed
 // rectangle per node that would take most of a run.

@@ -20,3 +20,11 @@ private:
     static inline Context* current_ = nullptr;
     Context* saved_;
 };
+
+// A context of its own, installed for as long as this lives: for an owner that holds
+// just one (the font tool's main, one of its commands, a test program).
+template <class Context>
+struct OwnedContext {
+    Context context;
+    Installed<Context> installed{context};
+};

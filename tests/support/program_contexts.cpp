@@ -32,41 +32,31 @@
 
 namespace {
 #ifdef KORVA_TEST_CONTEXT_HOST
-host::HostContext host_context;
-const Installed<host::HostContext> host_installed{host_context};
+OwnedContext<host::HostContext> host;
 #endif
 #ifdef KORVA_TEST_CONTEXT_GK
-gk::KitContext kit;
-const Installed<gk::KitContext> kit_installed{kit};
+OwnedContext<gk::KitContext> kit;
 #endif
 #ifdef KORVA_TEST_CONTEXT_PLATFORM
-PlatformContext platform;
-const Installed<PlatformContext> platform_installed{platform};
+OwnedContext<PlatformContext> platform;
 #endif
 #ifdef KORVA_TEST_CONTEXT_FONT
-FontState font;
-const Installed<FontState> font_installed{font};
+OwnedContext<FontState> font;
 #endif
 #ifdef KORVA_TEST_CONTEXT_UI
-UiContext ui;
-input_detail::InputContext input;
-const Installed<UiContext> ui_installed{ui};
-const Installed<input_detail::InputContext> input_installed{input};
+OwnedContext<UiContext> ui;
+OwnedContext<input_detail::InputContext> input;
 #endif
 #ifdef KORVA_TEST_CONTEXT_TABLE
-TableView table;
-const Installed<TableView> table_installed{table};
+OwnedContext<TableView> table;
 #endif
 #ifdef KORVA_TEST_CONTEXT_EDITOR
-EditorContext editor;
-const Installed<EditorContext> editor_installed{editor};
+OwnedContext<EditorContext> editor;
 #endif
 #ifdef KORVA_TEST_CONTEXT_SHELL
-LeavingState leaving;
-const Installed<LeavingState> leaving_installed{leaving};
+OwnedContext<LeavingState> leaving;
 #endif
 #ifdef KORVA_TEST_CONTEXT_FONTTOOL
-cli::CommandState command;   // for the tool's pieces a test calls outside any command
-const Installed<cli::CommandState> command_installed{command};
+OwnedContext<cli::CommandState> command;   // for the tool's pieces a test calls outside any command
 #endif
 }  // namespace
