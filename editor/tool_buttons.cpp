@@ -9,7 +9,7 @@ MenuEvent wait_tool_event(bool dragging, const Button& button) {
     for (;;) {
         const MenuEvent e = wait_menu_event(MENU_WAIT_COMMAND | MENU_WAIT_EVENT);
         if (e.is_command) {
-            // Quit leaves the mode, and no menu it returns to takes drags.
+            // Quit ends the mode, so a cut drag never outlives the mode it was cut in.
             if (e.command != CMD_UNDO) cut.reset();
             else if (dragging) cut = button;
             return e;
