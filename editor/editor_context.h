@@ -1,5 +1,6 @@
 // What the editor keeps while a symbol is edited, in one context: the canvas laid out
-// for the grid, the tool mode's one-level undo copy, and the edit's history.
+// for the grid, the tool mode's one-level undo copy, the edit's history, and the
+// button of a drag that "Undo" cut short while it is still down.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "editor/tool_buttons.h"
 #include "platform/installed_context.h"
 #include "transform/point_words.h"
 
@@ -46,6 +48,7 @@ struct EditorContext {
     UndoCopy undo;
     HistoryStates history;
     std::optional<OpenEdit> open_edit;
+    std::optional<Button> cut_drag;
 };
 // Installed by the shell.
 inline EditorContext& editor_context() { return Installed<EditorContext>::get(); }

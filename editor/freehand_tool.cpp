@@ -63,7 +63,7 @@ int track_freehand(std::span<std::uint8_t> list, int count, Words& recorded) {
     Button button = LEFT_BUTTON;
     int result = RESULT_NONE;
     for (;;) {
-        const MenuEvent m = wait_menu_event(MENU_WAIT_COMMAND | MENU_WAIT_EVENT);
+        const MenuEvent m = wait_tool_event(recording, button);
         if (m.is_command) {
             result = m.command;
             break;

@@ -1,6 +1,7 @@
 // Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y in the editor's menus and tool modes: the keys as
 // the menu bar's waits hand them back, and the step through the edit's history.
-// They are taken between interactions; a key while a button is held stays ignored.
+// They are taken between drags: a tool ignores them from the press that starts its
+// drag to the release.
 #pragma once
 
 #include <cstdint>

@@ -16,7 +16,7 @@ public:
 
     int run(GridPoint& picked) {
         for (;;) {
-            const MenuEvent r = wait_menu_event(MENU_WAIT_COMMAND | MENU_WAIT_EVENT);
+            const MenuEvent r = wait_tool_event(tracking_, button_);
             if (r.is_command) {
                 erase();
                 return r.command;

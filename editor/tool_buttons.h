@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/input.h"
+#include "ui/menu_bar.h"
 
 struct Button {
     int release = EV_LEFT_UP;
@@ -16,3 +17,9 @@ inline bool press_or_drag(int kind) {
            kind == EV_RIGHT_HELD;
 }
 inline bool right_button(int kind) { return kind == EV_RIGHT_DOWN || kind == EV_RIGHT_HELD; }
+
+// The wait of every tool interaction: a chosen command, a key, or a button event in
+// the editing area. `dragging` tells whether a drag of `button` is under way. "Undo"
+// chosen then ends the step with the button still down; its drags and its release
+// are kept from the steps after it, until a new press, so they start nothing there.
+MenuEvent wait_tool_event(bool dragging, const Button& button);

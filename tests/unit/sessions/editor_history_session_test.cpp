@@ -77,6 +77,33 @@ TEST(EditorHistorySession, StepsThroughTheWholeEditAndAcceptStoresTheCanvas) {
     }
 }
 
+// From the press that starts a drag to its release only the mode's own hot keys act;
+// a button held where no drag started (a press outside the grid) keeps no key out.
+TEST(EditorHistorySession, DuringADragOnlyTheModesHotKeysAct) {
+    const std::string line_mode = "key e\nkey l\n";
+    const std::string press = "press left " + es::at(3, 3) + "\nmove " + es::at(6, 6) + "\n";
+    const std::string release = "release left " + es::at(6, 6) + "\n";
+    const List S1_AND_DRAG = ended({0, 0, 16, 0, 0xFF, 0xFE, 2, 2, 10, 2, 0xFF, 0xFE, 3, 3, 6, 6});
+    const HistoryCase cases[] = {
+        {"Ctrl+Z is ignored", line_mode + LINE_1 + press + BACK + release + ACCEPT_FROM_TOOL, S1_AND_DRAG},
+        {"Ctrl+Y is ignored", line_mode + LINE_1 + LINE_1 + BACK + press + FORWARD + release + ACCEPT_FROM_TOOL,
+         S1_AND_DRAG},
+        {"a letter of no item is ignored", line_mode + LINE_1 + press + "key r\n" + release + ACCEPT_FROM_TOOL,
+         S1_AND_DRAG},
+        {"U while Undo is off is ignored", line_mode + press + "key u\n" + release + ACCEPT_FROM_TOOL,
+         ended({0, 0, 16, 0, 0xFF, 0xFE, 3, 3, 6, 6})},
+        {"U takes back the last line", line_mode + LINE_1 + press + "key u\n" + release + ACCEPT_FROM_TOOL, BAR},
+        {"Q leaves the mode", line_mode + LINE_1 + press + "key q\n" + release + "key a\n", S1},
+        {"Escape leaves the mode", line_mode + LINE_1 + press + "key Esc\n" + release + "key a\n", S1},
+        {"Ctrl+Z acts with a button held outside the grid",
+         line_mode + LINE_1 + "press left 500 114\n" + BACK + "release left 500 114\n" + ACCEPT_FROM_TOOL, BAR},
+    };
+    for (const HistoryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        es::expect_saved({BAR}, c.edit + es::SAVE_AND_EXIT, {c.expected});
+    }
+}
+
 // Twice up, once back inside SLIDE: the slide menu's Undo, whose snapshot no longer
 // describes the list before the last change, is off, and its key does nothing.
 TEST(EditorHistorySession, TheToolsUndoIsOffOnceTheHistoryHasMoved) {

@@ -100,7 +100,7 @@ TEST(EditorLineSession, UndoTakesBackTheLastLineOnceAndNotAcrossModes) {
         {"a second undo finds the item disabled", line(1, 1, 5, 1) + line(2, 8, 9, 8) + "key u\nkey u\n", BAR_AND_LINE},
         {"undo before any change does nothing", "key u\n" + line(1, 1, 5, 1), BAR_AND_LINE},
         {"leaving the mode drops the snapshot", line(1, 1, 5, 1) + "key q\nkey l\nkey u\n", BAR_AND_LINE},
-        // The button still held starts the next line; its release outside adds nothing.
+        // The button still down belongs to the cut drag: its release adds nothing.
         {"undo while dragging removes the rubber line and the last line",
          line(1, 1, 5, 1) + line(2, 8, 9, 8) + "press left " + at(3, 3) + "\nmove " + at(6, 6) + "\nkey u\n" +
              "release left 500 114\n",
