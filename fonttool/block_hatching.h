@@ -2,6 +2,8 @@
 // apart, so that a plotter or engraver covers the block as the screen fills it.
 #pragma once
 
+#include <cstddef>
+
 #include "fonttool/plot_lines.h"
 
 struct PlotRect {
@@ -16,3 +18,7 @@ constexpr int MAX_HATCH_LINES = 1000;
 // fro inside it (horizontal passes a pen width apart, joined along the sides). A block
 // of no width or height is its outline alone; pen is in the rectangle's unit.
 PlotLines block_hatching(const PlotRect& r, double pen);
+
+// The segments block_hatching draws: the outline's four, and the hatching's passes and
+// the joins between them, counted without drawing any.
+std::size_t block_hatching_segments(const PlotRect& r, double pen);

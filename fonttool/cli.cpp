@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "font/font_file.h"
+#include "fonttool/printable_text.h"
 #include "platform/host.h"
 #include "platform/host_exact_files.h"
 #include "platform/path_parts.h"
@@ -60,6 +61,33 @@ bool read_input(const std::string& path, std::size_t max_bytes, std::string& out
     return true;
 }
 
+// Runs produce with its pieces gathered into chunks of about CHUNK_BYTES for write, so
+// that the host sees writes of a fair size however small the pieces; a piece that large
+// goes on as it is. Once write answers false the rest is dropped.
+void produce_in_chunks(const std::function<void(const TextSink&)>& produce,
+                       const std::function<bool(std::string_view)>& write) {
+    constexpr std::size_t CHUNK_BYTES = 64 * 1024;
+    std::string chunk;
+    bool ok = true;
+    auto flush = [&] {
+        ok = ok && (chunk.empty() || write(chunk));
+        chunk.clear();
+    };
+    produce([&](std::string_view piece) {
+        if (!ok) return;
+        if (chunk.size() + piece.size() < CHUNK_BYTES) {
+            chunk += piece;
+            return;
+        }
+        flush();
+        if (piece.size() >= CHUNK_BYTES)
+            ok = ok && write(piece);
+        else
+            chunk = piece;
+    });
+    flush();
+}
+
 }  // namespace
 
 std::string Parsed::value(const std::string& name) const {
@@ -69,9 +97,14 @@ std::string Parsed::value(const std::string& name) const {
 
 bool parse(const char* command, std::span<const std::string> args, std::span<const OptionSpec> specs,
            Parsed& out) {
+    bool options_ended = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a.size() < 2 || a[0] != '-') {
+        if (!options_ended && a == OPTIONS_END) {
+            options_ended = true;
+            continue;
+        }
+        if (options_ended || a.size() < 2 || a[0] != '-') {
             out.operands.push_back(a);
             continue;
         }
@@ -94,7 +127,7 @@ bool parse(const char* command, std::span<const std::string> args, std::span<con
     return true;
 }
 
-void say(const std::string& line) { host::write_stderr(line + "\n"); }
+void say(const std::string& line) { host::write_stderr(printable(line) + "\n"); }
 
 bool fail(const std::string& line) {
     say(line);
@@ -102,7 +135,8 @@ bool fail(const std::string& line) {
 }
 
 bool wants_help(std::span<const std::string> args) {
-    return std::find(args.begin(), args.end(), "--help") != args.end();
+    const auto end = std::find(args.begin(), args.end(), OPTIONS_END);
+    return std::find(args.begin(), end, "--help") != end;
 }
 
 int show_help(const char* usage) {
@@ -161,19 +195,29 @@ bool load_font_model(const std::string& path, SymbolFont& font) {
 
 bool read_text(const std::string& path, std::string& out) { return read_input(path, MAX_TEXT_BYTES, out); }
 
-bool write_output(const std::string& path, std::span<const std::uint8_t> bytes) {
+bool write_output_streamed(const std::string& path, const std::function<void(const TextSink&)>& produce) {
     if (path == "-") {
-        if (host::write_stdout(std::string(bytes.begin(), bytes.end()))) return true;
-        return fail("standard output: cannot be written");
+        bool written = true;
+        produce_in_chunks(produce, [&](std::string_view chunk) { return written = host::write_stdout(std::string(chunk)); });
+        return written || fail("standard output: cannot be written");
     }
     const host::FileFacts there = host::exact_file_facts(path);
     const bool exists = there.problem == host::FileProblem::NONE || there.problem == host::FileProblem::NOT_REGULAR_FILE;
     const std::vector<host::FileIdentity>& inputs = command_state().inputs_read;
     if (exists && std::find(inputs.begin(), inputs.end(), there.identity) != inputs.end())
         return fail(path + ": is an input of this command; give another output name");
-    const host::FileProblem problem = host::exact_replace(path, bytes);
+    const host::FileProblem problem = host::exact_replace_streamed(path, [&](const host::ByteSink& put) {
+        produce_in_chunks(produce, [&](std::string_view chunk) {
+            return put(std::span(reinterpret_cast<const std::uint8_t*>(chunk.data()), chunk.size()));
+        });
+    });
     if (problem == host::FileProblem::NONE) return true;
     return fail(path + ": cannot be written: " + reason(problem));
+}
+
+bool write_output(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return write_output_streamed(path, [text](const TextSink& put) { put(text); });
 }
 
 bool write_output(const std::string& path, const std::string& text) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "font/symbol_font.h"
+#include "fonttool/text_sink.h"
 #include "platform/host_exact_files.h"
 #include "platform/installed_context.h"
 
@@ -42,14 +44,19 @@ struct Parsed {
     std::string value(const std::string& name) const;
 };
 
+// "--" ends the options: every argument after it is an operand, even one that starts
+// with "-" or is "--help".
+constexpr const char* OPTIONS_END = "--";
+
 // false with a message naming the command when an option is unknown or lacks its value.
 bool parse(const char* command, std::span<const std::string> args, std::span<const OptionSpec> specs,
            Parsed& out);
 
-void say(const std::string& line);    // one line on standard error
+// One line on standard error, its control characters shown as printable shows them.
+void say(const std::string& line);
 bool fail(const std::string& line);   // says the line, answers false
 
-// "--help" anywhere among the arguments.
+// "--help" anywhere among the arguments before a "--".
 bool wants_help(std::span<const std::string> args);
 // Prints a command's usage text on standard output; returns EXIT_YES.
 int show_help(const char* usage);
@@ -101,6 +108,9 @@ bool read_text(const std::string& path, std::string& out);
 // Writes the output file, or standard output for "-"; false with a message.
 bool write_output(const std::string& path, std::span<const std::uint8_t> bytes);
 bool write_output(const std::string& path, const std::string& text);
+// The same for an output produce makes piece by piece: written as it comes, so that it
+// is never held whole; a file is still replaced whole or not at all.
+bool write_output_streamed(const std::string& path, const std::function<void(const TextSink&)>& produce);
 
 // The file name a font's name field gets when saved at path.
 std::string font_name_for(const std::string& path);

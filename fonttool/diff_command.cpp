@@ -1,6 +1,7 @@
 #include "fonttool/cli.h"
 #include "fonttool/commands.h"
 #include "fonttool/font_diff.h"
+#include "fonttool/printable_text.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ int diff_command(CommandArgs args) {
     if (!text_of(p.operands[0], a) || !text_of(p.operands[1], b)) return cli::EXIT_USAGE;
     const std::vector<std::string> lines = font_differences(a, b, p.operands[0], p.operands[1]);
     if (lines.empty()) return cli::EXIT_YES;
-    std::string out = "--- " + p.operands[0] + "\n+++ " + p.operands[1] + "\n";
-    for (const std::string& line : lines) out += line + "\n";
+    std::string out = "--- " + printable(p.operands[0]) + "\n+++ " + printable(p.operands[1]) + "\n";
+    for (const std::string& line : lines) out += printable(line) + "\n";
     return cli::write_output("-", out) ? cli::EXIT_NO : cli::EXIT_USAGE;
 }

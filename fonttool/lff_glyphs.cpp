@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <numbers>
+
+#include "fonttool/printable_text.h"
 
 namespace {
 
@@ -184,8 +185,3 @@ bool stroke_source_of(const LffFont& font, StrokeSource& out, std::vector<std::s
     return true;
 }
 
-std::string code_point_name(char32_t code) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(code));
-    return buf;
-}

@@ -28,6 +28,3 @@ std::vector<StrokeVertex> arc_points(StrokeVertex p, StrokeVertex q, double bulg
 // earlier glyphs of a code given twice.
 bool stroke_source_of(const LffFont& font, StrokeSource& out, std::vector<std::string>& notes,
                       std::string& error);
-
-// "U+00C5" for reports.
-std::string code_point_name(char32_t code);

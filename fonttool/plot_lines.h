@@ -2,6 +2,7 @@
 // for SVG, HPGL and G-code), y up.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 struct PlotPoint {
@@ -11,6 +12,12 @@ struct PlotPoint {
 };
 using PlotLine = std::vector<PlotPoint>;   // the pen down from the first point to the last
 using PlotLines = std::vector<PlotLine>;
+
+// The segments a machine draws for a line of points: one between each two, one for a dot.
+template <class Line>
+std::size_t segments_of(const Line& line) {
+    return line.size() <= 1 ? line.size() : line.size() - 1;
+}
 
 // A picture for a machine: groups of pen paths (a line of text each), in millimetres,
 // its lower left corner at 0, 0.

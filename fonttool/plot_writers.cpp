@@ -20,54 +20,57 @@ long hpgl_units(double v) { return std::lround(v * HPGL_UNITS_PER_MM); }
 
 }  // namespace
 
-std::string plot_svg(const Plot& plot, double pen) {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-                      mm(plot.width) + "mm\" height=\"" + mm(plot.height) + "mm\" viewBox=\"0 0 " + mm(plot.width) +
-                      " " + mm(plot.height) + "\">\n";
-    const std::string style = "fill:none;stroke:#000000;stroke-width:" + mm(pen) +
-                              ";stroke-linecap:round;stroke-linejoin:round";
+void plot_svg(const Plot& plot, double pen, const TextSink& put) {
+    put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+        mm(plot.width) + "mm\" height=\"" + mm(plot.height) + "mm\" viewBox=\"0 0 " + mm(plot.width) + " " +
+        mm(plot.height) + "\">\n");
+    const std::string path_start = "  <path style=\"fill:none;stroke:#000000;stroke-width:" + mm(pen) +
+                                   ";stroke-linecap:round;stroke-linejoin:round\" d=\"";
+    auto point = [&](const char* move, PlotPoint p) { put(move + mm(p.x) + " " + mm(plot.height - p.y)); };
     for (const PlotLines& group : plot.groups) {
-        std::string d;
+        bool started = false;   // a group without a point makes no path
         for (const PlotLine& line : group) {
-            for (std::size_t i = 0; i < line.size(); ++i)
-                d += (d.empty() ? "" : " ") + std::string(i == 0 ? "M " : "L ") + mm(line[i].x) + " " +
-                     mm(plot.height - line[i].y);
-            if (line.size() == 1) d += " L " + mm(line[0].x) + " " + mm(plot.height - line[0].y);   // a dot
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                put(started ? " " : path_start);
+                started = true;
+                point(i == 0 ? "M " : "L ", line[i]);
+            }
+            if (line.size() == 1) point(" L ", line[0]);   // a dot
         }
-        if (!d.empty()) out += "  <path style=\"" + style + "\" d=\"" + d + "\"/>\n";
+        if (started) put("\"/>\n");
     }
-    return out + "</svg>\n";
+    put("</svg>\n");
 }
 
-std::string plot_hpgl(const Plot& plot) {
-    std::string out = "IN;SP1;";
+void plot_hpgl(const Plot& plot, const TextSink& put) {
+    put("IN;SP1;");
     auto point = [](PlotPoint p) { return std::to_string(hpgl_units(p.x)) + "," + std::to_string(hpgl_units(p.y)); };
     for (const PlotLines& group : plot.groups)
         for (const PlotLine& line : group) {
             if (line.empty()) continue;
-            out += "PU" + point(line[0]) + ";PD";
+            put("PU" + point(line[0]) + ";PD");
             // A dot is drawn by putting the pen down where it stands.
             for (std::size_t i = line.size() == 1 ? 0 : 1; i < line.size(); ++i)
-                out += (i > 1 ? "," : "") + point(line[i]);
-            out += ";";
+                put((i > 1 ? "," : "") + point(line[i]));
+            put(";");
         }
-    return out + "PU;SP0;\n";
+    put("PU;SP0;\n");
 }
 
-std::string plot_gcode(const Plot& plot, const GcodeStyle& style) {
+void plot_gcode(const Plot& plot, const GcodeStyle& style, const TextSink& put) {
     const bool commands = !style.pen_up.empty() && !style.pen_down.empty();
     const std::string feed = " F" + mm(style.feed);
-    const std::string up = commands ? style.pen_up : "G0 Z" + mm(style.z_up);
-    const std::string down = commands ? style.pen_down : "G1 Z" + mm(style.z_down) + feed;
-    std::string out = "G21 G90\n" + up + "\n";
+    const std::string up = (commands ? style.pen_up : "G0 Z" + mm(style.z_up)) + "\n";
+    const std::string down = (commands ? style.pen_down : "G1 Z" + mm(style.z_down) + feed) + "\n";
+    put("G21 G90\n" + up);
     for (const PlotLines& group : plot.groups)
         for (const PlotLine& line : group) {
             if (line.empty()) continue;
-            out += "G0 X" + mm(line[0].x) + " Y" + mm(line[0].y) + "\n" + down + "\n";
+            put("G0 X" + mm(line[0].x) + " Y" + mm(line[0].y) + "\n" + down);
             for (std::size_t i = 1; i < line.size(); ++i)
-                out += "G1 X" + mm(line[i].x) + " Y" + mm(line[i].y) + (i == 1 ? feed : "") + "\n";
-            out += up + "\n";
+                put("G1 X" + mm(line[i].x) + " Y" + mm(line[i].y) + (i == 1 ? feed : "") + "\n");
+            put(up);
         }
-    return out + "G0 X0 Y0\nM2\n";
+    put("G0 X0 Y0\nM2\n");
 }

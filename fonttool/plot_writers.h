@@ -5,13 +5,16 @@
 #include <string>
 
 #include "fonttool/plot_lines.h"
+#include "fonttool/text_sink.h"
+
+// Each writer puts its text to put as it goes, a few numbers at a time.
 
 // Strokes only, one <path> per group, no background; pen is the stroke width.
-std::string plot_svg(const Plot& plot, double pen);
+void plot_svg(const Plot& plot, double pen, const TextSink& put);
 
 // IN;SP1; then PU/PD moves at HPGL_UNITS_PER_MM, the pen put away at the end.
 constexpr int HPGL_UNITS_PER_MM = 40;
-std::string plot_hpgl(const Plot& plot);
+void plot_hpgl(const Plot& plot, const TextSink& put);
 
 // Millimetres, absolute; travel with G0, drawing with G1 at the feed, ending M2. The pen
 // goes up and down as Z moves, or as the given commands where both are given.
@@ -22,4 +25,4 @@ struct GcodeStyle {
     std::string pen_up;        // a command such as "M5"; empty: Z moves
     std::string pen_down;      // a command such as "M3 S1000"
 };
-std::string plot_gcode(const Plot& plot, const GcodeStyle& style);
+void plot_gcode(const Plot& plot, const GcodeStyle& style, const TextSink& put);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <memory>
 
 #include "font/point_list.h"
+#include "fonttool/printable_text.h"
 #include "fonttool/source_metrics.h"
 #include "transform/tidy.h"
 
@@ -21,14 +21,8 @@ double tolerance(double c) {
     return 0.5 * std::pow(10.0, std::floor(std::log10(a)) - 2) * 1.0001;
 }
 
-std::string character_name(char32_t c) {
-    char text[16];
-    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
-    return text;
-}
-
 std::string glyph_label(const StrokeGlyph& g) {
-    return "glyph " + (g.name.empty() ? std::string() : "\"" + g.name + "\" ") + "(" + character_name(g.code) + ")";
+    return "glyph " + (g.name.empty() ? std::string() : "\"" + g.name + "\" ") + "(" + code_point_name(g.code) + ")";
 }
 
 // The glyphs that become symbols, by code; the others reported.

@@ -11,13 +11,18 @@
 namespace {
 
 constexpr const char* USAGE =
-    "usage: korva-font text FONT.FNT STRING... -o OUT.svg|OUT.hpgl|OUT.gcode [options]\n"
+    "usage: korva-font text FONT.FNT STRING... -o OUT.svg|OUT.hpgl|OUT.gcode|- [options]\n"
     "Sets the STRINGs in the font as pen paths for a plotter or engraver, each STRING a\n"
     "line (\\n in a STRING starts another), by the glyph metrics: a symbol's own advance\n"
     "where its source gave one, else its ink's width plus the letter spacing. The\n"
     "output's ending chooses the format: SVG in millimetres, strokes only, one path a\n"
     "line; HPGL (.hpgl, .plt) at 40 units a millimetre; G-code (.gcode, .nc, .ngc) in\n"
-    "millimetres, absolute. Blocks are drawn as their outline and hatching.\n"
+    "millimetres, absolute. -o - writes standard output, SVG unless --format says.\n"
+    "Blocks are drawn as their outline and hatching, a line across each pen width of\n"
+    "its height (at most 1000 a block). A text that would draw more than 2000000\n"
+    "segments is refused before any is drawn. \"--\" ends the options, so that a\n"
+    "STRING may begin with \"-\".\n"
+    "  --format svg|hpgl|gcode  the format, whatever the output's name\n"
     "  --height MM        the grid's height (default 10)\n"
     "  --spacing MM       letter spacing (default a tenth of the grid's height)\n"
     "  --line-spacing MM  baseline to baseline (default the grid's height)\n"
@@ -33,19 +38,35 @@ constexpr cli::OptionSpec OPTIONS[] = {
     {"-o", true},           {"--height", true}, {"--spacing", true}, {"--line-spacing", true},
     {"--baseline", true},   {"--monospace", false}, {"--pen", true}, {"--encoding", true},
     {"--z-up", true},       {"--z-down", true}, {"--feed", true},    {"--pen-up", true},
-    {"--pen-down", true}};
+    {"--pen-down", true},   {"--format", true}};
 
 constexpr std::size_t MAX_CHARACTERS = 10000;
+// Segments a text may draw: tens of megabytes of output, whatever the hatching.
+constexpr std::uint64_t MAX_SEGMENTS = 2000000;
 
 enum class Format { svg, hpgl, gcode };
 
-std::optional<Format> format_of(const std::string& out) {
-    for (const char* end : {".svg"})
-        if (cli::ends_with_ignoring_case(out, end)) return Format::svg;
-    for (const char* end : {".hpgl", ".plt"})
-        if (cli::ends_with_ignoring_case(out, end)) return Format::hpgl;
-    for (const char* end : {".gcode", ".nc", ".ngc"})
-        if (cli::ends_with_ignoring_case(out, end)) return Format::gcode;
+struct FormatName {
+    const char* name;
+    Format format;
+};
+constexpr FormatName FORMATS[] = {{"svg", Format::svg}, {"hpgl", Format::hpgl}, {"gcode", Format::gcode}};
+constexpr FormatName ENDINGS[] = {{".svg", Format::svg},     {".hpgl", Format::hpgl}, {".plt", Format::hpgl},
+                                  {".gcode", Format::gcode}, {".nc", Format::gcode},  {".ngc", Format::gcode}};
+
+// The format --format names, else the output's ending, else SVG for standard output;
+// a usage error when none is known.
+std::optional<Format> format_of(const cli::Parsed& p, const std::string& out) {
+    if (p.has("--format")) {
+        for (const FormatName& f : FORMATS)
+            if (p.value("--format") == f.name) return f.format;
+        cli::usage_error("text", "--format takes svg, hpgl or gcode");
+        return std::nullopt;
+    }
+    if (out == "-") return Format::svg;
+    for (const FormatName& f : ENDINGS)
+        if (cli::ends_with_ignoring_case(out, f.name)) return f.format;
+    cli::usage_error("text", "the output name must end in .svg, .hpgl, .plt, .gcode, .nc or .ngc, or give --format");
     return std::nullopt;
 }
 
@@ -129,8 +150,8 @@ int text_command(CommandArgs args) {
     if (p.operands.size() < 2 || !p.has("-o"))
         return cli::usage_error("text", "give a font file, the text and -o OUT");
     const std::string out = p.value("-o");
-    const std::optional<Format> format = format_of(out);
-    if (!format) return cli::usage_error("text", "the output name must end in .svg, .hpgl, .plt, .gcode, .nc or .ngc");
+    const std::optional<Format> format = format_of(p, out);
+    if (!format) return cli::EXIT_USAGE;
     TextStyle style;
     GcodeStyle gcode;
     if (!style_of(p, style, gcode)) return cli::EXIT_USAGE;
@@ -153,9 +174,20 @@ int text_command(CommandArgs args) {
         cli::say(path + ": no symbol for " + missing + " in " + encoding_name(encoding));
         return cli::EXIT_USAGE;
     }
+    // Counted before anything is set, so that neither the plot nor its output can grow
+    // past what the limit allows.
+    const std::uint64_t segments = text_segments(*font, codes, style);
+    if (segments > MAX_SEGMENTS)
+        return cli::usage_error("text", "would draw " + std::to_string(segments) + " segments, more than the " +
+                                            std::to_string(MAX_SEGMENTS) +
+                                            " allowed; use a larger --pen, a smaller --height or less text");
     const Plot plot = set_text(*font, codes, style);
-    const std::string text = *format == Format::svg    ? plot_svg(plot, style.pen)
-                             : *format == Format::hpgl ? plot_hpgl(plot)
-                                                       : plot_gcode(plot, gcode);
-    return cli::write_output(out, text) ? cli::EXIT_YES : cli::EXIT_USAGE;
+    const bool written = cli::write_output_streamed(out, [&](const TextSink& put) {
+        switch (*format) {
+        case Format::svg: return plot_svg(plot, style.pen, put);
+        case Format::hpgl: return plot_hpgl(plot, put);
+        case Format::gcode: return plot_gcode(plot, gcode, put);
+        }
+    });
+    return written ? cli::EXIT_YES : cli::EXIT_USAGE;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "fonttool/block_hatching.h"
 #include "fonttool/glyph_metrics.h"
@@ -28,22 +29,54 @@ struct Placing {
     PlotPoint at(double gx, double gy) const { return {x + gx * scale, y + gy * scale}; }
 };
 
+// A block at the scale, its lower left grid corner at 0, 0: its hatching is the same
+// wherever the symbol stands, and so is its count.
+PlotRect scaled(const GridRect& r, double scale) {
+    return {r.left * scale, r.bottom * scale, r.right * scale, r.top * scale};
+}
+
 void draw_symbol(const SymbolStrokes& s, const Placing& p, double pen, PlotLines& out) {
     for (const Polyline& stroke : s.strokes) {
         PlotLine line;
         for (const StrokePoint& q : stroke) line.push_back(p.at(q.x, q.y));
         out.push_back(std::move(line));
     }
-    for (const GridRect& r : s.blocks) {
-        const PlotPoint low = p.at(r.left, r.bottom), high = p.at(r.right, r.top);
-        for (PlotLine& line : block_hatching({low.x, low.y, high.x, high.y}, pen)) out.push_back(std::move(line));
-    }
+    for (const GridRect& r : s.blocks)
+        for (PlotLine& line : block_hatching(scaled(r, p.scale), pen)) {
+            for (PlotPoint& q : line) q = {p.x + q.x, p.y + q.y};
+            out.push_back(std::move(line));
+        }
 }
+
+std::uint64_t symbol_segments(const SymbolStrokes& s, double scale, double pen) {
+    std::uint64_t n = 0;
+    for (const Polyline& stroke : s.strokes) n += segments_of(stroke);
+    for (const GridRect& r : s.blocks) n += block_hatching_segments(scaled(r, scale), pen);
+    return n;
+}
+
+double scale_of(const SymbolFont& f, const TextStyle& style) { return style.height / std::max(v_resolution(f), 1); }
 
 }  // namespace
 
+std::uint64_t text_segments(const SymbolFont& f, const std::vector<std::vector<int>>& lines, const TextStyle& style) {
+    const double scale = scale_of(f, style);
+    const int first = get_u8(f, hdr::FIRST_CODE);
+    std::vector<std::optional<std::uint64_t>> of_symbol(static_cast<std::size_t>(std::max(symbol_count(f), 0)));
+    std::uint64_t n = 0;
+    for (const std::vector<int>& line : lines)
+        for (const int code : line) {
+            const int index = code - first;
+            if (index < 0 || index >= symbol_count(f)) continue;
+            std::optional<std::uint64_t>& known = of_symbol[static_cast<std::size_t>(index)];
+            if (!known) known = symbol_segments(symbol_strokes(f, index), scale, style.pen);
+            n += *known;
+        }
+    return n;
+}
+
 Plot set_text(const SymbolFont& f, const std::vector<std::vector<int>>& lines, const TextStyle& style) {
-    const double scale = style.height / std::max(v_resolution(f), 1);
+    const double scale = scale_of(f, style);
     MetricsOptions options;
     if (style.spacing) options.spacing = *style.spacing / scale;
     options.baseline = style.baseline;

@@ -3,6 +3,7 @@
 // outline and hatching, lines one under another.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -22,3 +23,8 @@ struct TextStyle {
 // font has no symbol for advances a word space. The picture holds every line's grids
 // from its start to its last advance, and every stroke.
 Plot set_text(const SymbolFont& f, const std::vector<std::vector<int>>& lines, const TextStyle& style);
+
+// The segments set_text would draw for the lines (a dot one), from each symbol's
+// strokes and blocks alone: nothing is set, so a caller can refuse a text before the
+// work and the memory of setting it.
+std::uint64_t text_segments(const SymbolFont& f, const std::vector<std::vector<int>>& lines, const TextStyle& style);

@@ -4,6 +4,7 @@
 
 #include "fonttool/cli.h"
 #include "fonttool/commands.h"
+#include "fonttool/printable_text.h"
 #include "platform/host.h"
 
 namespace {
@@ -53,6 +54,6 @@ int run_tool(std::span<const std::string> args, const char* version) {
         OwnedContext<cli::CommandState> state;
         return c.run(args.subspan(1));
     }
-    host::write_stderr("korva-font: unknown command \"" + args[0] + "\"\n" + usage());
+    host::write_stderr("korva-font: unknown command \"" + printable(args[0]) + "\"\n" + usage());
     return cli::EXIT_USAGE;
 }

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -76,6 +77,12 @@ int read_file(const std::string& path, std::span<std::uint8_t> out, std::size_t&
 // A file is read-only when its mode gives the user no write permission, and for root
 // when it gives nobody any: the same for every user, as editors decide it.
 int write_file(const std::string& path, std::span<const std::uint8_t> data, Reason* why = nullptr);
+
+// A file's bytes given a piece at a time, so that no whole copy need be held: the
+// source calls the sink with each piece in order; the sink answers false once a write
+// has failed, and takes nothing more.
+using ByteSink = std::function<bool(std::span<const std::uint8_t>)>;
+using ByteSource = std::function<void(const ByteSink&)>;
 
 // The steps of write_file, each of which can fail on a real host.
 enum class SaveStep {

@@ -94,8 +94,12 @@ FileProblem exact_read(const std::string& path, std::size_t max_bytes, std::stri
 }
 
 FileProblem exact_replace(const std::string& path, std::span<const std::uint8_t> data) {
+    return exact_replace_streamed(path, [data](const ByteSink& put) { put(data); });
+}
+
+FileProblem exact_replace_streamed(const std::string& path, const ByteSource& produce) {
     Reason why = Reason::NONE;
-    const int error = detail::replace_file(path, data, why);
+    const int error = detail::replace_file_streamed(path, produce, why);
     switch (why) {
     case Reason::NOT_A_FILE:
         return FileProblem::NOT_REGULAR_FILE;

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "platform/host.h"
+
 namespace host {
 
 enum class FileProblem {
@@ -44,5 +46,8 @@ FileProblem exact_read(const std::string& path, std::size_t max_bytes, std::stri
 
 // Replaces the file atomically, as write_file does (a read-only file by its mode).
 FileProblem exact_replace(const std::string& path, std::span<const std::uint8_t> data);
+// The same, the bytes written to the temporary file as produce gives them: an output
+// of any size replaces the file whole or not at all without being held in memory.
+FileProblem exact_replace_streamed(const std::string& path, const ByteSource& produce);
 
 }  // namespace host

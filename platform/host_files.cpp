@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/host.h"
 #include "platform/host_context.h"
@@ -172,17 +173,28 @@ int create_temporary(const std::string& directory, Temporary& temporary, int& fd
     }
 }
 
-// Writes data to a fresh temporary file in directory, flushed to disk, with the
-// given mode. The file is removed again on failure, cause getting the host's error;
-// on success it stays locked.
-int write_temporary(const std::string& directory, std::span<const std::uint8_t> data,
+// Writes what produce gives, piece by piece as it comes, to a fresh temporary file in
+// directory, flushed to disk, with the given mode. The file is removed again on
+// failure, cause getting the host's error; on success it stays locked.
+int write_temporary(const std::string& directory, const ByteSource& produce,
                     mode_t mode, const struct stat* owner, Temporary& temporary, int& cause) {
     int fd = -1;
     if (int error = create_temporary(directory, temporary, fd)) {
         cause = errno;
         return error;
     }
-    bool ok = write_fully(fd, data.data(), data.size()) &&
+    // After a failed write the rest is dropped; the producer may stop when told.
+    bool stored = true;
+    int write_error = 0;
+    produce([&](std::span<const std::uint8_t> piece) {
+        if (stored && !write_fully(fd, piece.data(), piece.size())) {
+            stored = false;
+            write_error = errno;
+        }
+        return stored;
+    });
+    errno = write_error;
+    bool ok = stored &&
               (failing(SaveStep::KEEP_PERMISSIONS) ? fail_with(EPERM) : fchmod(fd, mode)) == 0;
     if (ok && owner && geteuid() == 0) (void)!fchown(fd, owner->st_uid, owner->st_gid);
     ok = ok && (failing(SaveStep::FLUSH) ? fail_with(EIO) : fsync(fd)) == 0;
@@ -253,6 +265,10 @@ bool read_fully(int fd, char* out, std::size_t count, std::size_t& got) {
 }
 
 int replace_file(std::string target, std::span<const std::uint8_t> data, Reason& why) {
+    return replace_file_streamed(std::move(target), [data](const ByteSink& put) { put(data); }, why);
+}
+
+int replace_file_streamed(std::string target, const ByteSource& produce, Reason& why) {
     why = Reason::NONE;
     // Saving through a symbolic link replaces the file it points to, not the link.
     if (char* real = realpath(target.c_str(), nullptr)) {
@@ -279,7 +295,7 @@ int replace_file(std::string target, std::span<const std::uint8_t> data, Reason&
     remove_leftover_temporaries(directory);
     Temporary temporary;
     int cause = 0;
-    if (int error = write_temporary(directory, data, mode, exists ? &info : nullptr, temporary, cause)) {
+    if (int error = write_temporary(directory, produce, mode, exists ? &info : nullptr, temporary, cause)) {
         why = reason_of(cause);
         return error == ERR_FILE_NOT_FOUND ? ERR_PATH_NOT_FOUND : error;
     }

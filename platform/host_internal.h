@@ -35,5 +35,7 @@ bool read_fully(int fd, char* out, std::size_t count, std::size_t& got);
 // The atomic replace of the file at a host path: write_file after resolving, why always
 // given.
 int replace_file(std::string target, std::span<const std::uint8_t> data, Reason& why);
+// The same replace, its bytes written to the temporary file as produce gives them.
+int replace_file_streamed(std::string target, const ByteSource& produce, Reason& why);
 
 }  // namespace host::detail

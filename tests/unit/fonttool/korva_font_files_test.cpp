@@ -241,4 +241,42 @@ TEST(OutputReasons, EachFailedStepOfTheReplaceIsNamed) {
     EXPECT_TRUE(cli::write_output(path, std::string("text\n")));
 }
 
+// An output made piece by piece, small pieces and one larger than a chunk, comes out
+// whole; one whose writes fail part way leaves the old file as it was and no
+// temporary file behind.
+TEST(OutputReasons, AStreamedOutputReplacesTheFileWholeOrNotAtAll) {
+    ts::TempDir dir;
+    const std::string path = dir.file("out.txt").string();
+    std::string want;
+    auto produce = [&want](const TextSink& put) {
+        want.clear();
+        for (int i = 0; i < 50000; ++i) {
+            const std::string line = "line " + std::to_string(i) + "\n";
+            want += line;
+            put(line);
+            if (i == 20000) {
+                const std::string large(200000, 'x');
+                want += large;
+                put(large);
+            }
+        }
+    };
+    ASSERT_TRUE(cli::write_output_streamed(path, produce));
+    EXPECT_EQ(ts::read_text(path), want);
+    const std::string old = want;
+    for (const host::SaveStep step : {host::SaveStep::NO_SPACE, host::SaveStep::WRITE_ERROR, host::SaveStep::FLUSH}) {
+        host::fail_save_step_for_tests(step);
+        ::testing::internal::CaptureStderr();
+        const bool written = cli::write_output_streamed(path, produce);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        host::fail_save_step_for_tests(host::SaveStep::NONE);
+        EXPECT_FALSE(written) << said;
+        EXPECT_NE(said.find(path + ": cannot be written: "), std::string::npos) << said;
+        EXPECT_EQ(ts::read_text(path), old) << said;
+        std::size_t files = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path)) ++files;
+        EXPECT_EQ(files, 1u) << said << ": no temporary file left";
+    }
+}
+
 }  // namespace

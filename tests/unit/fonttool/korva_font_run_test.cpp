@@ -65,6 +65,31 @@ TEST_F(RunTest, ExitCodesAndMessages) {
     tt::expect_output_cases([this](const auto& args) { return run(args); }, std::span(cases));
 }
 
+// Arguments and names quoted in messages reach the terminal with their control
+// characters named, never raw; and "--" ends the options of every command.
+TEST_F(RunTest, MessagesNameControlCharactersAndDoubleDashEndsTheOptions) {
+    const tt::OutputCase cases[] = {
+        {{"frob\x1b[2J"}, 2, "", "unknown command \"frobU+001B[2J\""},
+        {{"check", "--x\x1b]0;t\x07"}, 2, "", "unknown option --xU+001B]0;tU+0007"},
+        {{"check", "A\x1b\xC2\x9b\x7f.FNT"}, 2, "", "AU+001BU+009BU+007F.FNT: cannot be found"},
+        {{"check", "\x9b\xC3\xA9.FNT"}, 2, "", "\\x9B\xC3\xA9.FNT: cannot be found"},
+        {{"check", "--", "--loud"}, 2, "", "--loud: cannot be found"},
+        {{"check", "--quiet", "--", "BAD.FNT"}, 1, "", ""},
+        {{"dump", "--", "--help"}, 2, "", "--help: cannot be found"},
+        {{"diff", "GOOD.FNT", "--", "-o"}, 2, "", "-o: cannot be found"},
+        {{"render", "GOOD.FNT", "-o", "S.PNG", "--", "--cell"}, 2, "", "give"},
+    };
+    tt::expect_output_cases(
+        [this](const auto& args) {
+            const ts::RunResult r = run(args);
+            for (const unsigned char c : r.stderr_text)
+                EXPECT_TRUE(c == '\n' || (c >= 0x20 && c != 0x7F)) << tt::command_line(args) << ": byte " << int(c);
+            EXPECT_EQ(r.stderr_text.find("\xC2\x9B"), std::string::npos) << tt::command_line(args);
+            return r;
+        },
+        std::span(cases));
+}
+
 TEST_F(RunTest, DumpAndBuildGiveTheFileBack) {
     ASSERT_EQ(run({"dump", "GOOD.FNT", "-o", "good.txt"}).exit_status, 0);
     ASSERT_EQ(run({"build", "good.txt", "-o", "AGAIN.FNT"}).exit_status, 0);

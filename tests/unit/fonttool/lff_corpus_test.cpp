@@ -10,6 +10,7 @@
 
 #include "fonttool/lff_font.h"
 #include "fonttool/lff_glyphs.h"
+#include "fonttool/printable_text.h"
 #include "fonttool/symbol_strokes.h"
 #include "tests/support/test_support.h"
 #include "tests/unit/fonttool/converted_font.h"

@@ -63,6 +63,33 @@ TEST_F(PlotTest, ABlockIsItsOutlineAndHatching) {
     EXPECT_EQ(plot.groups[0][1].size(), 2u * 3) << "6 mm high at 1.5 mm: three passes inside the outline";
 }
 
+// The count made before setting is what setting draws, however fine the pen: strokes, a
+// dot, blocks of few passes, of many, and past the most a block has.
+TEST_F(PlotTest, TheSegmentsCountedBeforehandAreTheSegmentsSet) {
+    struct Case {
+        double height, pen;
+    };
+    const Case cases[] = {{8, 0.3}, {8, 6}, {16, 1.5}, {10, 0.07}, {7.3, 0.011}, {10000, 0.01}};
+    const std::vector<std::vector<int>> lines{codes("ABC"), codes("B BA"), {}, codes("CCB")};
+    for (const Case& c : cases) {
+        TextStyle style;
+        style.height = c.height;
+        style.pen = c.pen;
+        std::uint64_t drawn = 0;
+        for (const PlotLines& group : set_text(*font, lines, style).groups)
+            for (const PlotLine& line : group) drawn += segments_of(line);
+        EXPECT_EQ(text_segments(*font, lines, style), drawn) << c.height << " mm, pen " << c.pen;
+        EXPECT_GT(drawn, 4u * 4) << "four blocks' outlines at least";
+    }
+}
+
+// The whole text a writer puts, gathered.
+std::string gathered(const std::function<void(const TextSink&)>& write) {
+    std::string out;
+    write([&](std::string_view piece) { out += piece; });
+    return out;
+}
+
 Plot small_plot() {
     Plot p;
     p.width = 10;
@@ -72,7 +99,7 @@ Plot small_plot() {
 }
 
 TEST(PlotWriters, SvgInMillimetresStrokesOnlyOnePathAGroup) {
-    const std::string svg = plot_svg(small_plot(), 0.3);
+    const std::string svg = gathered([](const TextSink& put) { plot_svg(small_plot(), 0.3, put); });
     EXPECT_NE(svg.find("width=\"10mm\" height=\"5mm\" viewBox=\"0 0 10 5\""), std::string::npos) << svg;
     const std::string style = "style=\"fill:none;stroke:#000000;stroke-width:0.3;stroke-linecap:round;stroke-linejoin:round\"";
     EXPECT_NE(svg.find("<path " + style + " d=\"M 0 5 L 1.25 2.5 M 3 2 L 3 2\"/>"), std::string::npos) << svg;
@@ -85,7 +112,7 @@ TEST(PlotWriters, SvgInMillimetresStrokesOnlyOnePathAGroup) {
 }
 
 TEST(PlotWriters, HpglPenMovesAtFortyUnitsAMillimetre) {
-    EXPECT_EQ(plot_hpgl(small_plot()), "IN;SP1;PU0,0;PD50,100;PU120,120;PD120,120;PU400,200;PD0,200;PU;SP0;\n");
+    EXPECT_EQ(gathered([](const TextSink& put) { plot_hpgl(small_plot(), put); }), "IN;SP1;PU0,0;PD50,100;PU120,120;PD120,120;PU400,200;PD0,200;PU;SP0;\n");
 }
 
 TEST(PlotWriters, GcodeByZOrByCommands) {
@@ -95,12 +122,12 @@ TEST(PlotWriters, GcodeByZOrByCommands) {
     z.feed = 600;
     Plot p;
     p.groups = {{{{0, 0}, {1, 2}, {3, 4}}}};
-    EXPECT_EQ(plot_gcode(p, z),
+    EXPECT_EQ(gathered([&](const TextSink& put) { plot_gcode(p, z, put); }),
               "G21 G90\nG0 Z2.5\nG0 X0 Y0\nG1 Z-0.1 F600\nG1 X1 Y2 F600\nG1 X3 Y4\nG0 Z2.5\nG0 X0 Y0\nM2\n");
     GcodeStyle servo;
     servo.pen_up = "M5";
     servo.pen_down = "M3 S1000";
-    EXPECT_EQ(plot_gcode(p, servo),
+    EXPECT_EQ(gathered([&](const TextSink& put) { plot_gcode(p, servo, put); }),
               "G21 G90\nM5\nG0 X0 Y0\nM3 S1000\nG1 X1 Y2 F1000\nG1 X3 Y4\nM5\nG0 X0 Y0\nM2\n");
 }
 

@@ -3,6 +3,7 @@
 // --text by the glyph metrics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -146,6 +147,11 @@ TEST_F(TextTest, RefusalsAndMessages) {
         {{"text", "ABC.FNT", "A", "-o", "x.gcode", "--pen-up", "M5"}, 2, "--pen-up and --pen-down go together"},
         {{"text", "ABC.FNT", "A", "-o", "x.gcode", "--pen-up", "M5", "--pen-down", "M3\nG0 X9"}, 2, "one line"},
         {{"text", "ABC.FNT", "A", "-o", "x.svg", "--encoding", "koi8"}, 2, "--encoding takes cp437 or latin1"},
+        {{"text", "ABC.FNT", "A\x1b[2J\x7f\xC2\x9b", "-o", "x.svg"}, 2, "no symbol for \"U+001B\" \"[\""},
+        {{"text", "ABC.FNT", "A\x7f", "-o", "x.svg"}, 2, "no symbol for \"U+007F\""},
+        {{"text", "ABC.FNT", "A\xC2\x9b", "-o", "x.svg"}, 2, "no symbol for \"U+009B\""},
+        {{"text", "ABC.FNT", "-o", "x.svg", "--", "-A"}, 2, "no symbol for \"-\""},   // text, not an option
+        {{"text", "ABC.FNT", "-o", "x.svg", "--", "--help"}, 2, "no symbol for \"-\" \"h\""},
         {{"text", "ABC.FNT", "A B", "-o", "x.svg"}, 0, ""},   // a space the font lacks: a word space
     };
     tt::expect_cases(
@@ -157,6 +163,89 @@ TEST_F(TextTest, RefusalsAndMessages) {
             return r;
         },
         std::span(cases));
+}
+
+// The segments an HPGL file draws: each point after a PD, a dot's own point too.
+std::size_t hpgl_segments(const std::string& hpgl) {
+    std::size_t n = 0;
+    for (std::size_t at = hpgl.find("PD"); at != std::string::npos; at = hpgl.find("PD", at + 2)) {
+        const std::size_t end = hpgl.find(';', at);
+        const std::string points = hpgl.substr(at + 2, end - at - 2);
+        if (!points.empty()) n += (static_cast<std::size_t>(std::count(points.begin(), points.end(), ',')) + 1) / 2;
+    }
+    return n;
+}
+
+TEST_F(TextTest, ATextThatWouldDrawTooMuchIsRefusedBeforeAnyOfItIsDrawn) {
+    constexpr std::size_t LIMIT = 2000000;   // as --help states it
+    EXPECT_NE(run({"text", "--help"}).stdout_text.find(std::to_string(LIMIT)), std::string::npos);
+    ts::write_bytes(dir.file("BLK.FNT"), tt::full_block_font());
+    const std::vector<std::string> style{"--height", "100", "--pen", "0.5"};
+    auto text = [&](std::size_t n, const std::string& out) {
+        std::vector<std::string> args{"text", "BLK.FNT", std::string(n, '!'), "-o", out};
+        args.insert(args.end(), style.begin(), style.end());
+        return args;
+    };
+    // What one block draws, as the machine reads it back.
+    const ts::RunResult one = run(text(1, "one.gcode"));
+    ASSERT_EQ(one.exit_status, 0) << one.stderr_text;
+    const std::size_t per_block = run_gcode(text_of("one.gcode"), 0, "", "").drawn.size();
+    ASSERT_GT(per_block * 10000, LIMIT) << "the limit must lie within the 10000 characters a text may have";
+    const std::size_t fits = LIMIT / per_block;
+
+    const std::vector<std::string> huge{"text", "BLK.FNT", std::string(10000, '!'), "-o", "c.gcode",
+                                        "--height", "10000", "--pen", "0.01"};
+    const std::string over = std::to_string((fits + 1) * per_block);
+    const tt::ToolCase refused[] = {
+        {text(fits + 1, "c.gcode"), 2, "would draw " + over + " segments, more than the " + std::to_string(LIMIT)},
+        {text(fits + 1, "c.svg"), 2, "would draw " + over + " segments"},
+        {text(fits + 1, "c.hpgl"), 2, "would draw " + over + " segments"},
+        {text(fits + 1, "-"), 2, "use a larger --pen, a smaller --height or less text"},
+        {huge, 2, "would draw "},
+    };
+    tt::expect_cases(
+        [this](const auto& args) {
+            const ts::RunResult r = run(args);
+            for (const char* name : {"c.gcode", "c.svg", "c.hpgl"})
+                EXPECT_FALSE(fs::exists(dir.file(name))) << tt::command_line(args) << ": refused, nothing written";
+            EXPECT_EQ(r.stdout_text, "") << tt::command_line(args);
+            return r;
+        },
+        std::span(refused));
+
+    const ts::RunResult under = run(text(fits, "c.hpgl"));
+    ASSERT_EQ(under.exit_status, 0) << under.stderr_text;
+    EXPECT_EQ(hpgl_segments(text_of("c.hpgl")), fits * per_block) << "the count is what the writer draws";
+}
+
+TEST_F(TextTest, StandardOutputAndTheFormatOption) {
+    ASSERT_EQ(run({"text", "ABC.FNT", "ABC", "-o", "t.svg"}).exit_status, 0);
+    ASSERT_EQ(run({"text", "ABC.FNT", "ABC", "-o", "t.gcode"}).exit_status, 0);
+    struct Case {
+        std::vector<std::string> args;
+        std::string same_as;   // the file whose bytes the output has
+    };
+    const Case cases[] = {
+        {{"-o", "-"}, "t.svg"},
+        {{"-o", "-", "--format", "svg"}, "t.svg"},
+        {{"-o", "-", "--format", "gcode"}, "t.gcode"},
+        {{"-o", "named.out", "--format", "gcode"}, "t.gcode"},
+        {{"-o", "named.svg", "--format", "gcode"}, "t.gcode"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"text", "ABC.FNT", "ABC"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ts::RunResult r = run(args);
+        ASSERT_EQ(r.exit_status, 0) << tt::command_line(args) << r.stderr_text;
+        const std::string out = c.args[1] == "-" ? r.stdout_text : text_of(c.args[1]);
+        EXPECT_EQ(out, text_of(c.same_as)) << tt::command_line(args);
+    }
+    const ts::RunResult hpgl = run({"text", "ABC.FNT", "ABC", "-o", "-", "--format", "hpgl"});
+    EXPECT_EQ(hpgl.stdout_text.rfind("IN;SP1;PU", 0), 0u) << hpgl.stdout_text;
+    const ts::RunResult unknown = run({"text", "ABC.FNT", "ABC", "-o", "-", "--format", "pdf"});
+    EXPECT_EQ(unknown.exit_status, 2);
+    EXPECT_NE(unknown.stderr_text.find("--format takes svg, hpgl or gcode"), std::string::npos) << unknown.stderr_text;
+    EXPECT_EQ(unknown.stdout_text, "");
 }
 
 TEST_F(TextTest, SvgHasAPathALineInMillimetres) {

@@ -72,4 +72,15 @@ inline Bytes abc_font() {
     return ft::build_file(l);
 }
 
+// One symbol, code '!', that is a block filling the whole 8 x 8 grid: its hatching
+// grows with the height and the fineness of the pen.
+inline Bytes full_block_font() {
+    ft::FileLayout l;
+    l.first_code = '!';
+    l.h_resolution = 8;
+    l.v_resolution = 8;
+    l.lists = {{BLOCK_MARK, P(0, 0), P(8, 8)}};
+    return ft::build_file(l);
+}
+
 }  // namespace tt
