@@ -1,9 +1,11 @@
 // A font loaded under a name the host spells in lower or mixed case is saved back into
 // that same file, and the header's name field names it upper-cased, as the program
-// spells its paths.
+// spells its paths; the recovery copy written when a signal ends the run names it so too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +19,10 @@ namespace {
 
 // Save font under the offered name, the font's own file, then eXit.
 constexpr const char* SAVE_EXIT = "idle 200\nkey s\nkey Enter\nkey x\n";
+// Delete symbol 0 and end the run from outside, the change unsaved.
+constexpr const char* DELETE_SIGNAL = "idle 200\nkey d\nkey Enter\nsignal TERM\n";
+// name_length and the 16 bytes of the name.
+constexpr std::size_t NAME_FIELD = 0x02, NAME_FIELD_END = 0x13;
 
 const std::vector<std::uint8_t> FONT = fs_font::font_file(fs_font::seven_symbols());
 
@@ -46,6 +52,21 @@ TEST_P(FontNameSession, SavedFileKeepsItsHostNameAndTheFieldIsUpperCased) {
     for (const auto& entry : fs::recursive_directory_iterator(dir.path))
         EXPECT_TRUE(!is_font(entry.path()) || entry.path() == dir.file(c.file))
             << "the save wrote another font: " << entry.path();
+}
+
+TEST_P(FontNameSession, RecoveryCopyNamesTheFontUpperCased) {
+    const NameCase& c = GetParam();
+    ts::TempDir dir;
+    fs::create_directories(dir.file(c.file).parent_path());
+    ts::write_bytes(dir.file(c.file), FONT);
+    const auto r = ts::run_korva(dir, DELETE_SIGNAL, {c.file});
+    ASSERT_EQ(r.exit_status, 1) << r.stderr_text;
+    const auto recovered = ts::read_bytes(dir.file(std::string(c.file) + ".korva-recovery"));
+    const auto expected = fs_font::named(FONT, c.name_field);
+    ASSERT_GE(recovered.size(), NAME_FIELD_END);
+    EXPECT_TRUE(std::equal(expected.begin() + NAME_FIELD, expected.begin() + NAME_FIELD_END,
+                           recovered.begin() + NAME_FIELD))
+        << "the recovery copy's name field is not " << c.name_field;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FontNameSession,
