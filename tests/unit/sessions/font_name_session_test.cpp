@@ -39,14 +39,20 @@ struct NameCase {
     const char* name_field;   // in the saved header
 };
 
-class FontNameSession : public ::testing::TestWithParam<NameCase> {};
+class FontNameSession : public ::testing::TestWithParam<NameCase> {
+protected:
+    // Runs the script on the case's file, the font given on the command line.
+    ts::RunResult run(const char* script) {
+        fs::create_directories(dir.file(GetParam().file).parent_path());
+        ts::write_bytes(dir.file(GetParam().file), FONT);
+        return ts::run_korva(dir, script, {GetParam().file});
+    }
+    ts::TempDir dir;
+};
 
 TEST_P(FontNameSession, SavedFileKeepsItsHostNameAndTheFieldIsUpperCased) {
     const NameCase& c = GetParam();
-    ts::TempDir dir;
-    fs::create_directories(dir.file(c.file).parent_path());
-    ts::write_bytes(dir.file(c.file), FONT);
-    const auto r = ts::run_korva(dir, SAVE_EXIT, {c.file});
+    const auto r = run(SAVE_EXIT);
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
     EXPECT_EQ(ts::read_bytes(dir.file(c.file)), fs_font::named(FONT, c.name_field));
     for (const auto& entry : fs::recursive_directory_iterator(dir.path))
@@ -56,10 +62,7 @@ TEST_P(FontNameSession, SavedFileKeepsItsHostNameAndTheFieldIsUpperCased) {
 
 TEST_P(FontNameSession, RecoveryCopyNamesTheFontUpperCased) {
     const NameCase& c = GetParam();
-    ts::TempDir dir;
-    fs::create_directories(dir.file(c.file).parent_path());
-    ts::write_bytes(dir.file(c.file), FONT);
-    const auto r = ts::run_korva(dir, DELETE_SIGNAL, {c.file});
+    const auto r = run(DELETE_SIGNAL);
     ASSERT_EQ(r.exit_status, 1) << r.stderr_text;
     const auto recovered = ts::read_bytes(dir.file(std::string(c.file) + ".korva-recovery"));
     const auto expected = fs_font::named(FONT, c.name_field);
