@@ -1,5 +1,6 @@
 // Drawing hot paths of the graphics kit: the 255-symbol table and the editor canvas.
 #include "platform/gk.h"
+#include "platform/gk_context.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,7 +34,7 @@ std::vector<std::uint8_t> symbol_font() {
 
 void BM_SymbolTable(benchmark::State& state) {
     const auto font = symbol_font();
-    gk::reset_for_tests();
+    const OwnedContext<gk::KitContext> kit;   // a blank screen of its own
     gk::set_origin_bottom_left();
     constexpr int COLS = 16, CELL_W = 376 / COLS, CELL_H = 380 / COLS;
     for (auto _ : state) {
@@ -64,7 +65,7 @@ void BM_Canvas(benchmark::State& state) {
     const int grid = static_cast<int>(state.range(0));
     const int cell_w = 336 / grid, cell_h = 340 / grid;
     const int origin_x = 70 + (336 - grid * cell_w) / 2, origin_y = 70 + (340 - grid * cell_h) / 2;
-    gk::reset_for_tests();
+    const OwnedContext<gk::KitContext> kit;   // a blank screen of its own
     gk::set_origin_bottom_left();
     for (auto _ : state) {
         gk::pen_colour(0);

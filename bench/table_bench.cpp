@@ -8,6 +8,7 @@
 #include "font/symbol_font.h"
 #include "font/symbol_table.h"
 #include "platform/gk.h"
+#include "platform/gk_context.h"
 #include "tests/unit/editor/font_resolution.h"
 
 namespace {
@@ -21,8 +22,8 @@ std::vector<std::uint8_t> busy_symbol(int size) {
             0xFF, 0xFF};
 }
 
+// A kit of its own is installed by the caller, for as long as it draws.
 void fresh_font(int resolution, int symbols) {
-    gk::reset_for_tests();
     gk::set_origin_bottom_left();
     allocate_font_buffers();
     new_font(current_font());
@@ -32,6 +33,7 @@ void fresh_font(int resolution, int symbols) {
 }
 
 void BM_FullTable255(benchmark::State& state) {
+    const OwnedContext<gk::KitContext> kit;
     fresh_font(16, 255);
     for (auto _ : state) draw_symbol_table(TABLE_FULL);
     free_font_buffers();
@@ -39,6 +41,7 @@ void BM_FullTable255(benchmark::State& state) {
 BENCHMARK(BM_FullTable255);
 
 void BM_FullCanvas64(benchmark::State& state) {
+    const OwnedContext<gk::KitContext> kit;
     fresh_font(64, 1);
     lay_out_canvas();
     for (auto _ : state) draw_canvas(0, 0);

@@ -4,9 +4,9 @@
 #include "font/symbol_table.h"
 #include "platform/host.h"
 #include "platform/path_parts.h"
+#include "platform/text_case.h"
 #include "ui/file_chooser.h"
 #include "ui/report.h"
-#include "ui/text_case.h"
 
 int load_font(const char* path, SymbolFont* target, SymbolFont* backup) {
     std::string file;

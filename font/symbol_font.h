@@ -96,7 +96,8 @@ std::span<const std::uint8_t> list_at(const SymbolFont& f, std::size_t pos);
 // is cut at the end.
 void move_bytes(SymbolFont& f, std::size_t from, std::size_t to, std::size_t length);
 // Text of the NUL-terminated name field (at most NAME_SIZE - 1 characters), and its
-// setter, which cuts the text to fit and sets name_length.
+// setter, which upper-cases the text (the field names the file as the program spells
+// its paths, whatever the host's spelling of it), cuts it to fit and sets name_length.
 std::string font_name(const SymbolFont& f);
 void set_font_name(SymbolFont& f, const std::string& name);
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/text_case.h"
+
 std::uint8_t get_u8(const SymbolFont& f, std::size_t pos) {
     return pos < f.bytes.size() ? f.bytes[pos] : 0;
 }
@@ -94,9 +96,10 @@ std::string font_name(const SymbolFont& f) {
 }
 
 void set_font_name(SymbolFont& f, const std::string& name) {
-    const std::size_t length = std::min(name.size(), hdr::NAME_SIZE - 1);
+    const std::string upper = ascii_upper(name);
+    const std::size_t length = std::min(upper.size(), hdr::NAME_SIZE - 1);
     std::fill_n(f.bytes.begin() + hdr::NAME, hdr::NAME_SIZE, std::uint8_t{0});
-    std::copy_n(name.begin(), length, f.bytes.begin() + hdr::NAME);
+    std::copy_n(upper.begin(), length, f.bytes.begin() + hdr::NAME);
     put_u8(f, hdr::NAME_LENGTH, static_cast<std::uint8_t>(length));
 }
 

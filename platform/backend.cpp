@@ -141,10 +141,6 @@ void wait_input(unsigned units) {
     if (state().opened && !headless()) sdl_window::wait_input(units);
 }
 
-void present() {
-    if (state().opened && !headless()) sdl_window::present();
-}
-
 unsigned clock() { return headless() || !state().opened ? headless::clock() : sdl_window::clock(); }
 
 bool write_shot(const char* path) { return screen_image::write_png(path, screen_image::current()); }

@@ -53,9 +53,6 @@ bool quit_pending();
 // in headless mode it returns at once, the virtual clock moving only by polls).
 void wait_input(unsigned units);
 
-// Presents the current screen now (graphics page or text screen).
-void present();
-
 // Hundredths of a second, wrapping at 60000: real time in a window, one unit per
 // poll without new input in headless mode.
 unsigned clock();

@@ -64,8 +64,6 @@ std::uint8_t key_shift_bits();
 std::uint16_t equipment_word();              // 0 unless set: no diskette drives
 void set_equipment_word(std::uint16_t word);
 
-void reset_for_tests();
-
 }  // namespace bios
 
 namespace mouse {
@@ -99,8 +97,6 @@ void to_screen(int x, int y, int& col, int& row);
 void host_move(int x, int y);
 void host_button(int button, bool down);     // a change counts a press or a release
 bool changes_pending();                      // counters or a move not yet read
-
-void reset_for_tests();
 
 }  // namespace mouse
 

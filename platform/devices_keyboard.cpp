@@ -49,6 +49,4 @@ std::uint8_t key_shift_bits() { return kb().read_shift; }
 std::uint16_t equipment_word() { return kb().equipment; }
 void set_equipment_word(std::uint16_t word) { kb().equipment = word; }
 
-void reset_for_tests() { kb() = Keyboard{}; }
-
 }  // namespace bios

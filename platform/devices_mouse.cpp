@@ -108,6 +108,4 @@ bool changes_pending() {
                        [](const ButtonLog& b) { return b.presses || b.releases; });
 }
 
-void reset_for_tests() { set_space(640, 480); }
-
 }  // namespace mouse

@@ -111,6 +111,5 @@ void pointer_move(int x, int y);             // moves the mouse driver's pointer
 // --- framebuffer access (backends and tests) -----------------------------------------
 std::span<const std::uint8_t> framebuffer(); // SCREEN_W * SCREEN_H, row 0 at the top
 int pixel(int x, int y);                     // colour at drawing coordinates, -1 outside
-void reset_for_tests();                      // back to the state before init()
 
 }  // namespace gk

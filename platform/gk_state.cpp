@@ -63,6 +63,4 @@ int pixel(int x, int y) {
     return i < 0 ? -1 : state().frame[static_cast<std::size_t>(i)];
 }
 
-void reset_for_tests() { state() = KitContext{}; }
-
 }  // namespace gk

@@ -37,6 +37,5 @@ bool input_queued() { return ring().used > 0; }
 namespace input_detail {
 
 int event_queue_used() { return ring().used; }
-void reset_event_queue() { ring() = Ring{}; }
 
 }  // namespace input_detail

@@ -4,7 +4,7 @@
 
 #include "platform/host.h"
 #include "platform/path_parts.h"
-#include "ui/text_case.h"
+#include "platform/text_case.h"
 
 namespace {
 

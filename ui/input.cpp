@@ -152,10 +152,3 @@ int poll_input(int& a, int& b) {
     }
     return code;
 }
-
-void reset_input_for_tests() {
-    events() = EventState{};
-    reset_event_queue();
-    reset_pointer_calibration();
-    reset_input_adapter();
-}

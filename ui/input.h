@@ -35,5 +35,3 @@ using RawEventSource = std::uint16_t (*)(int mode);
 void install_input_adapter(RawEventSource source);
 // Button changes taken from the driver and not yet handed out.
 bool input_queued();
-
-void reset_input_for_tests();

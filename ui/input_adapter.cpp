@@ -104,12 +104,3 @@ void install_input_adapter(RawEventSource new_source) {
     a.source = new_source;
     a.source(RAW_MODE_INSTALLED);
 }
-
-namespace input_detail {
-
-void reset_input_adapter() {
-    install_input_adapter(nullptr);
-    adapter().half = HalfDelivery{};
-}
-
-}  // namespace input_detail

@@ -1,6 +1,6 @@
 // The event source's state, one context shared by its pieces: the event state the raw
 // source fills and the adapter reads, the ring of button changes, the adapter's hooks
-// and the pointer driver's calibration; and the reset hooks of each piece.
+// and the pointer driver's calibration.
 #pragma once
 
 #include <array>
@@ -72,8 +72,5 @@ inline InputContext& input_context() { return Installed<InputContext>::get(); }
 inline EventState& event_state() { return input_context().events; }
 
 int event_queue_used();
-void reset_event_queue();
-void reset_pointer_calibration();
-void reset_input_adapter();
 
 }  // namespace input_detail

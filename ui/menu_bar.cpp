@@ -5,13 +5,13 @@
 #include <string>
 
 #include "platform/gk.h"
+#include "platform/text_case.h"
 #include "platform/wk.h"
 #include "ui/colours.h"
 #include "ui/drawing_frame.h"
 #include "ui/input.h"
 #include "ui/menu_bar.h"
 #include "ui/program_state.h"
-#include "ui/text_case.h"
 
 namespace {
 

@@ -53,9 +53,3 @@ std::uint16_t query_pointer_driver(int function, int* bx, int* cx, int* dx) {
     if (dx) *dx = y;
     return static_cast<std::uint16_t>(ax);
 }
-
-namespace input_detail {
-
-void reset_pointer_calibration() { range() = DriverRange{}; }
-
-}  // namespace input_detail

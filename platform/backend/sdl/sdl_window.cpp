@@ -287,10 +287,6 @@ void wait_input(unsigned units) {
     wait_for_host(static_cast<int>(units) * TICK_MS);
 }
 
-void present() {
-    if (view_present(win().view, true)) latency::presented(win().latency_log);
-}
-
 unsigned clock() {
     win().clock_read = true;
     auto elapsed = std::chrono::steady_clock::now() - win().started;

@@ -7,7 +7,6 @@ namespace sdl_window {
 bool open();
 void close();
 void poll();
-void present();
 unsigned clock();
 void wait_input(unsigned units);
 void set_title(const char* utf8);

@@ -11,20 +11,20 @@
 #include "font/symbol_font.h"
 #include "platform/devices.h"
 #include "platform/gk.h"
+#include "platform/gk_context.h"
+#include "platform/platform_context.h"
 #include "platform/screen_image.h"
 #include "support/golden.h"
+#include "support/fresh_context.h"
 #include "support/test_support.h"
 #include "ui/input.h"
+#include "ui/input_state.h"
 #include "unit/editor/font_resolution.h"
 
 class DrawingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        gk::reset_for_tests();
         gk::set_origin_bottom_left();
-        bios::reset_for_tests();
-        mouse::reset_for_tests();
-        reset_input_for_tests();
         ASSERT_TRUE(allocate_font_buffers());
         new_font(current_font());
         font_state().font_modified = false;
@@ -68,4 +68,9 @@ protected:
             for (int x = r.x1; x <= r.x2; ++x) count += gk::pixel(x, y) == colour;
         return count;
     }
+
+private:
+    ts::FreshContext<gk::KitContext> kit_;
+    ts::FreshContext<PlatformContext> platform_;
+    ts::FreshContext<input_detail::InputContext> input_;
 };

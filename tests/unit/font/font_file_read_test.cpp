@@ -81,7 +81,7 @@ TEST_P(ReadGoodTest, ReadsTheFontAndFixesTheHeader) {
     ASSERT_EQ(load(mode, path), LOAD_OK);
     expect_loaded(mode, c.layout, path);
     const SymbolFont& f = target(mode);
-    EXPECT_EQ(font_name(f), "Sym.fnt");
+    EXPECT_EQ(font_name(f), "SYM.FNT") << "the name is stored upper-cased";
     EXPECT_EQ(get_u8(f, hdr::NAME_LENGTH), 7);
     EXPECT_EQ(get_u8(f, hdr::VERSION), 0x22);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&f.bytes[hdr::SIGNATURE]), 8), "METAFONT");

@@ -313,4 +313,23 @@ TEST_F(SymbolFontTest, NameFieldKeepsFifteenCharactersAndItsNul) {
     EXPECT_EQ(font().bytes[hdr::WRITER_ID], 'K');   // writer_id untouched
 }
 
+TEST_F(SymbolFontTest, NameFieldIsUpperCasedInAsciiOnly) {
+    struct NameCase {
+        const char* given;
+        const char* stored;
+    };
+    const NameCase cases[] = {
+        {"lower.fnt", "LOWER.FNT"},
+        {"Deep.FNT", "DEEP.FNT"},
+        {"UPPER.FNT", "UPPER.FNT"},
+        {"\xC3\xA9t\xC3\xA9.fnt", "\xC3\xA9T\xC3\xA9.FNT"},   // bytes past ASCII kept as they are
+        {"", ""},
+    };
+    for (const NameCase& c : cases) {
+        set_font_name(font(), c.given);
+        EXPECT_EQ(font_name(font()), c.stored) << c.given;
+        EXPECT_EQ(get_u8(font(), hdr::NAME_LENGTH), std::string(c.stored).size()) << c.given;
+    }
+}
+
 }  // namespace

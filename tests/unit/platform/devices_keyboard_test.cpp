@@ -1,13 +1,14 @@
 #include "platform/backend.h"
 #include "platform/devices.h"
+#include "platform/platform_context.h"
+#include "support/fresh_context.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 struct Keyboard : ::testing::Test {
-    void SetUp() override { bios::reset_for_tests(); }
-    void TearDown() override { bios::reset_for_tests(); }
+    ts::FreshContext<PlatformContext> platform;   // an empty keyboard
 };
 
 TEST_F(Keyboard, KeysComeOutInOrderAndAFullBufferDropsNewOnes) {
@@ -45,7 +46,7 @@ TEST_F(Keyboard, InsertKeysToggleTheFlagAsTheyArrive) {
         {bios::KEY_ENTER, false},
     };
     for (const Case& c : cases) {
-        bios::reset_for_tests();
+        platform.renew();
         bios::key_push(c.word);
         EXPECT_EQ(bios::keyboard_flags() == bios::FLAG_INSERT, c.toggles) << std::hex << c.word;
         bios::key_push(c.word);

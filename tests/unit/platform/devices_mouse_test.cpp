@@ -1,12 +1,13 @@
 #include "platform/devices.h"
+#include "platform/platform_context.h"
+#include "support/fresh_context.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 struct MouseDriver : ::testing::Test {
-    void SetUp() override { mouse::reset_for_tests(); }
-    void TearDown() override { mouse::reset_for_tests(); }
+    ts::FreshContext<PlatformContext> platform;   // a driver in its 640 x 480 space
 };
 
 struct Reading {

@@ -4,6 +4,8 @@
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/backend.h"
 #include "platform/devices.h"
+#include "platform/platform_context.h"
+#include "support/fresh_context.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -24,8 +26,6 @@ struct HostEvents : ::testing::Test {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         unsetenv("KORVA_SCRIPT");
-        bios::reset_for_tests();
-        mouse::reset_for_tests();
         if (!sdl_window::open()) GTEST_SKIP() << "no dummy SDL video: " << SDL_GetError();
         opened = true;
         requests.clear();
@@ -34,8 +34,6 @@ struct HostEvents : ::testing::Test {
     void TearDown() override {
         backend::set_quit_handler(nullptr);
         if (opened) sdl_window::close();
-        bios::reset_for_tests();
-        mouse::reset_for_tests();
     }
 
     static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
@@ -109,6 +107,7 @@ struct HostEvents : ::testing::Test {
         });
     }
 
+    ts::FreshContext<PlatformContext> platform;   // fresh devices, and the window's state
     bool opened = false;
 };
 

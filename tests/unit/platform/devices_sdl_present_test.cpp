@@ -5,8 +5,11 @@
 #include "platform/backend/sdl/sdl_view.h"
 #include "platform/devices.h"
 #include "platform/gk.h"
+#include "platform/gk_context.h"
+#include "platform/platform_context.h"
 #include "platform/screen_image.h"
 #include "platform/text_screen.h"
+#include "support/fresh_context.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +28,11 @@ struct Presented : ::testing::Test {
         window = SDL_CreateWindow("test", 0, 0, 1000, 480, SDL_WINDOW_HIDDEN);
         ASSERT_NE(window, nullptr) << SDL_GetError();
         ASSERT_TRUE(sdl_window::view_open(view, window)) << SDL_GetError();
-        gk::reset_for_tests();
-        mouse::reset_for_tests();
     }
     void TearDown() override {
         sdl_window::view_close(view);
         if (window) SDL_DestroyWindow(window);
         SDL_Quit();
-        gk::reset_for_tests();
-        mouse::reset_for_tests();
     }
 
     // The presented pixel at window coordinates, 0xRRGGBB.
@@ -57,6 +56,8 @@ struct Presented : ::testing::Test {
         gk::paint_rect(all);
     }
 
+    ts::FreshContext<gk::KitContext> kit;
+    ts::FreshContext<PlatformContext> platform;   // fresh devices and text screen
     SDL_Window* window = nullptr;
     sdl_window::View view;
 };

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "platform/gk.h"
+#include "platform/gk_context.h"
+#include "support/fresh_context.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +14,11 @@ namespace gk_test {
 // A fresh kit with the program's bottom-left origin.
 class Gk : public ::testing::Test {
 protected:
-    void SetUp() override { fresh(); }
-    void TearDown() override { gk::reset_for_tests(); }
+    void SetUp() override { gk::set_origin_bottom_left(); }
 
     // Back to a blank screen and default state, for the next case of a table.
-    static void fresh() {
-        gk::reset_for_tests();
+    void fresh() {
+        kit.renew();
         gk::set_origin_bottom_left();
     }
 
@@ -34,6 +35,8 @@ protected:
             for (int x = x1; x <= x2; ++x) n += gk::pixel(x, y) == colour;
         return n;
     }
+
+    ts::FreshContext<gk::KitContext> kit;
 };
 
 // Where make_font puts the offset table and the point-list area.

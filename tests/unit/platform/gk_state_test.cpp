@@ -107,7 +107,7 @@ TEST_F(Gk, PointerMoveSetsTheDriverPositionInItsOwnSpace) {
         EXPECT_EQ(x, c.want_x);
         EXPECT_EQ(y, c.want_y);
     }
-    mouse::reset_for_tests();
+    mouse::set_space(640, 480);
     const auto before = screen();
     gk::pointer_show();
     gk::pointer_move(10, 10);

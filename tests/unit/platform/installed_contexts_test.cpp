@@ -13,7 +13,7 @@
 namespace {
 
 TEST(InstalledContexts, AKitOverAnotherDrawsOnAFrameOfItsOwn) {
-    gk::reset_for_tests();
+    const OwnedContext<gk::KitContext> outer;
     gk::set_origin_bottom_left();
     gk::pen_colour(9);
     gk::set_pixel(10, 20);
@@ -29,7 +29,6 @@ TEST(InstalledContexts, AKitOverAnotherDrawsOnAFrameOfItsOwn) {
     EXPECT_EQ(gk::pixel(10, 20), 9);
     EXPECT_EQ(gk::pixel(10, gk::SCREEN_H - 1 - 20), 0);
     EXPECT_TRUE(gk::pointer_visible());
-    gk::reset_for_tests();
 }
 
 TEST(InstalledContexts, APlatformOverAnotherHasABackendOfItsOwn) {

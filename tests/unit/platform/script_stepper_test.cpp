@@ -1,6 +1,8 @@
 #include "platform/backend.h"
 #include "platform/devices.h"
+#include "platform/platform_context.h"
 #include "platform/script.h"
+#include "support/fresh_context.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -10,17 +12,12 @@
 namespace {
 
 struct Stepping : ::testing::Test {
-    void SetUp() override {
-        bios::reset_for_tests();
-        mouse::reset_for_tests();
-    }
-    void TearDown() override { SetUp(); }
-
     void load(const std::string& text) {
         script::Error error;
         ASSERT_TRUE(script::parse(text, stepper.steps, error)) << error.message;
     }
 
+    ts::FreshContext<PlatformContext> platform;   // fresh devices
     script::Stepper stepper;
 };
 

@@ -8,8 +8,11 @@
 
 #include "platform/devices.h"
 #include "platform/gk.h"
+#include "platform/gk_context.h"
+#include "platform/platform_context.h"
 #include "platform/wk.h"
 #include "platform/wk_internal.h"
+#include "support/fresh_context.h"
 
 namespace wk_test {
 
@@ -50,9 +53,7 @@ inline Input click_cell(int row, int col) {
 class WkKit : public ::testing::Test {
 protected:
     void SetUp() override {
-        gk::reset_for_tests();
         gk::set_origin_bottom_left();
-        bios::reset_for_tests();
         ASSERT_TRUE(wk::start_graphics_display());
         wk::set_display_limits(546, 545);
         script().clear();
@@ -61,8 +62,6 @@ protected:
     void TearDown() override {
         wk::set_input_hooks(nullptr, nullptr);
         wk::stop_display();
-        gk::reset_for_tests();
-        bios::reset_for_tests();
     }
 
 public:
@@ -80,6 +79,10 @@ public:
     static int cell_pixel(int row, int col, int dx = 0, int dy = 0) {
         return gk::framebuffer()[static_cast<std::size_t>((row * 16 + dy) * gk::SCREEN_W + col * 8 + dx)];
     }
+
+private:
+    ts::FreshContext<gk::KitContext> kit_;
+    ts::FreshContext<PlatformContext> platform_;
 };
 
 }  // namespace wk_test

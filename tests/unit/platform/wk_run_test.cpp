@@ -202,7 +202,7 @@ TEST_F(WkKit, SpecialKeyRoutineSeesKeysFirstAndItsResultWins) {
 }
 
 TEST(WkKeyboard, KeyCheckAndReadThroughTheDefaultHooks) {
-    bios::reset_for_tests();
+    const OwnedContext<PlatformContext> platform;
     wk::set_input_hooks(nullptr, nullptr);
     EXPECT_FALSE(wk::key_check());
     bios::key_push(bios::KEY_SPACE);

@@ -144,7 +144,7 @@ TEST(WindowText, SplashLikeWindowWritesTheTextScreenAndCloseRestoresIt) {
 namespace {
 
 TEST(WkStartUp, RequestedFailuresAndThePointerAroundDrawing) {
-    gk::reset_for_tests();
+    const OwnedContext<gk::KitContext> kit;
     setenv("KORVA_FAIL", "windowing,mouse", 1);
     EXPECT_FALSE(wk::start_graphics_display());
     EXPECT_FALSE(wk::start_mouse());
@@ -159,7 +159,6 @@ TEST(WkStartUp, RequestedFailuresAndThePointerAroundDrawing) {
     EXPECT_TRUE(gk::pointer_visible());
     wk::stop_display();
     EXPECT_FALSE(gk::pointer_visible());
-    gk::reset_for_tests();
 }
 
 }  // namespace

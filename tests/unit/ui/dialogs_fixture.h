@@ -28,9 +28,6 @@ protected:
     void TearDown() override {
         ui_context().text_font = nullptr;
         wk::stop_display();
-        InputTest::TearDown();
-        bios::reset_for_tests();
-        gk::reset_for_tests();
     }
     static void push_keys(std::initializer_list<std::uint16_t> keys) {
         for (std::uint16_t k : keys) ASSERT_TRUE(bios::key_push(k));

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/host.h"
+#include "platform/platform_context.h"
 #include "support/host_sandbox.h"
 #include "ui/file_chooser.h"
 #include "ui/file_list.h"
@@ -181,6 +182,7 @@ TEST_F(FileChooser, ClickPicksAnItem) {
 
 TEST(DriveMask, DiskettesFromTheEquipmentWordAndMappedLetters) {
     ts::HostSandbox box;
+    const OwnedContext<PlatformContext> platform;   // the equipment word set here stays here
     struct Case {
         std::uint16_t equipment;
         std::uint32_t expected;
@@ -193,7 +195,6 @@ TEST(DriveMask, DiskettesFromTheEquipmentWordAndMappedLetters) {
     box.map_drives("C=" + box.root.string() + ";A=" + box.root.string());
     bios::set_equipment_word(0);
     EXPECT_EQ(drive_mask(), 0b101u);
-    bios::reset_for_tests();
 }
 
 }  // namespace

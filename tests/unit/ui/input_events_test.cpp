@@ -143,8 +143,8 @@ TEST_F(InputTest, DriverSpacesAreScaledToTheScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " at " << c.dx << "," << c.dy);
-        bios::reset_for_tests();
-        reset_input_for_tests();
+        platform.renew();
+        input.renew();   // calibrated by the first poll, in this space
         mouse::set_space(c.width, c.height);
         mouse::host_move(c.dx, c.dy);
         mouse::host_button(mouse::LEFT, true);
@@ -153,7 +153,7 @@ TEST_F(InputTest, DriverSpacesAreScaledToTheScreen) {
 }
 
 TEST_F(InputTest, CalibrationLeavesThePointerAsItWasShown) {
-    reset_input_for_tests();
+    input.renew();   // not calibrated yet
     const bool visible = gk::pointer_visible();
     int bx = 0;
     query_pointer_driver(3, &bx, nullptr, nullptr);

@@ -6,7 +6,11 @@
 
 #include "platform/devices.h"
 #include "platform/gk.h"
+#include "platform/gk_context.h"
+#include "platform/platform_context.h"
+#include "support/fresh_context.h"
 #include "ui/input.h"
+#include "ui/input_state.h"
 
 struct Event {
     int code = EV_NONE;
@@ -22,19 +26,18 @@ inline std::ostream& operator<<(std::ostream& os, const Event& e) {
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mouse::reset_for_tests();
-        gk::reset_for_tests();
         gk::set_origin_bottom_left();
-        fresh_input();
+        calibrate();
     }
-    // No key waiting, nothing queued, the driver calibrated.
-    static void fresh_input() {
-        bios::reset_for_tests();
-        reset_input_for_tests();
-        // Calibration moves the pointer to the centre; get it done before the tests move.
-        query_pointer_driver(3, nullptr, nullptr, nullptr);
+    // Fresh devices and event source: no key waiting, nothing queued, the driver
+    // calibrated.
+    void fresh_input() {
+        platform.renew();
+        input.renew();
+        calibrate();
     }
-    void TearDown() override { reset_input_for_tests(); }
+    // Calibration moves the pointer to the centre; get it done before the tests move.
+    static void calibrate() { query_pointer_driver(3, nullptr, nullptr, nullptr); }
 
     static Event poll() {
         Event e;
@@ -59,4 +62,8 @@ protected:
         move(x, y);
         mouse::host_button(button, false);
     }
+
+    ts::FreshContext<gk::KitContext> kit;
+    ts::FreshContext<PlatformContext> platform;
+    ts::FreshContext<input_detail::InputContext> input;
 };

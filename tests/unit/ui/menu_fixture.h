@@ -28,7 +28,7 @@ protected:
         menu_bar(MENU_CLEAR, 0, nullptr);
     }
 
-    static void show(int mode) {
+    void show(int mode) {
         fresh_input();
         menu_bar(MENU_SHOW_MODE, mode, nullptr);
     }
