@@ -1,4 +1,4 @@
-// Bounded little-endian field access and the accessors every Part reads the font with.
+// Bounded little-endian field access and the accessors every reader of the font goes through.
 #include "font/symbol_font.h"
 
 #include <algorithm>
