@@ -18,9 +18,10 @@ std::size_t point_count(const Strokes& strokes) {
     return n;
 }
 
-std::vector<StrokeVertex> flattened(const LffPolyline& p) {
-    std::vector<StrokeVertex> out{{p.front().x, p.front().y}};
-    for (std::size_t i = 1; i < p.size(); ++i) {
+// The polyline with its arcs as chords; false as soon as it passes room points.
+bool flattened(const LffPolyline& p, std::size_t room, std::vector<StrokeVertex>& out) {
+    out = {{p.front().x, p.front().y}};
+    for (std::size_t i = 1; i < p.size() && out.size() <= room; ++i) {
         const StrokeVertex q{p[i].x, p[i].y};
         if (p[i].bulge == 0) {
             out.push_back(q);
@@ -29,7 +30,7 @@ std::vector<StrokeVertex> flattened(const LffPolyline& p) {
         const std::vector<StrokeVertex> arc = arc_points(out.back(), q, p[i].bulge, LFF_ARC_TOLERANCE);
         out.insert(out.end(), arc.begin(), arc.end());
     }
-    return out;
+    return out.size() <= room;
 }
 
 // Expands every glyph once, references first, without recursion: a chain of references
@@ -84,29 +85,37 @@ public:
     std::string label(std::size_t i) const { return code_point_name(font_.glyphs[i].code) + " (" + name(i) + ")"; }
 
 private:
-    // The glyph's drawing once every glyph it draws is done: theirs, then its own.
+    // The glyph's drawing once every glyph it draws is done: theirs, then its own. At
+    // LFF_MAX_GLYPH_POINTS it stops, saying where, so a glyph drawing another thousands
+    // of times costs no more than its own lines and the points it keeps.
     bool finish(std::size_t i) {
         const LffGlyph& g = font_.glyphs[i];
         Strokes out;
         std::size_t points = 0;
-        bool cut = false;
-        auto add = [&](std::vector<StrokeVertex> stroke) {
-            if (points + stroke.size() > LFF_MAX_GLYPH_POINTS) {
-                cut = true;
-                return;
-            }
+        auto add = [&](const std::vector<StrokeVertex>& stroke) {
+            if (points + stroke.size() > LFF_MAX_GLYPH_POINTS) return false;
             points += stroke.size();
-            out.push_back(std::move(stroke));
+            out.push_back(stroke);
+            return true;
         };
-        for (const char32_t code : g.references) {
-            const auto it = last_of_code_.find(code);
+        std::string cut;   // where it stopped
+        for (std::size_t r = 0; r < g.references.size() && cut.empty(); ++r) {
+            const auto it = last_of_code_.find(g.references[r]);
             if (it == last_of_code_.end() || state_[it->second] != State::done) continue;
-            for (const auto& stroke : strokes_[it->second]) add(stroke);
+            for (const auto& stroke : strokes_[it->second])
+                if (!add(stroke)) {
+                    cut = "its reference " + std::to_string(r + 1) + " of " + std::to_string(g.references.size()) +
+                          " (" + code_point_name(g.references[r]) + ")";
+                    break;
+                }
         }
-        for (const LffPolyline& p : g.polylines) add(flattened(p));
-        if (cut)
+        std::vector<StrokeVertex> stroke;
+        for (std::size_t k = 0; k < g.polylines.size() && cut.empty(); ++k)
+            if (!flattened(g.polylines[k], LFF_MAX_GLYPH_POINTS - points, stroke) || !add(stroke))
+                cut = "its polyline " + std::to_string(k + 1) + " of " + std::to_string(g.polylines.size());
+        if (!cut.empty())
             notes_.push_back(label(i) + " has more than " + std::to_string(LFF_MAX_GLYPH_POINTS) +
-                             " points: cut there, and no symbol holds it");
+                             " points: cut there, at " + cut + ", and no symbol holds it");
         total_ += points;
         strokes_[i] = std::move(out);
         state_[i] = State::done;
