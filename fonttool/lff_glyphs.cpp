@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <numbers>
+#include <set>
 
 namespace {
 
@@ -65,19 +66,25 @@ public:
                 const char32_t code = refs[next++];
                 const auto it = last_of_code_.find(code);
                 if (it == last_of_code_.end())
-                    notes_.push_back(label(g) + " draws " + code_point_name(code) + ", which the font lacks: left out");
+                    note_reference(g, code, "which the font lacks");
                 else if (state_[it->second] == State::open)
-                    notes_.push_back(label(g) + " draws " + code_point_name(code) + ", which leads back to it: left out");
+                    note_reference(g, code, "which leads back to it");
                 else if (state_[it->second] == State::untouched)
                     open(it->second);   // invalidates g and next
                 continue;
             }
             const std::size_t done = g;
             stack.pop_back();
-            if (!finish(done)) return false;
+            if (!finish(done)) {
+                passed_at_ = done;
+                return false;
+            }
         }
         return true;
     }
+
+    // The glyph whose points passed LFF_MAX_FONT_POINTS, once expand said so.
+    std::size_t passed_at() const { return passed_at_; }
 
     Strokes take(std::size_t i) { return std::move(strokes_[i]); }
 
@@ -85,6 +92,12 @@ public:
     std::string label(std::size_t i) const { return code_point_name(font_.glyphs[i].code) + " (" + name(i) + ")"; }
 
 private:
+    // Once per glyph and code, however often the glyph names it.
+    void note_reference(std::size_t g, char32_t code, const char* why) {
+        if (noted_.emplace(g, code).second)
+            notes_.push_back(label(g) + " draws " + code_point_name(code) + ", " + why + ": left out");
+    }
+
     // The glyph's drawing once every glyph it draws is done: theirs, then its own. At
     // LFF_MAX_GLYPH_POINTS it stops, saying where, so a glyph drawing another thousands
     // of times costs no more than its own lines and the points it keeps.
@@ -128,6 +141,8 @@ private:
     std::vector<State> state_;
     std::vector<Strokes> strokes_;
     std::size_t total_ = 0;
+    std::size_t passed_at_ = 0;
+    std::set<std::pair<std::size_t, char32_t>> noted_;
 };
 
 std::optional<double> advance_of(char32_t code, const Strokes& strokes, double letter_spacing,
@@ -175,7 +190,8 @@ bool stroke_source_of(const LffFont& font, StrokeSource& out, std::vector<std::s
     for (std::size_t i = 0; i < font.glyphs.size(); ++i)
         if (expander.is_kept(i) && !expander.expand(i))
             return refuse(error, "the glyphs draw more than " + std::to_string(LFF_MAX_FONT_POINTS) +
-                                     " points with their references");
+                                     " points with their references, passing it at " +
+                                     expander.label(expander.passed_at()));
     const double letter_spacing = lff_header_number(font, "LetterSpacing", LFF_LETTER_SPACING);
     const double word_spacing = lff_header_number(font, "WordSpacing", LFF_WORD_SPACING);
     for (std::size_t i = 0; i < font.glyphs.size(); ++i) {

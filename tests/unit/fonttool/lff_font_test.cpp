@@ -116,6 +116,7 @@ TEST(LffGlyphs, ReferencesThatDoubleStopAtTheFontsLimit) {
     std::string error;
     EXPECT_FALSE(stroke_source_of(font_of(text), s, notes, error));
     EXPECT_NE(error.find("more than"), std::string::npos);
+    EXPECT_NE(error.find("passing it at U+00D5 (line 848)"), std::string::npos) << error;
     EXPECT_NE(notes.back().find("cut there"), std::string::npos);
 }
 
@@ -127,22 +128,26 @@ std::string zigzag(int n) {
 }
 
 // A glyph stops where it passes its limit, whatever follows: the cut names the
-// reference or polyline it stopped at, and the glyph holds what came before.
+// reference or polyline it stopped at, and the glyph holds what came before. A code it
+// names again and again is noted once.
 TEST(LffGlyphs, AGlyphStopsAtItsLimitAndSaysWhere) {
     std::string thousands = "[0042] B\n" + zigzag(10001) + "\n[0041] A\n";
+    for (int i = 0; i < 1000; ++i) thousands += "C0099\nC0041\n";
     for (int i = 0; i < 60000; ++i) thousands += "C0042\n";
     const std::string own_lines = "[0041] A\n" + zigzag(8000) + zigzag(8000) + zigzag(8000) + zigzag(2);
     struct Case {
         const char* name;
         std::string text;
         std::size_t points;   // of A
-        const char* cut;
+        std::vector<std::string> said;
     };
     const Case cases[] = {
         {"References", thousands, 10001,
-         "U+0041 (line 4) has more than 20000 points: cut there, at its reference 2 of 60000 (U+0042)"},
+         {"U+0041 (line 4) draws U+0099, which the font lacks: left out",
+          "U+0041 (line 4) draws U+0041, which leads back to it: left out",
+          "U+0041 (line 4) has more than 20000 points: cut there, at its reference 2002 of 62000 (U+0042)"}},
         {"OwnPolylines", own_lines, 16000,
-         "U+0041 (line 1) has more than 20000 points: cut there, at its polyline 3 of 4"},
+         {"U+0041 (line 1) has more than 20000 points: cut there, at its polyline 3 of 4"}},
     };
     for (const Case& c : cases) {
         StrokeSource s;
@@ -154,8 +159,9 @@ TEST(LffGlyphs, AGlyphStopsAtItsLimitAndSaysWhere) {
             if (g.code == U'A')
                 for (const auto& stroke : g.strokes) points += stroke.size();
         EXPECT_EQ(points, c.points) << c.name;
-        ASSERT_EQ(notes.size(), 1u) << c.name;
-        EXPECT_NE(notes[0].find(c.cut), std::string::npos) << c.name << ": " << notes[0];
+        ASSERT_EQ(notes.size(), c.said.size()) << c.name;
+        for (std::size_t i = 0; i < notes.size(); ++i)
+            EXPECT_EQ(notes[i].substr(0, c.said[i].size()), c.said[i]) << c.name;
     }
 }
 
