@@ -59,13 +59,40 @@ bool glyph_of(const XmlElement& e, double tolerance, std::optional<double> defau
 }
 
 std::string number_text(double v) {
-    if (std::abs(v - std::round(v)) < 1e-9) return std::to_string(static_cast<long long>(std::llround(v)));
     char text[32];
+    if (std::abs(v) >= 1e15) {   // only a refused input's number: past what a whole number text holds
+        std::snprintf(text, sizeof text, "%g", v);
+        return text;
+    }
+    if (std::abs(v - std::round(v)) < 1e-9) return std::to_string(static_cast<long long>(std::llround(v)));
     std::snprintf(text, sizeof text, "%.3f", v);
     std::string s = text;
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
     return s;
+}
+
+std::string beyond(double bound) {
+    return ", which lies beyond " + number_text(bound) + " units (" + number_text(SVG_MAX_COORDINATE_EMS) +
+           " em) of the origin";
+}
+
+// false with a message naming the glyph when its advance or a point of its drawing lies
+// beyond the bound.
+bool within(const StrokeGlyph& g, double bound, TextError& error) {
+    if (g.advance && std::abs(*g.advance) > bound) {
+        error.message = "glyph \"" + g.name + "\": horiz-adv-x is " + number_text(*g.advance) + beyond(bound);
+        return false;
+    }
+    for (const auto& stroke : g.strokes)
+        for (const StrokeVertex& v : stroke)
+            for (const double c : {v.x, v.y})
+                if (!(std::abs(c) <= bound)) {
+                    error.message =
+                        "glyph \"" + g.name + "\": the path has the coordinate " + number_text(c) + beyond(bound);
+                    return false;
+                }
+    return true;
 }
 
 std::string escaped(const std::string& text) {
@@ -129,12 +156,25 @@ bool read_svg_font(std::string_view text, StrokeSource& out, TextError& error) {
     }
     std::size_t end = font + 1;
     while (end < elements.size() && elements[end].depth > f.depth) ++end;
-    for (std::size_t i = font + 1; i < end; ++i)
-        if (elements[i].name == "font-face" && !number_attribute(elements[i], "units-per-em", units, error)) {
+    for (std::size_t i = font + 1; i < end; ++i) {
+        if (elements[i].name != "font-face") continue;
+        const bool number = number_attribute(elements[i], "units-per-em", units, error);
+        const bool past = number && units && *units > SVG_MAX_UNITS_PER_EM;
+        if (past)
+            error.message = "<font-face> units-per-em " + number_text(*units) + " is past " +
+                            number_text(SVG_MAX_UNITS_PER_EM);
+        if (!number || past) {
             locate(text, elements[i].offset, error);
             return false;
         }
+    }
     out.units_per_em = units && *units > 0 ? *units : 1000;   // the SVG default
+    const double bound = SVG_MAX_COORDINATE_EMS * out.units_per_em;
+    if (default_advance && std::abs(*default_advance) > bound) {
+        error.message = "<font> horiz-adv-x is " + number_text(*default_advance) + beyond(bound);
+        locate(text, f.offset, error);
+        return false;
+    }
     out.rounded = true;
     const double tolerance = out.units_per_em * SVG_CURVE_TOLERANCE_OF_EM;
     std::size_t points = 0;
@@ -142,6 +182,10 @@ bool read_svg_font(std::string_view text, StrokeSource& out, TextError& error) {
         if (elements[i].name != "glyph" || elements[i].depth != f.depth + 1) continue;
         StrokeGlyph g;
         if (!glyph_of(elements[i], tolerance, default_advance, g, error)) {
+            locate(text, elements[i].offset, error);
+            return false;
+        }
+        if (!within(g, bound, error)) {
             locate(text, elements[i].offset, error);
             return false;
         }
