@@ -72,24 +72,29 @@ std::string number_text(double v) {
     return s;
 }
 
-std::string beyond(double bound) {
-    return ", which lies beyond " + number_text(bound) + " units (" + number_text(SVG_MAX_COORDINATE_EMS) +
-           " em) of the origin";
-}
+// How far from the origin the font's numbers may lie.
+struct Bound {
+    double units = 0;
+    explicit Bound(double units_per_em) : units(std::max(SVG_MAX_COORDINATE_EMS * units_per_em, SVG_LEAST_BOUND)) {}
+    // A point at the bound rounded onto a grid and written again by to-svgfont lies up to
+    // about half a unit past it, and still reads.
+    bool past(double v) const { return !(std::abs(v) <= units + 1); }
+    std::string beyond() const { return ", which lies beyond " + number_text(units) + " units of the origin"; }
+};
 
 // false with a message naming the glyph when its advance or a point of its drawing lies
-// beyond the bound.
-bool within(const StrokeGlyph& g, double bound, TextError& error) {
-    if (g.advance && std::abs(*g.advance) > bound) {
-        error.message = "glyph \"" + g.name + "\": horiz-adv-x is " + number_text(*g.advance) + beyond(bound);
+// past the bound.
+bool within(const StrokeGlyph& g, const Bound& bound, TextError& error) {
+    if (g.advance && bound.past(*g.advance)) {
+        error.message = "glyph \"" + g.name + "\": horiz-adv-x is " + number_text(*g.advance) + bound.beyond();
         return false;
     }
     for (const auto& stroke : g.strokes)
         for (const StrokeVertex& v : stroke)
             for (const double c : {v.x, v.y})
-                if (!(std::abs(c) <= bound)) {
-                    error.message =
-                        "glyph \"" + g.name + "\": the path has the coordinate " + number_text(c) + beyond(bound);
+                if (bound.past(c)) {
+                    error.message = "glyph \"" + g.name + "\": the path has the coordinate " + number_text(c) +
+                                    bound.beyond();
                     return false;
                 }
     return true;
@@ -169,9 +174,9 @@ bool read_svg_font(std::string_view text, StrokeSource& out, TextError& error) {
         }
     }
     out.units_per_em = units && *units > 0 ? *units : 1000;   // the SVG default
-    const double bound = SVG_MAX_COORDINATE_EMS * out.units_per_em;
-    if (default_advance && std::abs(*default_advance) > bound) {
-        error.message = "<font> horiz-adv-x is " + number_text(*default_advance) + beyond(bound);
+    const Bound bound(out.units_per_em);
+    if (default_advance && bound.past(*default_advance)) {
+        error.message = "<font> horiz-adv-x is " + number_text(*default_advance) + bound.beyond();
         locate(text, f.offset, error);
         return false;
     }

@@ -60,6 +60,10 @@ TEST_F(HostileFontsRunTest, RefusedNamingThePlaceOrConvertedInBoundedWork) {
         {"nan.svg", svg_head + "<glyph unicode='A' horiz-adv-x='nan'/></font></svg>"},
         {"inf.svg", svg_head + "<glyph unicode='A' d='M 0 0 L 1e999 0'/></font></svg>"},
         {"edge.svg", svg_head + "<glyph unicode='A' horiz-adv-x='100000' d='M 0 0 L 100000 -100000'/></font></svg>"},
+        {"small-em.svg", "<svg><font><font-face units-per-em='2'/>\n<glyph unicode='A' d='M 0 0 L 254 -254'/>"
+                         "</font></svg>"},
+        {"past-small-em.svg", "<svg><font><font-face units-per-em='2'/>\n<glyph unicode='A' d='M 0 0 L 1002 0'/>"
+                              "</font></svg>"},
         {"tiny.svg", svg_head + "<glyph unicode='A' d='M 1e-300 0 L 0 999'/></font></svg>"},
         {"le.svg", utf16("<svg><font/></svg>", false)},
         {"be.svg", utf16("<svg><font/></svg>", true)},
@@ -83,14 +87,17 @@ TEST_F(HostileFontsRunTest, RefusedNamingThePlaceOrConvertedInBoundedWork) {
         {lff("refs.lff"), 2,
          "refs.lff: U+0041 (line 4) has more than 20000 points: cut there, at its reference 2 of 50 (U+0042)"},
         {svg("far.svg"), 2,
-         "far.svg:2:1: glyph \"A\": the path has the coordinate 1000000, which lies beyond 100000 units (100 em) of "
-         "the origin"},
+         "far.svg:2:1: glyph \"A\": the path has the coordinate 1000000, which lies beyond 100000 units of the "
+         "origin"},
         {svg("walk.svg"), 2, "walk.svg:2:1: glyph \"A\": the path has the coordinate 120000"},
         {svg("wide.svg"), 2, "wide.svg:2:1: glyph \"A\": horiz-adv-x is 1000000000, which lies beyond 100000"},
         {svg("em.svg"), 2, "em.svg:1:12: <font-face> units-per-em 1000000000 is past 100000"},
         {svg("nan.svg"), 2, "nan.svg:2:1: <glyph> horiz-adv-x \"nan\" is not a number"},
         {svg("inf.svg"), 2, "inf.svg:2:1: glyph \"A\": byte 9 of the path data: a number out of range"},
         {svg("edge.svg"), 0, "F.FNT: 1 glyphs"},
+        // However small the em, the bound is 1000 units: what to-svgfont writes reads again.
+        {svg("small-em.svg"), 0, "F.FNT: 1 glyphs"},
+        {svg("past-small-em.svg"), 2, "past-small-em.svg:2:1: glyph \"A\": the path has the coordinate 1002"},
         {svg("tiny.svg"), 0, "on a 2 x 2 grid"},
         {svg("le.svg"), 2, std::string("le.svg") + utf16_refusal},
         {svg("be.svg"), 2, std::string("be.svg") + utf16_refusal},
