@@ -15,8 +15,8 @@ constexpr const char* USAGE =
     "otherwise at most 254 units and the points are rounded; points moved and merged\n"
     "are counted. Glyphs without a character, repeated, or outside --range are named and\n"
     "left out; what does not fit a font is refused with a --range that would fit.\n"
-    "A coordinate or advance beyond 100 em of the origin (and 1000 units), units-per-em\n"
-    "past 100000 and UTF-16 text are refused with their line and column.\n";
+    "A coordinate or advance beyond 100 em of the origin (held between 1000 and\n"
+    "10000000 units) and UTF-16 text are refused with their line and column.\n";
 
 }  // namespace
 

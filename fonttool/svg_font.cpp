@@ -1,5 +1,6 @@
 #include "fonttool/svg_font.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -75,7 +76,8 @@ std::string number_text(double v) {
 // How far from the origin the font's numbers may lie.
 struct Bound {
     double units = 0;
-    explicit Bound(double units_per_em) : units(std::max(SVG_MAX_COORDINATE_EMS * units_per_em, SVG_LEAST_BOUND)) {}
+    explicit Bound(double units_per_em)
+        : units(std::clamp(SVG_MAX_COORDINATE_EMS * units_per_em, SVG_LEAST_BOUND, SVG_MOST_BOUND)) {}
     // A point at the bound rounded onto a grid and written again by to-svgfont lies up to
     // about half a unit past it, and still reads.
     bool past(double v) const { return !(std::abs(v) <= units + 1); }
@@ -161,18 +163,11 @@ bool read_svg_font(std::string_view text, StrokeSource& out, TextError& error) {
     }
     std::size_t end = font + 1;
     while (end < elements.size() && elements[end].depth > f.depth) ++end;
-    for (std::size_t i = font + 1; i < end; ++i) {
-        if (elements[i].name != "font-face") continue;
-        const bool number = number_attribute(elements[i], "units-per-em", units, error);
-        const bool past = number && units && *units > SVG_MAX_UNITS_PER_EM;
-        if (past)
-            error.message = "<font-face> units-per-em " + number_text(*units) + " is past " +
-                            number_text(SVG_MAX_UNITS_PER_EM);
-        if (!number || past) {
+    for (std::size_t i = font + 1; i < end; ++i)
+        if (elements[i].name == "font-face" && !number_attribute(elements[i], "units-per-em", units, error)) {
             locate(text, elements[i].offset, error);
             return false;
         }
-    }
     out.units_per_em = units && *units > 0 ? *units : 1000;   // the SVG default
     const Bound bound(out.units_per_em);
     if (default_advance && bound.past(*default_advance)) {

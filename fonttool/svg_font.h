@@ -20,14 +20,13 @@ constexpr double SVG_CURVE_TOLERANCE_OF_EM = 0.001;
 constexpr std::size_t SVG_FONT_MAX_POINTS = 400000;
 
 // A coordinate or advance further from the origin than this many em is no drawing anyone
-// meant (Inkscape's fonts stay within about 4): the font is refused. The bound is never
-// less than SVG_LEAST_BOUND units, since to-svgfont writes grid units (at most 254 from
-// the origin) under the em of the font's source, however small that made it. An em past
-// SVG_MAX_UNITS_PER_EM units (fonts use 1000 or 2048) is refused, as it would carry the
-// bound along.
+// meant (Inkscape's fonts stay within about 4): the font is refused. The bound is held
+// between SVG_LEAST_BOUND and SVG_MOST_BOUND units: to-svgfont writes grid units (at
+// most 254 from the origin) under the em of the font's source, however small or large
+// the grid made it, and no em carries the bound past what the import's arithmetic holds.
 constexpr double SVG_MAX_COORDINATE_EMS = 100;
 constexpr double SVG_LEAST_BOUND = 1000;
-constexpr double SVG_MAX_UNITS_PER_EM = 100000;
+constexpr double SVG_MOST_BOUND = 1e7;
 
 // The first font of the document, each glyph's subpaths as strokes (a closed one ends
 // where it started). A glyph whose unicode is not one character gets code 0. false

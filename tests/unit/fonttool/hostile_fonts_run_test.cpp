@@ -56,7 +56,9 @@ TEST_F(HostileFontsRunTest, RefusedNamingThePlaceOrConvertedInBoundedWork) {
         {"far.svg", svg_head + "<glyph unicode='A' d='M 0 0 L 1e6 0'/></font></svg>"},
         {"walk.svg", svg_head + "<glyph unicode='A' d='m 60000 0 m 60000 0 l 1 0'/></font></svg>"},
         {"wide.svg", svg_head + "<glyph unicode='A' horiz-adv-x='1e9' d='M 0 0 L 1 0'/></font></svg>"},
-        {"em.svg", "<svg><font><font-face units-per-em='1e9'/></font></svg>"},
+        {"em.svg", "<svg><font><font-face units-per-em='1e9'/>\n<glyph unicode='A' d='M 0 0 L 2e7 0'/></font></svg>"},
+        {"large-em.svg", "<svg><font><font-face units-per-em='4294967'/>\n<glyph unicode='A' d='M 0 0 L 254 -254'/>"
+                         "</font></svg>"},
         {"nan.svg", svg_head + "<glyph unicode='A' horiz-adv-x='nan'/></font></svg>"},
         {"inf.svg", svg_head + "<glyph unicode='A' d='M 0 0 L 1e999 0'/></font></svg>"},
         {"edge.svg", svg_head + "<glyph unicode='A' horiz-adv-x='100000' d='M 0 0 L 100000 -100000'/></font></svg>"},
@@ -91,11 +93,13 @@ TEST_F(HostileFontsRunTest, RefusedNamingThePlaceOrConvertedInBoundedWork) {
          "origin"},
         {svg("walk.svg"), 2, "walk.svg:2:1: glyph \"A\": the path has the coordinate 120000"},
         {svg("wide.svg"), 2, "wide.svg:2:1: glyph \"A\": horiz-adv-x is 1000000000, which lies beyond 100000"},
-        {svg("em.svg"), 2, "em.svg:1:12: <font-face> units-per-em 1000000000 is past 100000"},
+        {svg("em.svg"), 2, "em.svg:2:1: glyph \"A\": the path has the coordinate 20000000, which lies beyond 10000000"},
+        {svg("large-em.svg"), 0, "F.FNT: 1 glyphs"},
         {svg("nan.svg"), 2, "nan.svg:2:1: <glyph> horiz-adv-x \"nan\" is not a number"},
         {svg("inf.svg"), 2, "inf.svg:2:1: glyph \"A\": byte 9 of the path data: a number out of range"},
         {svg("edge.svg"), 0, "F.FNT: 1 glyphs"},
-        // However small the em, the bound is 1000 units: what to-svgfont writes reads again.
+        // However small or large the em, the bound is 1000 to 10,000,000 units: what
+        // to-svgfont writes reads again.
         {svg("small-em.svg"), 0, "F.FNT: 1 glyphs"},
         {svg("past-small-em.svg"), 2, "past-small-em.svg:2:1: glyph \"A\": the path has the coordinate 1002"},
         {svg("tiny.svg"), 0, "on a 2 x 2 grid"},
