@@ -16,7 +16,10 @@ constexpr const char* USAGE =
     "otherwise at most 254 units and the points are rounded; points moved and merged\n"
     "are counted. A font that to-lff wrote goes back onto its own grid. Glyphs outside\n"
     "the code page or --range are named and left out; what does not fit a font is\n"
-    "refused with a --range that would fit. Lines LibreCAD reads leniently are named.\n";
+    "refused with a --range that would fit. Lines LibreCAD reads leniently are named.\n"
+    "A coordinate (or an arc's reach) beyond 1000 units of the origin and UTF-16 text\n"
+    "are refused with their line and column; a glyph is cut at 20000 points with its\n"
+    "references, and the font refused past 4000000 points in all.\n";
 
 void say_notes(const std::string& path, const LffNotes& notes) {
     for (const TextError& n : notes.kept)

@@ -14,7 +14,9 @@ constexpr const char* USAGE =
     "that every point keeps its place where the coordinates sit on a common unit,\n"
     "otherwise at most 254 units and the points are rounded; points moved and merged\n"
     "are counted. Glyphs without a character, repeated, or outside --range are named and\n"
-    "left out; what does not fit a font is refused with a --range that would fit.\n";
+    "left out; what does not fit a font is refused with a --range that would fit.\n"
+    "A coordinate or advance beyond 100 em of the origin (held between 1000 and\n"
+    "10000000 units) and UTF-16 text are refused with their line and column.\n";
 
 }  // namespace
 

@@ -41,9 +41,13 @@ constexpr double LFF_LETTER_SPACING = 3;
 constexpr double LFF_WORD_SPACING = 6.75;
 constexpr double LFF_LETTER_HEIGHT = 9;
 constexpr char32_t LFF_MAX_CODE = 0x10FFFF;
-// Coordinates past this are no drawing anyone meant, and would overflow the arithmetic
-// that follows.
-constexpr double LFF_MAX_COORDINATE = 1e6;
+// A coordinate further from the origin than this (over a hundred letter heights; the
+// fonts LibreCAD ships stay within 160) is no drawing anyone meant: the font is refused.
+// Header numbers past it are taken as unreadable.
+constexpr double LFF_MAX_COORDINATE = 1000;
+// A bulge past this is read as none: the arc it stands for is a full turn to within
+// rounding.
+constexpr double LFF_MAX_BULGE = 1e6;
 
 // What a reader says about a line it took leniently, as LibreCAD takes it: a vertex
 // without two numbers left out, a polyline of fewer than two vertices, a line outside
@@ -56,12 +60,15 @@ struct LffNotes {
 };
 
 // false with the line and column of the fault when the text has no glyph line at all
-// (it is no LibreCAD font); everything else reads as LibreCAD reads it, with notes.
+// (it is no LibreCAD font), is UTF-16, or has a coordinate past LFF_MAX_COORDINATE;
+// everything else reads as LibreCAD reads it, with notes. A UTF-8 byte-order mark is
+// passed over.
 bool read_lff(std::string_view text, LffFont& out, LffNotes& notes, TextError& error);
 // The text of the font; every number as the shortest text that reads back the same.
 std::string write_lff(const LffFont& font);
 
 // The header's value of key (matched without regard to case), or "".
 std::string lff_header_value(const LffFont& font, std::string_view key);
-// A number of the header, or fallback when it is absent or no number.
+// A number of the header, or fallback when it is absent, no number or past
+// LFF_MAX_COORDINATE.
 double lff_header_number(const LffFont& font, std::string_view key, double fallback);

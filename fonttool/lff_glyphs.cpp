@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <set>
 
 #include "fonttool/printable_text.h"
 
@@ -19,9 +20,10 @@ std::size_t point_count(const Strokes& strokes) {
     return n;
 }
 
-std::vector<StrokeVertex> flattened(const LffPolyline& p) {
-    std::vector<StrokeVertex> out{{p.front().x, p.front().y}};
-    for (std::size_t i = 1; i < p.size(); ++i) {
+// The polyline with its arcs as chords; false as soon as it passes room points.
+bool flattened(const LffPolyline& p, std::size_t room, std::vector<StrokeVertex>& out) {
+    out = {{p.front().x, p.front().y}};
+    for (std::size_t i = 1; i < p.size() && out.size() <= room; ++i) {
         const StrokeVertex q{p[i].x, p[i].y};
         if (p[i].bulge == 0) {
             out.push_back(q);
@@ -30,7 +32,7 @@ std::vector<StrokeVertex> flattened(const LffPolyline& p) {
         const std::vector<StrokeVertex> arc = arc_points(out.back(), q, p[i].bulge, LFF_ARC_TOLERANCE);
         out.insert(out.end(), arc.begin(), arc.end());
     }
-    return out;
+    return out.size() <= room;
 }
 
 // Expands every glyph once, references first, without recursion: a chain of references
@@ -65,19 +67,25 @@ public:
                 const char32_t code = refs[next++];
                 const auto it = last_of_code_.find(code);
                 if (it == last_of_code_.end())
-                    notes_.push_back(label(g) + " draws " + code_point_name(code) + ", which the font lacks: left out");
+                    note_reference(g, code, "which the font lacks");
                 else if (state_[it->second] == State::open)
-                    notes_.push_back(label(g) + " draws " + code_point_name(code) + ", which leads back to it: left out");
+                    note_reference(g, code, "which leads back to it");
                 else if (state_[it->second] == State::untouched)
                     open(it->second);   // invalidates g and next
                 continue;
             }
             const std::size_t done = g;
             stack.pop_back();
-            if (!finish(done)) return false;
+            if (!finish(done)) {
+                passed_at_ = done;
+                return false;
+            }
         }
         return true;
     }
+
+    // The glyph whose points passed LFF_MAX_FONT_POINTS, once expand said so.
+    std::size_t passed_at() const { return passed_at_; }
 
     Strokes take(std::size_t i) { return std::move(strokes_[i]); }
 
@@ -85,29 +93,43 @@ public:
     std::string label(std::size_t i) const { return code_point_name(font_.glyphs[i].code) + " (" + name(i) + ")"; }
 
 private:
-    // The glyph's drawing once every glyph it draws is done: theirs, then its own.
+    // Once per glyph and code, however often the glyph names it.
+    void note_reference(std::size_t g, char32_t code, const char* why) {
+        if (noted_.emplace(g, code).second)
+            notes_.push_back(label(g) + " draws " + code_point_name(code) + ", " + why + ": left out");
+    }
+
+    // The glyph's drawing once every glyph it draws is done: theirs, then its own. At
+    // LFF_MAX_GLYPH_POINTS it stops, saying where, so a glyph drawing another thousands
+    // of times costs no more than its own lines and the points it keeps.
     bool finish(std::size_t i) {
         const LffGlyph& g = font_.glyphs[i];
         Strokes out;
         std::size_t points = 0;
-        bool cut = false;
-        auto add = [&](std::vector<StrokeVertex> stroke) {
-            if (points + stroke.size() > LFF_MAX_GLYPH_POINTS) {
-                cut = true;
-                return;
-            }
+        auto add = [&](const std::vector<StrokeVertex>& stroke) {
+            if (points + stroke.size() > LFF_MAX_GLYPH_POINTS) return false;
             points += stroke.size();
-            out.push_back(std::move(stroke));
+            out.push_back(stroke);
+            return true;
         };
-        for (const char32_t code : g.references) {
-            const auto it = last_of_code_.find(code);
+        std::string cut;   // where it stopped
+        for (std::size_t r = 0; r < g.references.size() && cut.empty(); ++r) {
+            const auto it = last_of_code_.find(g.references[r]);
             if (it == last_of_code_.end() || state_[it->second] != State::done) continue;
-            for (const auto& stroke : strokes_[it->second]) add(stroke);
+            for (const auto& stroke : strokes_[it->second])
+                if (!add(stroke)) {
+                    cut = "its reference " + std::to_string(r + 1) + " of " + std::to_string(g.references.size()) +
+                          " (" + code_point_name(g.references[r]) + ")";
+                    break;
+                }
         }
-        for (const LffPolyline& p : g.polylines) add(flattened(p));
-        if (cut)
+        std::vector<StrokeVertex> stroke;
+        for (std::size_t k = 0; k < g.polylines.size() && cut.empty(); ++k)
+            if (!flattened(g.polylines[k], LFF_MAX_GLYPH_POINTS - points, stroke) || !add(stroke))
+                cut = "its polyline " + std::to_string(k + 1) + " of " + std::to_string(g.polylines.size());
+        if (!cut.empty())
             notes_.push_back(label(i) + " has more than " + std::to_string(LFF_MAX_GLYPH_POINTS) +
-                             " points: cut there, and no symbol holds it");
+                             " points: cut there, at " + cut + ", and no symbol holds it");
         total_ += points;
         strokes_[i] = std::move(out);
         state_[i] = State::done;
@@ -120,6 +142,8 @@ private:
     std::vector<State> state_;
     std::vector<Strokes> strokes_;
     std::size_t total_ = 0;
+    std::size_t passed_at_ = 0;
+    std::set<std::pair<std::size_t, char32_t>> noted_;
 };
 
 std::optional<double> advance_of(char32_t code, const Strokes& strokes, double letter_spacing,
@@ -167,7 +191,8 @@ bool stroke_source_of(const LffFont& font, StrokeSource& out, std::vector<std::s
     for (std::size_t i = 0; i < font.glyphs.size(); ++i)
         if (expander.is_kept(i) && !expander.expand(i))
             return refuse(error, "the glyphs draw more than " + std::to_string(LFF_MAX_FONT_POINTS) +
-                                     " points with their references");
+                                     " points with their references, passing it at " +
+                                     expander.label(expander.passed_at()));
     const double letter_spacing = lff_header_number(font, "LetterSpacing", LFF_LETTER_SPACING);
     const double word_spacing = lff_header_number(font, "WordSpacing", LFF_WORD_SPACING);
     for (std::size_t i = 0; i < font.glyphs.size(); ++i) {

@@ -62,7 +62,9 @@ void write_source_metrics(SymbolFont& f, std::span<const std::optional<SourceMet
     put_u16(f, HEADER_SIZE + TAG_SIZE, static_cast<std::uint16_t>(entries.size()));
     put_u16(f, HEADER_SIZE + TAG_SIZE + 2, static_cast<std::uint16_t>(h_resolution(f)));
     put_u16(f, HEADER_SIZE + TAG_SIZE + 4, static_cast<std::uint16_t>(v_resolution(f)));
-    put_u32(f, HEADER_SIZE + TAG_SIZE + 6, static_cast<std::uint32_t>(std::lround(std::max(em, 0.0) * 1000)));
+    // Held to what the 32 bits hold, however small the source's unit made the scale.
+    const double thousandths = std::clamp(em, 0.0, 4294967.0) * 1000;
+    put_u32(f, HEADER_SIZE + TAG_SIZE + 6, static_cast<std::uint32_t>(std::lround(thousandths)));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::size_t at = HEADER_SIZE + HEAD + ENTRY * i;
         put_u32(f, at, drawing_hash(f, static_cast<int>(i)));

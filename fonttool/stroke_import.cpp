@@ -171,14 +171,22 @@ struct Placement {
 
 double rounded(double v) { return std::round(v); }
 
+// Whole nodes, held at one past the largest grid when there are more (none fits then),
+// so that no scale overflows the count.
+int nodes(double v) { return static_cast<int>(std::clamp(rounded(v), 0.0, MAX_GRID + 1.0)); }
+
 // The smallest grid that holds the rounded extent at this scale.
 Placement placed(const Extent& e, double scale) {
     Placement p{scale, -rounded(e.left * scale), {}};
-    p.grid.w = std::max(2, static_cast<int>(rounded(e.right * scale) + p.origin_x));
-    p.grid.h = 2 * std::max(1, static_cast<int>(rounded(e.reach * scale)));
+    p.grid.w = std::max(2, nodes(rounded(e.right * scale) + p.origin_x));
+    p.grid.h = 2 * std::max(1, nodes(e.reach * scale));
     p.baseline = p.grid.h / 2;
     return p;
 }
+
+// Grid units as the source metrics keep them (16 bits), held there however far an
+// advance reaches at the scale.
+int metric_units(double v) { return static_cast<int>(std::lround(std::clamp(v, -32768.0, 32767.0))); }
 
 bool fits(const Placement& p) { return p.grid.w <= MAX_GRID && p.grid.h <= MAX_GRID; }
 
@@ -188,12 +196,22 @@ Placement placement_of(const Extent& e, std::optional<double> unit, const std::o
         return {s, std::min(-rounded(e.left * s), static_cast<double>(asked->w)), *asked,
                 static_cast<double>(asked->h / 2)};
     }
-    if (unit)
-        for (int n = 1;; ++n) {   // whole multiples of the unit keep most points in place
-            const Placement p = placed(e, 1 / (*unit * n));
+    const double span = std::max(e.right - e.left, 2 * e.reach);
+    if (unit) {
+        // Whole multiples of the unit keep most points in place. No multiple below
+        // span / (unit * 255) fits (its rounded grid passes 254 nodes), so the search
+        // starts there and a few steps find the first that fits, whatever the extent.
+        // A unit too small for the steps to reach one falls to the scale search below.
+        constexpr int STEPS = 1024;
+        const double from = std::max(1.0, std::floor(span / (*unit * (MAX_GRID + 1))));
+        for (int k = 0; k < STEPS; ++k) {
+            const double scale = 1 / (*unit * (from + k));
+            if (!std::isfinite(scale) || scale <= 0) break;
+            const Placement p = placed(e, scale);
             if (fits(p)) return p;
         }
-    double s = MAX_GRID / std::max({e.right - e.left, 2 * e.reach, 1e-9});
+    }
+    double s = MAX_GRID / std::max(span, 1e-9);
     for (;;) {
         const Placement p = placed(e, s);
         if (fits(p)) return p;
@@ -334,7 +352,7 @@ bool import_strokes(const StrokeSource& source, const ImportOptions& options, Sy
         const StrokeGlyph& g = *found->second;
         lists.push_back(glyph_list(g, p, report));
         const int left = static_cast<int>(std::lround(g.left.value_or(p.origin_x)));
-        if (g.advance) metrics.push_back(SourceMetrics{0, left, left + static_cast<int>(std::lround(*g.advance * p.scale))});
+        if (g.advance) metrics.push_back(SourceMetrics{0, left, left + metric_units(*g.advance * p.scale)});
         else metrics.emplace_back();
     }
     const std::size_t table_end = source_table_end(lists.size());

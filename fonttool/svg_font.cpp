@@ -1,5 +1,6 @@
 #include "fonttool/svg_font.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -59,13 +60,46 @@ bool glyph_of(const XmlElement& e, double tolerance, std::optional<double> defau
 }
 
 std::string number_text(double v) {
-    if (std::abs(v - std::round(v)) < 1e-9) return std::to_string(static_cast<long long>(std::llround(v)));
     char text[32];
+    if (std::abs(v) >= 1e15) {   // only a refused input's number: past what a whole number text holds
+        std::snprintf(text, sizeof text, "%g", v);
+        return text;
+    }
+    if (std::abs(v - std::round(v)) < 1e-9) return std::to_string(static_cast<long long>(std::llround(v)));
     std::snprintf(text, sizeof text, "%.3f", v);
     std::string s = text;
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
     return s;
+}
+
+// How far from the origin the font's numbers may lie.
+struct Bound {
+    double units = 0;
+    explicit Bound(double units_per_em)
+        : units(std::clamp(SVG_MAX_COORDINATE_EMS * units_per_em, SVG_LEAST_BOUND, SVG_MOST_BOUND)) {}
+    // A point at the bound rounded onto a grid and written again by to-svgfont lies up to
+    // about half a unit past it, and still reads.
+    bool past(double v) const { return !(std::abs(v) <= units + 1); }
+    std::string beyond() const { return ", which lies beyond " + number_text(units) + " units of the origin"; }
+};
+
+// false with a message naming the glyph when its advance or a point of its drawing lies
+// past the bound.
+bool within(const StrokeGlyph& g, const Bound& bound, TextError& error) {
+    if (g.advance && bound.past(*g.advance)) {
+        error.message = "glyph \"" + g.name + "\": horiz-adv-x is " + number_text(*g.advance) + bound.beyond();
+        return false;
+    }
+    for (const auto& stroke : g.strokes)
+        for (const StrokeVertex& v : stroke)
+            for (const double c : {v.x, v.y})
+                if (bound.past(c)) {
+                    error.message = "glyph \"" + g.name + "\": the path has the coordinate " + number_text(c) +
+                                    bound.beyond();
+                    return false;
+                }
+    return true;
 }
 
 std::string escaped(const std::string& text) {
@@ -135,6 +169,12 @@ bool read_svg_font(std::string_view text, StrokeSource& out, TextError& error) {
             return false;
         }
     out.units_per_em = units && *units > 0 ? *units : 1000;   // the SVG default
+    const Bound bound(out.units_per_em);
+    if (default_advance && bound.past(*default_advance)) {
+        error.message = "<font> horiz-adv-x is " + number_text(*default_advance) + bound.beyond();
+        locate(text, f.offset, error);
+        return false;
+    }
     out.rounded = true;
     const double tolerance = out.units_per_em * SVG_CURVE_TOLERANCE_OF_EM;
     std::size_t points = 0;
@@ -142,6 +182,10 @@ bool read_svg_font(std::string_view text, StrokeSource& out, TextError& error) {
         if (elements[i].name != "glyph" || elements[i].depth != f.depth + 1) continue;
         StrokeGlyph g;
         if (!glyph_of(elements[i], tolerance, default_advance, g, error)) {
+            locate(text, elements[i].offset, error);
+            return false;
+        }
+        if (!within(g, bound, error)) {
             locate(text, elements[i].offset, error);
             return false;
         }

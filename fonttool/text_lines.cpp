@@ -13,3 +13,7 @@ std::vector<TextLine> text_lines(std::string_view text) {
     }
     return out;
 }
+
+bool utf16_marked(std::string_view text) { return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"); }
+
+std::size_t utf8_mark_size(std::string_view text) { return text.starts_with("\xEF\xBB\xBF") ? 3 : 0; }

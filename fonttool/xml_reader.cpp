@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "fonttool/text_lines.h"
+
 namespace {
 
 struct Reader {
@@ -168,7 +170,8 @@ bool read_xml(std::string_view text, std::vector<XmlElement>& out, TextError& er
     Reader r{text, 0, error};
     std::vector<std::string> open;
     bool root_seen = false;
-    if (r.starts("\xEF\xBB\xBF")) r.at = 3;   // a byte-order mark
+    if (utf16_marked(text)) return r.fail(UTF16_REFUSAL);
+    r.at = utf8_mark_size(text);
     while (!r.done()) {
         if (r.peek() != '<') {
             if (open.empty() && !r.space(r.peek())) return r.fail("text outside the root element");

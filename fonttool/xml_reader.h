@@ -3,7 +3,7 @@
 // instructions, CDATA and the document type declaration are passed over; the five
 // named entities and character references are decoded in attribute values. Names keep
 // only their local part ("svg:glyph" is "glyph"). Nesting is limited, and every tag
-// must close in order.
+// must close in order. A UTF-8 byte-order mark is passed over; UTF-16 is refused.
 #pragma once
 
 #include <string>

@@ -116,7 +116,53 @@ TEST(LffGlyphs, ReferencesThatDoubleStopAtTheFontsLimit) {
     std::string error;
     EXPECT_FALSE(stroke_source_of(font_of(text), s, notes, error));
     EXPECT_NE(error.find("more than"), std::string::npos);
+    EXPECT_NE(error.find("passing it at U+00D5 (line 848)"), std::string::npos) << error;
     EXPECT_NE(notes.back().find("cut there"), std::string::npos);
+}
+
+// A polyline of n points on one line.
+std::string zigzag(int n) {
+    std::string line = "0,0";
+    for (int i = 1; i < n; ++i) line += ";" + std::to_string(i % 9) + "," + std::to_string(i % 7);
+    return line + "\n";
+}
+
+// A glyph stops where it passes its limit, whatever follows: the cut names the
+// reference or polyline it stopped at, and the glyph holds what came before. A code it
+// names again and again is noted once.
+TEST(LffGlyphs, AGlyphStopsAtItsLimitAndSaysWhere) {
+    std::string thousands = "[0042] B\n" + zigzag(10001) + "\n[0041] A\n";
+    for (int i = 0; i < 1000; ++i) thousands += "C0099\nC0041\n";
+    for (int i = 0; i < 60000; ++i) thousands += "C0042\n";
+    const std::string own_lines = "[0041] A\n" + zigzag(8000) + zigzag(8000) + zigzag(8000) + zigzag(2);
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t points;   // of A
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"References", thousands, 10001,
+         {"U+0041 (line 4) draws U+0099, which the font lacks: left out",
+          "U+0041 (line 4) draws U+0041, which leads back to it: left out",
+          "U+0041 (line 4) has more than 20000 points: cut there, at its reference 2002 of 62000 (U+0042)"}},
+        {"OwnPolylines", own_lines, 16000,
+         {"U+0041 (line 1) has more than 20000 points: cut there, at its polyline 3 of 4"}},
+    };
+    for (const Case& c : cases) {
+        StrokeSource s;
+        std::vector<std::string> notes;
+        std::string error;
+        ASSERT_TRUE(stroke_source_of(font_of(c.text), s, notes, error)) << c.name << ": " << error;
+        std::size_t points = 0;
+        for (const StrokeGlyph& g : s.glyphs)
+            if (g.code == U'A')
+                for (const auto& stroke : g.strokes) points += stroke.size();
+        EXPECT_EQ(points, c.points) << c.name;
+        ASSERT_EQ(notes.size(), c.said.size()) << c.name;
+        for (std::size_t i = 0; i < notes.size(); ++i)
+            EXPECT_EQ(notes[i].substr(0, c.said[i].size()), c.said[i]) << c.name;
+    }
 }
 
 TEST(KorvaLine, ReadsWhatItWritesAndRefusesWhatNoFontHas) {

@@ -229,7 +229,7 @@ TEST(SvgFont, ReadsTheFirstFontsGlyphs) {
         {"<font>\n<glyph unicode='a' horiz-adv-x='1x'/></font>", "2:1: <glyph> horiz-adv-x \"1x\" is not a number"},
     };
     std::string many_arcs = "<font><font-face units-per-em='1'/>";   // each arc flattened into 256 lines
-    for (int i = 0; i < 2000; ++i) many_arcs += "<glyph d='M 0 0 A 1000 1000 0 1 1 1 0'/>";
+    for (int i = 0; i < 2000; ++i) many_arcs += "<glyph d='M 0 0 A 40 40 0 1 1 1 0'/>";
     std::vector<std::pair<std::string, const char*>> all(std::begin(faults), std::end(faults));
     all.emplace_back(many_arcs + "</font>", "1:");
     for (const auto& [text, message] : all) {
