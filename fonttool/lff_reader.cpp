@@ -5,6 +5,7 @@
 
 #include "fonttool/lff.h"
 #include "fonttool/lff_glyphs.h"
+#include "fonttool/printable_text.h"
 #include "fonttool/text_lines.h"
 
 namespace {
