@@ -131,9 +131,10 @@ Spelling spell_path(const std::string& path);
 // SIGTERM, SIGHUP and SIGINT ask the run to end: once caught, each is recorded (the
 // last one wins) for the backend's poll to hand to the program.
 void catch_end_signals();
-// With a window library that turns SIGTERM and SIGINT into its own quit event: SIGHUP
-// is recorded and passed on as a SIGTERM, so it ends the library's wait too.
-void catch_hangup_as_term();
+// With a window library whose handlers of SIGTERM and SIGINT turn them into its own
+// quit event: each of the three is recorded as catch_end_signals records it, then handed
+// to the library's handler (SIGHUP as a SIGTERM), so it ends the library's wait too.
+void catch_end_signals_before_library();
 bool end_signal_caught();
 int take_end_signal();                           // the signal caught, 0 when none; clears it
 int end_signal_number(std::string_view name);    // "TERM", "HUP", "INT"; 0 for others
