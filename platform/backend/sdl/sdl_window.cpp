@@ -32,6 +32,7 @@ struct Window {
     SDL_Window* window = nullptr;
     View view;
     X11Wait x11;
+    X11Errors x11_errors;
     script::Stepper stepper;
     bool scripted = false;
     std::chrono::steady_clock::time_point started;
@@ -250,7 +251,7 @@ bool open() {
     }
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
         x11_watch_connections(win().x11);
-        x11_quiet_window_gone(win().window);
+        x11_quiet_window_gone(win().x11_errors, win().window);
     }
     SDL_ShowCursor(SDL_DISABLE);   // until the program shows its pointer
     SDL_StartTextInput();   // characters as the host's layout composes them
@@ -258,6 +259,11 @@ bool open() {
     win().scripted = script::load_from_environment(win().stepper);
     win().started = std::chrono::steady_clock::now();
     return true;
+}
+
+X11Errors* x11_errors_of_open_window() {
+    const PlatformContext* context = Installed<PlatformContext>::find();
+    return context && context->backend.window ? &context->backend.window->x11_errors : nullptr;
 }
 
 void close() {

@@ -7,37 +7,37 @@
 
 #include <cstdlib>
 
+#include "platform/backend/sdl/sdl_window.h"
+
 namespace sdl_window {
 namespace {
 
 using ErrorHandler = int (*)(Display*, XErrorEvent*);
 using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
 
-// Xlib calls its error handler with no way to pass it anything: what it needs is kept
-// here, set once before the handler is installed.
-XID gone_window = 0;
-ErrorHandler previous = nullptr;
-
+// Xlib passes its handler nothing of the program's: the window's state is found in the
+// platform's context, installed while the window is open.
 int on_x_error(Display* display, XErrorEvent* error) {
-    const bool window_gone = (error->error_code == BadWindow || error->error_code == BadDrawable) &&
-                             error->resourceid == gone_window;
-    if (window_gone) std::exit(EXIT_FAILURE);   // as Xlib's own handler ends it, unsaid
+    const X11Errors* errors = x11_errors_of_open_window();
+    const bool window_gone = errors && (error->error_code == BadWindow || error->error_code == BadDrawable) &&
+                             error->resourceid == errors->window;
+    if (window_gone) std::exit(EXIT_FAILURE);   // as Xlib's own handler ends the run, unsaid
+    const auto previous = errors ? reinterpret_cast<ErrorHandler>(errors->previous) : nullptr;
     return previous ? previous(display, error) : 0;
 }
 
 }  // namespace
 
-void x11_quiet_window_gone(SDL_Window* window) {
+void x11_quiet_window_gone(X11Errors& errors, SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
     // The Xlib SDL loaded, never one of the program's own.
     void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
     if (!xlib) return;
-    const auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"));
-    if (set) {
-        gone_window = info.info.x11.window;
-        previous = set(on_x_error);
+    if (const auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"))) {
+        errors.window = info.info.x11.window;
+        errors.previous = reinterpret_cast<void (*)()>(set(on_x_error));
     }
     dlclose(xlib);   // SDL's own reference keeps it loaded
 }

@@ -9,7 +9,12 @@ struct SDL_Window;
 
 namespace sdl_window {
 
+struct X11Errors {
+    unsigned long window = 0;          // the program's window, as the server names it
+    void (*previous)() = nullptr;      // the handler that was there, untyped: no Xlib here
+};
+
 // Once the window is open with the x11 driver.
-void x11_quiet_window_gone(SDL_Window* window);
+void x11_quiet_window_gone(X11Errors& errors, SDL_Window* window);
 
 }  // namespace sdl_window
