@@ -22,9 +22,10 @@ std::string font_host_path(const std::string& font_path) {
     return host::resolve(font_path.empty() ? UNNAMED_FONT : font_path);
 }
 
+// An empty directory is the current one, so a file there is named as the font was.
 void split_host(const std::string& path, std::string& directory, std::string& name) {
     const std::size_t slash = path.rfind('/');
-    directory = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    directory = slash == std::string::npos ? "" : slash == 0 ? "/" : path.substr(0, slash);
     name = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
@@ -90,7 +91,7 @@ RecoveryWrite write_recovery(const std::string& font_path, std::span<const std::
     for (std::size_t i = 0; i < tried.size() && out.path.empty(); ++i) {
         if (tried[i].made_on_use) host::make_directories(tried[i].directory);
         out.path = write_in(tried[i], image);
-        if (out.path.empty()) out.refused.push_back(tried[i].directory);
+        if (out.path.empty()) out.refused.push_back(tried[i].directory.empty() ? "." : tried[i].directory);
     }
     return out;
 }

@@ -126,13 +126,13 @@ line_tool stroke
 xdotool windowclose "$win"
 expect_end 1 "the window destroyed with unsaved work"
 expect_recovered "the window destroyed" \
-    "Korva: the window or its display went away: the unsaved font was written to ./$recovery"
+    "Korva: the window or its display went away: the unsaved font was written to $recovery"
 
 # Signals write the work to the recovery file and end the run at once, named as a
 # headless run names them.
 for signal in TERM HUP; do
     said=$(headless_says "$signal")
-    [ "$said" = "Korva: SIG$signal: the unsaved font was written to ./$recovery" ] ||
+    [ "$said" = "Korva: SIG$signal: the unsaved font was written to $recovery" ] ||
         fail "the headless run said \"$said\""
     start_korva
     line_tool stroke
@@ -153,7 +153,7 @@ line_tool stroke
 kill -TERM "$pid"
 expect_end 1 "SIGTERM with two recoveries there"
 expect_recovered "SIGTERM with two recoveries there" \
-    "Korva: SIGTERM: the unsaved font was written to ./$recovery-3" "$recovery-3"
+    "Korva: SIGTERM: the unsaved font was written to $recovery-3" "$recovery-3"
 [ "$(readlink "$recovery")" = OTHER.FNT ] || fail "the link was replaced"
 [ "$(cat OTHER.FNT)" = "another font" ] || fail "the font the link points to was written"
 cmp -s earlier "$recovery-2" || fail "the earlier recovery was replaced"
@@ -171,7 +171,7 @@ line_tool stroke
 kill "$server"
 wait "$server" 2>/dev/null
 expect_end 1 "the display going away"
-grep -qx "Korva: the window or its display went away: the unsaved font was written to ./$recovery" "$work/stderr" ||
+grep -qx "Korva: the window or its display went away: the unsaved font was written to $recovery" "$work/stderr" ||
     { cat "$work/stderr"; fail "the display going away: not said"; }
 [ -f "$recovery" ] || fail "the display going away: no recovery file"
 

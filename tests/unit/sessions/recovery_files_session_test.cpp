@@ -46,7 +46,7 @@ std::vector<std::uint8_t> saved_after(const std::string& work) {
 bool said_written_to(const ts::RunResult& r, const fs::path& file) {
     const std::string said = "the unsaved font was written to ";
     return r.stderr_text.find(said + file.string() + "\n") != std::string::npos ||
-           r.stderr_text.find(said + "./" + file.filename().string() + "\n") != std::string::npos;
+           r.stderr_text.find(said + file.filename().string() + "\n") != std::string::npos;
 }
 
 // A second run on the font, or a second unnamed font in the folder, keeps the first
