@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -47,6 +46,15 @@ bool said_written_to(const ts::RunResult& r, const fs::path& file) {
     const std::string said = "the unsaved font was written to ";
     return r.stderr_text.find(said + file.string() + "\n") != std::string::npos ||
            r.stderr_text.find(said + file.filename().string() + "\n") != std::string::npos;
+}
+
+// F.FNT-HASH.korva-recovery, HASH 16 lower-case hex digits.
+bool is_fallback_name(const std::string& name) {
+    const std::string head = "F.FNT-", tail = ".korva-recovery";
+    if (name.size() != head.size() + 16 + tail.size() || name.rfind(head, 0) != 0) return false;
+    if (name.compare(head.size() + 16, tail.size(), tail) != 0) return false;
+    const std::string hash = name.substr(head.size(), 16);
+    return hash.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
 // A second run on the font, or a second unnamed font in the folder, keeps the first
@@ -182,7 +190,6 @@ TEST(RecoveryFiles, WhereTheFontsFolderTakesNothingTheRecoveryGoesToTheUsersFold
         {"the temporary folder", false, true, "tmp"},
         {"nowhere", false, false, nullptr},
     };
-    const std::regex fallback_name(R"(F\.FNT-[0-9a-f]{16}\.korva-recovery)");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ts::TempDir dir;
@@ -205,7 +212,7 @@ TEST(RecoveryFiles, WhereTheFontsFolderTakesNothingTheRecoveryGoesToTheUsersFold
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(dir.file(c.lands))) found.push_back(entry.path());
         ASSERT_EQ(found.size(), 1u);
-        EXPECT_TRUE(std::regex_match(found[0].filename().string(), fallback_name)) << found[0];
+        EXPECT_TRUE(is_fallback_name(found[0].filename().string())) << found[0];
         EXPECT_TRUE(said_written_to(r, found[0])) << r.stderr_text;
         EXPECT_EQ(ts::read_bytes(found[0]), saved_after(NEW_STROKE));
 
