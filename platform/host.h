@@ -25,6 +25,7 @@ constexpr int ERR_ACCESS_DENIED = 5;
 constexpr int ERR_INVALID_DRIVE = 15;
 constexpr int ERR_WRITE_FAULT = 29;
 constexpr int ERR_READ_FAULT = 30;
+constexpr int ERR_FILE_EXISTS = 80;
 
 // Directory search attributes and entry attributes.
 constexpr unsigned ATTR_NORMAL = 0x00;
@@ -84,7 +85,13 @@ int write_file(const std::string& path, std::span<const std::uint8_t> data, Reas
 using ByteSink = std::function<bool(std::span<const std::uint8_t>)>;
 using ByteSource = std::function<void(const ByteSink&)>;
 
-// The steps of write_file, each of which can fail on a real host.
+// Writes a new file as write_file writes one, but never over anything: the written
+// file takes the name only while it is free, and anything under it, a symbolic link
+// too, is never followed nor replaced. ERR_FILE_EXISTS when the name is taken, else as
+// write_file.
+int write_new_file(const std::string& path, std::span<const std::uint8_t> data, Reason* why = nullptr);
+
+// The steps of write_file and write_new_file, each of which can fail on a real host.
 enum class SaveStep {
     NONE,
     CREATE_TEMPORARY,
@@ -96,7 +103,7 @@ enum class SaveStep {
     CLOSE,
     RENAME,
 };
-// For tests: every later write_file fails at that step as the host would fail it,
+// For tests: every later write_file or write_new_file fails at that step as the host would fail it,
 // until called with SaveStep::NONE.
 void fail_save_step_for_tests(SaveStep step);
 
@@ -131,9 +138,10 @@ Spelling spell_path(const std::string& path);
 // SIGTERM, SIGHUP and SIGINT ask the run to end: once caught, each is recorded (the
 // last one wins) for the backend's poll to hand to the program.
 void catch_end_signals();
-// With a window library that turns SIGTERM and SIGINT into its own quit event: SIGHUP
-// is recorded and passed on as a SIGTERM, so it ends the library's wait too.
-void catch_hangup_as_term();
+// With a window library whose handlers of SIGTERM and SIGINT turn them into its own
+// quit event: each of the three is recorded as catch_end_signals records it, then handed
+// to the library's handler (SIGHUP as a SIGTERM), so it ends the library's wait too.
+void catch_end_signals_before_library();
 bool end_signal_caught();
 int take_end_signal();                           // the signal caught, 0 when none; clears it
 int end_signal_number(std::string_view name);    // "TERM", "HUP", "INT"; 0 for others
@@ -150,5 +158,15 @@ std::string executable_path();                   // full path as the host report
 // The installed data directory of the program at this path (its directory's
 // ../share/korva in a standard install); empty for a path without a directory.
 std::string data_directory(const std::string& program);
+
+// The user's folder for a program's state, kept across runs: $XDG_STATE_HOME/program,
+// else ~/.local/state/program; empty when neither variable is set.
+std::string user_state_directory(const std::string& program);
+// The folder for temporary files: $TMPDIR, else /tmp.
+std::string temporary_directory();
+// Makes the host directory and its missing parents; true when it is a directory then.
+bool make_directories(const std::string& host_path);
+// The absolute host path of a host path, without following links.
+std::string absolute_path(const std::string& host_path);
 
 }  // namespace host

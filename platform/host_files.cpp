@@ -1,4 +1,5 @@
-// Directory search, file lookup, whole-file reads and the atomic file replace.
+// Directory search, file lookup, whole-file reads, the atomic file replace and the
+// write of a new file that never replaces one.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -69,6 +71,9 @@ int open_for_reading(const std::string& path, int& fd) {
     return error == EINVAL ? ERR_ACCESS_DENIED : error_from_errno(error, host_path, ERR_ACCESS_DENIED);
 }
 
+// How a written file takes its name.
+enum class Placing { REPLACE, NEW };
+
 bool failing(SaveStep step) { return host_context().failing_step == step; }
 
 int fail_with(int error) {
@@ -102,8 +107,10 @@ mode_t default_file_mode() {
     return 0666 & ~mask;
 }
 
-constexpr char TEMPORARY_PREFIX[] = ".korva-";
-constexpr char TEMPORARY_PATTERN[] = ".korva-XXXXXX";
+// The temporary files of a save carry the program's name and a marker no user gives
+// a file, then mkstemp's six characters.
+constexpr char TEMPORARY_PREFIX[] = ".korva-save-tmp.";
+constexpr char TEMPORARY_PATTERN[] = ".korva-save-tmp.XXXXXX";
 
 // Whether path still names the file open on fd.
 bool names_file(const std::string& path, int fd) {
@@ -112,10 +119,18 @@ bool names_file(const std::string& path, int fd) {
            named.st_dev == open_file.st_dev && named.st_ino == open_file.st_ino;
 }
 
+// Whether the file open on fd, found under a temporary's name, can only be a save's:
+// a regular file of this user under that one name alone, which no save holds.
+bool left_by_a_save(int fd) {
+    struct stat info;
+    return fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == geteuid() &&
+           flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
 // A save killed part way leaves its temporary file behind. Each save holds a lock on
 // its own for the file's whole life under that name, and the host drops the lock with
 // the process, so a temporary file nobody holds, still under the name it was found
-// by, belongs to a save that is gone.
+// by, belongs to a save that is gone. Any other file is the user's, whatever its name.
 void remove_leftover_temporaries(const std::string& directory) {
     DIR* dir = opendir(directory.c_str());
     if (!dir) return;
@@ -125,10 +140,7 @@ void remove_leftover_temporaries(const std::string& directory) {
         const std::string path = join_host(directory, name);
         const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
-        struct stat info;
-        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            names_file(path, fd))
-            unlink(path.c_str());
+        if (left_by_a_save(fd) && names_file(path, fd)) unlink(path.c_str());
         close(fd);
     }
     closedir(dir);
@@ -236,6 +248,70 @@ bool read_only(const std::string& path, const struct stat& info) {
     return access(path.c_str(), W_OK) != 0;
 }
 
+// Gives the written temporary file its name: over what is there, or only while the
+// name is free. A file system without the exclusive rename gets a hard link, which
+// refuses a taken name too, and the temporary name is dropped after it.
+int put_in_place(const std::string& from, const std::string& to, Placing how) {
+    if (failing(SaveStep::RENAME)) return fail_with(EIO);
+    if (how == Placing::REPLACE) return rename(from.c_str(), to.c_str());
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return -1;
+    if (link(from.c_str(), to.c_str()) != 0) return -1;
+    unlink(from.c_str());
+    return 0;
+}
+
+// The file written whole under a temporary name in target's directory, then renamed to
+// target as how says; target's own name is never followed.
+int place_file(const std::string& target, const ByteSource& produce, Placing how, Reason& why) {
+    why = Reason::NONE;
+    const std::string directory = detail::parent_of(target);
+    struct stat info;
+    if (stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        why = reason_of(errno) == Reason::NAME_TOO_LONG ? Reason::NAME_TOO_LONG : Reason::NONE;
+        return ERR_PATH_NOT_FOUND;
+    }
+    // A new file's name is taken by anything there, a symbolic link too.
+    const bool exists = (how == Placing::NEW ? lstat : stat)(target.c_str(), &info) == 0;
+    if (exists && how == Placing::NEW) return ERR_FILE_EXISTS;
+    if (exists && !S_ISREG(info.st_mode)) {
+        why = Reason::NOT_A_FILE;
+        return ERR_ACCESS_DENIED;
+    }
+    // A read-only file stays protected, as it was on the old host.
+    if (exists && read_only(target, info)) {
+        why = Reason::READ_ONLY;
+        return ERR_ACCESS_DENIED;
+    }
+    const mode_t mode = exists ? (info.st_mode & 07777) : default_file_mode();
+    remove_leftover_temporaries(directory);
+    Temporary temporary;
+    int cause = 0;
+    if (int error = write_temporary(directory, produce, mode, exists ? &info : nullptr, temporary, cause)) {
+        why = reason_of(cause);
+        return error == ERR_FILE_NOT_FOUND ? ERR_PATH_NOT_FOUND : error;
+    }
+    if (put_in_place(temporary.path, target, how) != 0) {
+        cause = errno;
+        unlink(temporary.path.c_str());
+        if (cause == EEXIST) return ERR_FILE_EXISTS;
+        why = reason_of(cause);
+        const int error = error_from_errno(cause, target, ERR_WRITE_FAULT);
+        return error == ERR_FILE_NOT_FOUND ? ERR_WRITE_FAULT : error;
+    }
+    sync_directory(directory);
+    return ERR_NONE;
+}
+
+// The whole of data as one piece.
+ByteSource all_of(std::span<const std::uint8_t> data) {
+    return [data](const ByteSink& put) { put(data); };
+}
+
+int new_file(std::string target, std::span<const std::uint8_t> data, Reason& why) {
+    return place_file(target, all_of(data), Placing::NEW, why);
+}
+
 }  // namespace
 
 namespace detail {
@@ -265,52 +341,33 @@ bool read_fully(int fd, char* out, std::size_t count, std::size_t& got) {
 }
 
 int replace_file(std::string target, std::span<const std::uint8_t> data, Reason& why) {
-    return replace_file_streamed(std::move(target), [data](const ByteSink& put) { put(data); }, why);
+    return replace_file_streamed(std::move(target), all_of(data), why);
 }
 
 int replace_file_streamed(std::string target, const ByteSource& produce, Reason& why) {
-    why = Reason::NONE;
     // Saving through a symbolic link replaces the file it points to, not the link.
     if (char* real = realpath(target.c_str(), nullptr)) {
         target = real;
         std::free(real);
     }
-    std::string directory = detail::parent_of(target);
-    struct stat info;
-    if (stat(directory.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        why = reason_of(errno) == Reason::NAME_TOO_LONG ? Reason::NAME_TOO_LONG : Reason::NONE;
-        return ERR_PATH_NOT_FOUND;
-    }
-    bool exists = stat(target.c_str(), &info) == 0;
-    if (exists && !S_ISREG(info.st_mode)) {
-        why = Reason::NOT_A_FILE;
-        return ERR_ACCESS_DENIED;
-    }
-    // A read-only file stays protected, as it was on the old host.
-    if (exists && read_only(target, info)) {
-        why = Reason::READ_ONLY;
-        return ERR_ACCESS_DENIED;
-    }
-    mode_t mode = exists ? (info.st_mode & 07777) : default_file_mode();
-    remove_leftover_temporaries(directory);
-    Temporary temporary;
-    int cause = 0;
-    if (int error = write_temporary(directory, produce, mode, exists ? &info : nullptr, temporary, cause)) {
-        why = reason_of(cause);
-        return error == ERR_FILE_NOT_FOUND ? ERR_PATH_NOT_FOUND : error;
-    }
-    if ((failing(SaveStep::RENAME) ? fail_with(EIO) : rename(temporary.path.c_str(), target.c_str())) != 0) {
-        cause = errno;
-        why = reason_of(cause);
-        int error = error_from_errno(cause, target, ERR_WRITE_FAULT);
-        unlink(temporary.path.c_str());
-        return error == ERR_FILE_NOT_FOUND ? ERR_WRITE_FAULT : error;
-    }
-    sync_directory(directory);
-    return ERR_NONE;
+    return place_file(target, produce, Placing::REPLACE, why);
 }
 
 }  // namespace detail
+
+namespace {
+
+int write_resolved(const std::string& path, std::span<const std::uint8_t> data, Reason* why,
+                   int (*write)(std::string, std::span<const std::uint8_t>, Reason&)) {
+    std::string target;
+    if (!resolve_path(path, target)) return ERR_PATH_NOT_FOUND;
+    Reason reason = Reason::NONE;
+    const int error = write(target, data, reason);
+    if (why) *why = reason;
+    return error;
+}
+
+}  // namespace
 
 void fail_save_step_for_tests(SaveStep step) { host_context().failing_step = step; }
 
@@ -396,12 +453,11 @@ bool read_text_file(const std::string& path, std::string& out, std::size_t max_b
 }
 
 int write_file(const std::string& path, std::span<const std::uint8_t> data, Reason* why) {
-    std::string target;
-    if (!resolve_path(path, target)) return ERR_PATH_NOT_FOUND;
-    Reason reason = Reason::NONE;
-    const int error = detail::replace_file(target, data, reason);
-    if (why) *why = reason;
-    return error;
+    return write_resolved(path, data, why, detail::replace_file);
+}
+
+int write_new_file(const std::string& path, std::span<const std::uint8_t> data, Reason* why) {
+    return write_resolved(path, data, why, new_file);
 }
 
 }  // namespace host

@@ -1,7 +1,7 @@
 // The signals that ask a run to end. The handlers only record the signal; with a window
-// the window's library takes SIGTERM and SIGINT itself and turns them into its quit
-// event, which also wakes its wait for events, and SIGHUP is passed on to it as a
-// SIGTERM for the same wake.
+// the window's library has its own handlers of SIGTERM and SIGINT, which turn them into
+// its quit event and so also wake its wait for events: each signal is recorded first
+// and then handed to those, SIGHUP as a SIGTERM.
 #include "platform/host.h"
 
 #include <array>
@@ -24,16 +24,14 @@ constexpr std::array<EndSignal, 3> END_SIGNALS{{
     {SIGINT, "INT"},
 }};
 
-// The one static of the host: a signal handler may touch nothing but a sig_atomic_t of
-// its own, and may run when no context is installed.
+// The statics of the host: a signal handler may touch nothing but a sig_atomic_t of its
+// own and what is set before it is installed, and may run when no context is installed.
 volatile std::sig_atomic_t caught = 0;
+// The window library's handlers of SIGTERM and SIGINT, set once before ours replace them.
+void (*library_on_term)(int) = nullptr;
+void (*library_on_int)(int) = nullptr;
 
 extern "C" void on_end_signal(int number) { caught = number; }
-
-extern "C" void on_hangup(int number) {
-    caught = number;
-    raise(SIGTERM);
-}
 
 void catch_signal(int number, void (*handler)(int)) {
     struct sigaction sa {};
@@ -42,13 +40,36 @@ void catch_signal(int number, void (*handler)(int)) {
     sigaction(number, &sa, nullptr);
 }
 
+// The library's handler may put itself back in place of this one (SDL's does): this one
+// is put back after it, so a later signal is still named.
+extern "C" void on_end_signal_for_library(int number) {
+    caught = number;
+    const int passed = number == SIGINT ? SIGINT : SIGTERM;
+    void (*library)(int) = passed == SIGINT ? library_on_int : library_on_term;
+    if (!library) return;
+    library(passed);
+    catch_signal(passed, on_end_signal_for_library);
+}
+
+// The library's own function handler installed for the signal, if any.
+void (*library_handler(int number))(int) {
+    struct sigaction sa {};
+    if (sigaction(number, nullptr, &sa) != 0 || (sa.sa_flags & SA_SIGINFO)) return nullptr;
+    const bool none = sa.sa_handler == SIG_DFL || sa.sa_handler == SIG_IGN || sa.sa_handler == on_end_signal_for_library;
+    return none ? nullptr : sa.sa_handler;
+}
+
 }  // namespace
 
 void catch_end_signals() {
     for (const EndSignal& s : END_SIGNALS) catch_signal(s.number, on_end_signal);
 }
 
-void catch_hangup_as_term() { catch_signal(SIGHUP, on_hangup); }
+void catch_end_signals_before_library() {
+    if (!library_on_term) library_on_term = library_handler(SIGTERM);
+    if (!library_on_int) library_on_int = library_handler(SIGINT);
+    for (const EndSignal& s : END_SIGNALS) catch_signal(s.number, on_end_signal_for_library);
+}
 
 bool end_signal_caught() { return caught != 0; }
 

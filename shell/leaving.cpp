@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "editor/edit_commands.h"
 #include "font/font_file.h"
@@ -12,16 +14,18 @@
 #include "platform/host.h"
 #include "platform/installed_context.h"
 #include "platform/path_parts.h"
+#include "shell/recovery_files.h"
 #include "ui/dialogs.h"
 
 namespace {
 
 constexpr int ANSWER_YES = 1;
 constexpr int DEFAULT_NO = 0;
-constexpr const char* UNNAMED_FONT = "UNTITLED.FNT";
 
-// Exit status of a run ended by a signal or the host with work left unsaved.
+// Exit statuses of a run ended by a signal or the host with work left unsaved: written
+// to a recovery file, or lost because no folder took one.
 constexpr int EXIT_WORK_RECOVERED = 1;
+constexpr int EXIT_WORK_LOST = 5;
 
 LeavingState& leaving_state() { return Installed<LeavingState>::get(); }
 
@@ -39,15 +43,25 @@ std::unique_ptr<SymbolFont> recovered_font() {
     return copy;
 }
 
+std::string listed(const std::vector<std::string>& items) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    return out;
+}
+
 // Writes the unsaved work, if any, and says on standard error what became of it.
 // Returns the exit status the run ends with.
 int save_unsaved_work(const std::string& why) {
     if (!work_unsaved()) return 0;
-    const std::string path = recovery_path(font_state().current_font_path);
-    const int error = host::write_file(path, font_file_image(*recovered_font()));
-    host::write_stderr(error == host::ERR_NONE
-                           ? "Korva: " + why + ": the unsaved font was written to " + path + "\n"
-                           : "Korva: " + why + ": cannot write " + path + ", the unsaved work is lost\n");
+    const RecoveryWrite written = write_recovery(font_state().current_font_path, font_file_image(*recovered_font()));
+    const std::string refused = written.refused.empty() ? "" : "cannot write in " + listed(written.refused);
+    if (written.path.empty()) {
+        host::write_stderr("Korva: " + why + ": " + refused + ", the unsaved work is lost\n");
+        return EXIT_WORK_LOST;
+    }
+    host::write_stderr("Korva: " + why + ": " + (refused.empty() ? "" : refused + "; ") +
+                       "the unsaved font was written to " + written.path + "\n");
     return EXIT_WORK_RECOVERED;
 }
 
@@ -86,10 +100,6 @@ void on_exit() {
 
 }  // namespace
 
-std::string recovery_path(const std::string& font_path) {
-    return host::resolve(font_path.empty() ? UNNAMED_FONT : font_path) + RECOVERY_SUFFIX;
-}
-
 void watch_for_leaving() {
     backend::set_quit_handler(on_quit_request);
     std::atexit(on_exit);
@@ -107,10 +117,9 @@ void stop_graphics() {
 }
 
 void tell_of_recovery_file(const std::string& font_path) {
-    const std::string path = recovery_path(font_path);
-    std::uint64_t size = 0;
-    if (host::file_size(path, size) != host::ERR_NONE) return;
-    const std::string text = "Unsaved work of this font was kept in " + path +
-                             " when Korva last ended. To open it, give it a name ending in .FNT.";
+    const std::vector<std::string> files = recovery_files(font_path);
+    if (files.empty()) return;
+    const std::string text = "Unsaved work of this font was kept in " + listed(files) +
+                             " when Korva last ended. To open one, give it a name ending in .FNT.";
     message_box(BOX_NORMAL, "Recovery file", text.c_str(), nullptr, DEFAULT_NO);
 }

@@ -1,17 +1,11 @@
 // Leaving from outside the program's menus. The window's close button ends the run at
 // once when nothing is unsaved and otherwise asks, as eXit does; SIGTERM, SIGHUP and
 // SIGINT, and a host that ends the run under the program (the display gone), write the
-// unsaved work to the font's recovery file and end it. The font itself is never
+// unsaved work to a new recovery file of the font (shell/recovery_files.h) and end it. The font itself is never
 // written unasked.
 #pragma once
 
 #include <string>
-
-// The recovery file of the font at path: the host's name of the font with
-// RECOVERY_SUFFIX added, so it never replaces a font; for a font without a file,
-// UNTITLED.FNT with the suffix in the current directory.
-constexpr const char* RECOVERY_SUFFIX = ".korva-recovery";
-std::string recovery_path(const std::string& font_path);
 
 // How the run is leaving, for the handler of the host's own ending. The shell's
 // contexts own it; once main has returned none is installed, and the run ends as main
@@ -31,5 +25,5 @@ void leaving_normally(int status);
 // window closes (Xlib, on an error of a request it sent just before) cannot change the
 // status the program is leaving with.
 void stop_graphics();
-// A box that names the recovery file of the font at path, when there is one.
+// A box that names every recovery file of the font at path, when there is one.
 void tell_of_recovery_file(const std::string& font_path);

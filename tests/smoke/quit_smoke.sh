@@ -3,8 +3,10 @@
 # manager's WM_DELETE_WINDOW message) ends the run at once when nothing is unsaved,
 # from any level, and otherwise asks once; SIGTERM, SIGHUP, a window destroyed by
 # another client (xdotool windowclose) and a display that goes away write the unsaved
-# font to a recovery file and end the run; without a display the program says so and
-# ends, unless the off-screen driver is asked for by name.
+# font to a recovery file and end the run, saying so in the words of a headless run
+# and nothing before them; a recovery never replaces an earlier one nor what a link
+# there points to. Without a display the program says so and ends, unless the
+# off-screen driver is asked for by name.
 set -u
 
 here=$(dirname "$(realpath "$0")")
@@ -18,8 +20,10 @@ else
     close_window() { return 1; }
 fi
 
+# Starts on a folder without recoveries, or, with "keep", on the recoveries there, past
+# the notice that names them.
 start_korva() {
-    rm -f "$recovery"
+    [ "${1:-}" = keep ] || rm -f "$recovery"*
     env -u KORVA_BACKEND -u KORVA_SCRIPT -u KORVA_FAIL SDL_VIDEODRIVER=x11 "$korva" 2>"$work/stderr" &
     pid=$!
     win=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Korva$' | head -1)
@@ -27,6 +31,10 @@ start_korva() {
     xdotool windowfocus --sync "$win" 2>/dev/null || true
     xdotool key --clearmodifiers Escape       # past the splash
     sleep 0.5
+    if [ "${1:-}" = keep ]; then
+        xdotool key --clearmodifiers Return   # past the notice
+        sleep 0.4
+    fi
 }
 
 keys() {
@@ -66,10 +74,21 @@ expect_running() {
     kill -0 "$pid" 2>/dev/null || { cat "$work/stderr"; fail "$1 ended the program"; }
 }
 
+# The recovery file (the first one, or the one named) is a sound font, and standard
+# error holds the one line given, no other.
 expect_recovered() {
-    [ -f "$recovery" ] || fail "$1: no recovery file"
-    "$(dirname "$korva")/korva-font" check "$recovery" >/dev/null || fail "$1: the recovery file is no sound font"
-    grep -q "the unsaved font was written to .*$recovery" "$work/stderr" || { cat "$work/stderr"; fail "$1: not said"; }
+    local what=$1 line=$2 file=${3:-$recovery}
+    [ -f "$file" ] || fail "$what: no recovery file $file"
+    "$(dirname "$korva")/korva-font" check "$file" >/dev/null || fail "$what: the recovery file is no sound font"
+    [ "$(cat "$work/stderr")" = "$line" ] || { cat "$work/stderr"; fail "$what: not said as \"$line\" alone"; }
+}
+
+# What a headless run says on that signal with unsaved work, in a folder of its own.
+headless_says() {
+    mkdir -p "$work/headless"
+    printf 'idle 200\nkey a\nkey l\ndrag left 91 93 175 93\nsignal %s\n' "$1" >"$work/headless/end.ks"
+    (cd "$work/headless" && rm -f "$recovery"* &&
+        env -u KORVA_FAIL KORVA_BACKEND=headless KORVA_SCRIPT=end.ks "$korva" 2>&1 >/dev/null)
 }
 
 # Nothing unsaved: one close ends the run, from the main menu and from the Line tool.
@@ -101,20 +120,44 @@ start_korva
 line_tool
 xdotool windowclose "$win"
 expect_end 0 "the window destroyed with nothing unsaved"
+[ -s "$work/stderr" ] && { cat "$work/stderr"; fail "the window destroyed with nothing unsaved: something said"; }
 start_korva
 line_tool stroke
 xdotool windowclose "$win"
 expect_end 1 "the window destroyed with unsaved work"
-expect_recovered "the window destroyed"
+expect_recovered "the window destroyed" \
+    "Korva: the window or its display went away: the unsaved font was written to $recovery"
 
-# Signals write the work to the recovery file and end the run at once.
+# Signals write the work to the recovery file and end the run at once, named as a
+# headless run names them.
 for signal in TERM HUP; do
+    said=$(headless_says "$signal")
+    [ "$said" = "Korva: SIG$signal: the unsaved font was written to $recovery" ] ||
+        fail "the headless run said \"$said\""
     start_korva
     line_tool stroke
     kill -"$signal" "$pid"
     expect_end 1 "SIG$signal with unsaved work"
-    expect_recovered "SIG$signal"
+    expect_recovered "SIG$signal" "$said"
 done
+
+# Earlier recoveries stay: the first name a link to another font, the second an
+# earlier recovery; the work goes to the third, the link and both files untouched.
+printf 'another font\n' >OTHER.FNT
+cp "$recovery" earlier
+rm -f "$recovery"*
+ln -s OTHER.FNT "$recovery"
+cp earlier "$recovery-2"
+start_korva keep
+line_tool stroke
+kill -TERM "$pid"
+expect_end 1 "SIGTERM with two recoveries there"
+expect_recovered "SIGTERM with two recoveries there" \
+    "Korva: SIGTERM: the unsaved font was written to $recovery-3" "$recovery-3"
+[ "$(readlink "$recovery")" = OTHER.FNT ] || fail "the link was replaced"
+[ "$(cat OTHER.FNT)" = "another font" ] || fail "the font the link points to was written"
+cmp -s earlier "$recovery-2" || fail "the earlier recovery was replaced"
+rm -f "$recovery"* OTHER.FNT earlier
 
 # A display that goes away: its own server, on a free display, killed under the window.
 mkfifo "$work/display"
@@ -128,7 +171,9 @@ line_tool stroke
 kill "$server"
 wait "$server" 2>/dev/null
 expect_end 1 "the display going away"
-expect_recovered "the display going away"
+grep -qx "Korva: the window or its display went away: the unsaved font was written to $recovery" "$work/stderr" ||
+    { cat "$work/stderr"; fail "the display going away: not said"; }
+[ -f "$recovery" ] || fail "the display going away: no recovery file"
 
 # No display at all.
 env -u DISPLAY -u WAYLAND_DISPLAY -u KORVA_BACKEND -u KORVA_SCRIPT timeout 10 "$korva" 2>"$work/stderr"

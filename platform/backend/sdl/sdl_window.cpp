@@ -8,6 +8,7 @@
 #include "platform/backend/sdl/sdl_keys.h"
 #include "platform/backend/sdl/sdl_latency.h"
 #include "platform/backend/sdl/sdl_view.h"
+#include "platform/backend/sdl/sdl_x11_errors.h"
 #include "platform/backend/sdl/sdl_x11_wait.h"
 #include "platform/backend.h"
 #include "platform/devices.h"
@@ -31,6 +32,7 @@ struct Window {
     SDL_Window* window = nullptr;
     View view;
     X11Wait x11;
+    X11Errors x11_errors;
     script::Stepper stepper;
     bool scripted = false;
     std::chrono::steady_clock::time_point started;
@@ -99,7 +101,7 @@ void on_text(const SDL_TextInputEvent& t) {
 
 void handle(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT:                 // SIGTERM or SIGINT, or SIGHUP passed on as one
+    case SDL_QUIT:                 // one of the end signals, recorded before SDL saw it
         backend::request_end(host::take_end_signal());
         break;
     case SDL_KEYDOWN:
@@ -235,7 +237,7 @@ bool open() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     x11_note_sockets(win().x11);
     if (SDL_Init(SDL_INIT_VIDEO) == 0 && has_display()) {
-        host::catch_hangup_as_term();
+        host::catch_end_signals_before_library();
         view_prepare();
         int w = 0, h = 0;
         initial_size(w, h);
@@ -247,13 +249,21 @@ bool open() {
         close();
         return false;
     }
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") x11_watch_connections(win().x11);
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+        x11_watch_connections(win().x11);
+        x11_quiet_window_gone(win().x11_errors, win().window);
+    }
     SDL_ShowCursor(SDL_DISABLE);   // until the program shows its pointer
     SDL_StartTextInput();   // characters as the host's layout composes them
     latency::open_from_environment(win().latency_log);
     win().scripted = script::load_from_environment(win().stepper);
     win().started = std::chrono::steady_clock::now();
     return true;
+}
+
+X11Errors* x11_errors_of_open_window() {
+    const PlatformContext* context = Installed<PlatformContext>::find();
+    return context && context->backend.window ? &context->backend.window->x11_errors : nullptr;
 }
 
 void close() {

@@ -11,4 +11,8 @@ unsigned clock();
 void wait_input(unsigned units);
 void set_title(const char* utf8);
 
+struct X11Errors;
+// The X error state of the window while it is open, else null.
+X11Errors* x11_errors_of_open_window();
+
 }  // namespace sdl_window

@@ -111,8 +111,8 @@ struct HostEvents : ::testing::Test {
     bool opened = false;
 };
 
-// None of them is a key: the program's handler answers each, and a signal's name is
-// known where the program caught it itself.
+// None of them is a key: the program's handler answers each, and each signal is named,
+// SIGTERM too, which SDL's own handler turns into its quit event.
 TEST_F(HostEvents, CloseAndSignalsAreRequestsToEndTheRun) {
     SDL_Event close{};
     close.type = SDL_WINDOWEVENT;
@@ -125,7 +125,7 @@ TEST_F(HostEvents, CloseAndSignalsAreRequestsToEndTheRun) {
     poll_and_answer();
     EXPECT_EQ(bios::keys_waiting(), 0u);
     EXPECT_EQ(requests, (std::vector<Request>{{backend::QuitRequest::Close, 0},
-                                              {backend::QuitRequest::Signal, 0},
+                                              {backend::QuitRequest::Signal, SIGTERM},
                                               {backend::QuitRequest::Signal, SIGHUP}}));
     EXPECT_FALSE(backend::quit_pending());
 }

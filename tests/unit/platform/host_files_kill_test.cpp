@@ -68,9 +68,8 @@ TEST(HostWriteFileKilled, LeavesAWholeFileAndAtMostOneLeftover) {
 
 TEST(HostWriteFileKilled, ALiveSavesTemporaryFileIsLeftAlone) {
     ts::TempDir dir;
-    const fs::path leftover = dir.file(".korva-AAAAAA"), live = dir.file(".korva-BBBBBB");
-    const fs::path other = dir.file(".korva-notours");
-    for (const fs::path& p : {leftover, live, other}) ts::write_bytes(p, {1, 2, 3});
+    const fs::path leftover = dir.file(".korva-save-tmp.AAAAAA"), live = dir.file(".korva-save-tmp.BBBBBB");
+    for (const fs::path& p : {leftover, live}) ts::write_bytes(p, {1, 2, 3});
     // Another save still writing holds its file's lock.
     const int held = open(live.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(held, 0);
@@ -79,7 +78,69 @@ TEST(HostWriteFileKilled, ALiveSavesTemporaryFileIsLeftAlone) {
     close(held);
     EXPECT_FALSE(fs::exists(leftover));
     EXPECT_TRUE(fs::exists(live));
-    EXPECT_TRUE(fs::exists(other)) << "only names of the save's own pattern are touched";
+}
+
+// Only a save's own temporary file is ever removed: the user's files of names like
+// it, and files under a temporary's name that no save can have left (a link, a file
+// under a second name, another user's), stay as they were, while the leftover of a
+// killed save beside them goes.
+TEST(HostWriteFileKilled, TheUsersFilesOfNamesLikeATemporarysStay) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& at, const fs::path& dir);
+        bool needs_root = false;   // to give the file to another user
+    };
+    const auto text = [](const fs::path& at, const fs::path&) { ts::write_text(at, "the user's notes\n"); };
+    const Case cases[] = {
+        {".korva-backup", text},
+        {".korva-config", text},
+        {".korva-ABCDEF", text},
+        {".korva-save-tmp", text},
+        {".korva-save-tmp.ABCDEFG", text},
+        {".korva-save-tmp.LINKED",
+         [](const fs::path& at, const fs::path& dir) {
+             ts::write_text(dir / "notes.txt", "the user's notes\n");
+             fs::create_symlink("notes.txt", at);
+         }},
+        {".korva-save-tmp.HARDLN",
+         [](const fs::path& at, const fs::path& dir) {
+             ts::write_text(dir / "kept.txt", "the user's notes\n");
+             fs::create_hard_link(dir / "kept.txt", at);
+         }},
+        {".korva-save-tmp.OTHERS",
+         [](const fs::path& at, const fs::path&) {
+             ts::write_text(at, "another user's\n");
+             ASSERT_EQ(chown(at.c_str(), 65534, 65534), 0);
+         },
+         true},
+    };
+    // A real leftover: a save killed while it wrote (tried until one is caught so).
+    ts::TempDir dir;
+    std::vector<fs::path> leftovers;
+    for (int attempt = 0; attempt < 100 && leftovers.empty(); ++attempt) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) save_forever(dir.file("F.FNT").string());
+        while (temporaries(dir.path).empty()) usleep(100);
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        leftovers = temporaries(dir.path);
+    }
+    ASSERT_EQ(leftovers.size(), 1u) << "no save was killed while it wrote";
+    const bool root = geteuid() == 0;
+    for (const Case& c : cases)
+        if (root || !c.needs_root) c.make(dir.file(c.name), dir.path);
+
+    ASSERT_EQ(host::write_file(dir.file("F.FNT").string(), SECOND), host::ERR_NONE);
+    for (const fs::path& p : leftovers) EXPECT_FALSE(fs::exists(p)) << p << ": the killed save's leftover";
+    for (const Case& c : cases) {
+        if (!root && c.needs_root) continue;
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(dir.file(c.name))));
+        EXPECT_NE(ts::read_text(dir.file(c.name)).find("user's"), std::string::npos);
+    }
+    if (!root) GTEST_SKIP() << "not root: another user's file cannot be made, that case was not tried";
 }
 
 }  // namespace

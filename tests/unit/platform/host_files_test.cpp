@@ -158,4 +158,31 @@ TEST(HostWriteFile, FailuresLeaveTheOldFileUntouched) {
     EXPECT_FALSE(has_leftovers(box.root / "Fonts"));
 }
 
+// A new file takes a free name only: whatever is under the name (a file, a link to a
+// file or to none, a folder, a name differing only in case) stays as it was, and what a
+// link points to too.
+TEST(HostWriteNewFile, TakesOnlyAFreeNameAndNeverFollowsALink) {
+    ts::HostSandbox box;
+    box.make_file("Fonts/Sym.fnt", "old");
+    fs::create_symlink("Sym.fnt", box.root / "Fonts/link.fnt");
+    fs::create_symlink("Missing.fnt", box.root / "Fonts/dangling.fnt");
+    box.make_dir("Fonts/Taken.fnt");
+
+    for (const char* taken : {"FONTS\\SYM.FNT", "Fonts/Sym.fnt", "Fonts/link.fnt", "Fonts/dangling.fnt",
+                              "Fonts/Taken.fnt"}) {
+        SCOPED_TRACE(taken);
+        EXPECT_EQ(host::write_new_file(taken, bytes_of("new")), host::ERR_FILE_EXISTS);
+    }
+    EXPECT_EQ(read_back(box.root / "Fonts/Sym.fnt"), "old");
+    EXPECT_TRUE(fs::is_symlink(box.root / "Fonts/link.fnt"));
+    EXPECT_TRUE(fs::is_symlink(box.root / "Fonts/dangling.fnt"));
+    EXPECT_FALSE(fs::exists(box.root / "Fonts/Missing.fnt"));
+    EXPECT_TRUE(fs::is_empty(box.root / "Fonts/Taken.fnt"));
+
+    ASSERT_EQ(host::write_new_file("Fonts/Fresh.fnt", bytes_of("fresh")), host::ERR_NONE);
+    EXPECT_EQ(read_back(box.root / "Fonts/Fresh.fnt"), "fresh");
+    EXPECT_EQ(host::write_new_file("NODIR/X.FNT", bytes_of("x")), host::ERR_PATH_NOT_FOUND);
+    EXPECT_FALSE(has_leftovers(box.root / "Fonts"));
+}
+
 }  // namespace
