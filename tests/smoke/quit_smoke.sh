@@ -24,33 +24,35 @@ fi
 # the notice that names them.
 start_korva() {
     [ "${1:-}" = keep ] || rm -f "$recovery"*
-    env -u KORVA_BACKEND -u KORVA_SCRIPT -u KORVA_FAIL SDL_VIDEODRIVER=x11 "$korva" 2>"$work/stderr" &
+    : >"$events"
+    env -u KORVA_BACKEND -u KORVA_SCRIPT -u KORVA_FAIL SDL_VIDEODRIVER=x11 KORVA_LATENCY_LOG="$events" "$korva" \
+        2>"$work/stderr" &
     pid=$!
     win=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Korva$' | head -1)
     [ -n "$win" ] || fail "no window appeared"
+    wait_until 20 logged frame 1 || fail "nothing was shown in the window"
     xdotool windowfocus --sync "$win" 2>/dev/null || true
-    xdotool key --clearmodifiers Escape       # past the splash
-    sleep 0.5
+    send key 1 key --clearmodifiers Escape    # past the splash
     if [ "${1:-}" = keep ]; then
-        xdotool key --clearmodifiers Return   # past the notice
-        sleep 0.4
+        send key 1 key --clearmodifiers Return   # past the notice
     fi
 }
 
+# Keys, each taken in and answered on the screen before this returns.
 keys() {
-    xdotool key --clearmodifiers "$@"
-    sleep 0.4
+    send key $# key --clearmodifiers "$@"
 }
 
 # A new symbol in the Line tool, with a stroke when asked: the window is 640 x 480,
-# grid nodes 21 pixels apart from (70, 72) up from the bottom.
+# grid nodes 21 pixels apart from (70, 72) up from the bottom. The press, the drag and
+# the release are each shown before the next is sent, so the stroke is stored whole.
 line_tool() {
     keys a
     keys l
     if [ "${1:-}" = stroke ]; then
-        xdotool mousemove --window "$win" 91 386 mousedown 1 sleep 0.1 mousemove --window "$win" 175 386 \
-            sleep 0.1 mouseup 1
-        sleep 0.4
+        send press 1 mousemove --window "$win" 91 386 mousedown 1
+        send motion 1 mousemove --window "$win" 175 386
+        send release 1 mouseup 1
     fi
 }
 

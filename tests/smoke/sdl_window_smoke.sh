@@ -10,11 +10,19 @@ set -u
 window_smoke_start "-screen 0 1280x1024x24 -nolisten tcp -noreset" xwininfo -- "$@"
 
 start_korva() {
-    env -u KORVA_BACKEND -u KORVA_SCRIPT -u KORVA_FAIL SDL_VIDEODRIVER=x11 "$korva" 2>"$work/stderr" &
+    : >"$events"
+    env -u KORVA_BACKEND -u KORVA_SCRIPT -u KORVA_FAIL SDL_VIDEODRIVER=x11 KORVA_LATENCY_LOG="$events" "$korva" \
+        2>"$work/stderr" &
     pid=$!
     win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Korva$' | head -1)
     [ -n "$win" ] || fail "no window appeared"
+    wait_until 20 logged frame 1 || fail "nothing was shown in the window"
 }
+
+# A font file written in the working directory.
+saved_font() { compgen -G '*.FNT' >/dev/null; }
+# The title no longer the one of a run without a font.
+retitled() { [ "$(xdotool getwindowname "$win")" != Korva ]; }
 
 # The program must leave by itself (status 0) within ten seconds.
 expect_exit() {
@@ -35,8 +43,7 @@ read -r width height < <(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h
 echo "window $win: ${width}x${height}"
 [ "$width" -ge 640 ] && [ "$height" -ge 480 ] || fail "window smaller than the screen"
 xdotool windowfocus --sync "$win" 2>/dev/null || true
-xdotool key --clearmodifiers Escape
-sleep 0.3
+send key 1 key --clearmodifiers Escape
 kill -0 "$pid" 2>/dev/null || fail "the splash key ended the program"
 xdotool key --clearmodifiers Escape
 expect_exit "Escape, Escape from the keyboard"
@@ -47,13 +54,12 @@ expect_exit "Escape, Escape from the keyboard"
 if command -v setxkbmap >/dev/null && setxkbmap de 2>/dev/null && setxkbmap -query | grep -q '^layout: *de'; then
     start_korva
     xdotool windowfocus --sync "$win" 2>/dev/null || true
-    xdotool key --clearmodifiers Escape
-    sleep 0.3
-    xdotool key --clearmodifiers s
-    sleep 0.3
-    xdotool type --delay 50 'zy@-{}'
+    send key 1 key --clearmodifiers Escape
+    send key 1 key --clearmodifiers s
+    # At least one key each, AltGr a key of its own.
+    send key 6 type --delay 50 'zy@-{}'
     xdotool key --delay 50 dead_circumflex space Return
-    sleep 0.3
+    wait_until 20 saved_font || echo "no font saved yet"
     xdotool key --clearmodifiers x
     expect_exit "Save under a German layout"
     [ -f "$work/ZY@-{}^.FNT" ] || fail "German layout: saved [$(ls "$work" | grep -i fnt)], not ZY@-{}^.FNT"
@@ -65,13 +71,11 @@ fi
 # The title follows the font: the new font saved as T is shown as "T.FNT – Korva".
 start_korva
 xdotool windowfocus --sync "$win" 2>/dev/null || true
-xdotool key --clearmodifiers Escape
-sleep 0.3
-xdotool key --clearmodifiers s
-sleep 0.3
-xdotool type --delay 50 't'
+send key 1 key --clearmodifiers Escape
+send key 1 key --clearmodifiers s
+send key 1 type --delay 50 't'
 xdotool key --clearmodifiers Return
-sleep 0.5
+wait_until 20 retitled || echo "the title stayed"
 title=$(xdotool getwindowname "$win")
 xdotool key --clearmodifiers x
 expect_exit "Save as T"

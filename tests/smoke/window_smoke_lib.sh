@@ -2,7 +2,11 @@
 #   window_smoke_start "XVFB SERVER ARGUMENTS" TOOL... -- "$@"
 # Run as `script path/to/korva`, it checks for Xvfb, xdotool and the tools named (status
 # 77, a skip, when one is missing) and runs the script again inside its own Xvfb server.
-# Inside, it sets korva, a scratch working directory (work, removed at exit) and pid.
+# Inside, it sets korva, a scratch working directory (work, removed at exit), pid and
+# events, the file to name in KORVA_LATENCY_LOG when starting the program: the window
+# writes a line to it for each input it takes in and each frame it presents
+# ("<key|press|release|motion|frame> <ns>"), which the waits below read instead of
+# sleeping for a guess at how long the program takes.
 
 window_smoke_start() {
     local server=$1 tools=() tool
@@ -40,7 +44,51 @@ window_smoke_start() {
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     cd "$work" || exit 1
+    events=$work/events.log
     pid=
+}
+
+# Polls the command every 50 ms until it succeeds, for at most SECONDS; fails if it
+# never did.
+wait_until() {   # SECONDS COMMAND...
+    local tries=$(($1 * 20))
+    shift
+    until "$@"; do
+        ((--tries > 0)) || return 1
+        sleep 0.05
+    done
+}
+
+# How many lines of KIND the window has logged.
+count_of() {   # KIND
+    local n
+    n=$(grep -c "^$1 " "$events" 2>/dev/null)
+    echo "${n:-0}"
+}
+
+# Whether the program has ended, or has logged at least COUNT lines of KIND.
+logged() {   # KIND COUNT
+    kill -0 "$pid" 2>/dev/null || return 0
+    [ "$(count_of "$1")" -ge "$2" ]
+}
+
+# Whether the program has ended, or presented a frame after the last input it took in.
+presented() {
+    kill -0 "$pid" 2>/dev/null || return 0
+    awk '$1 == "frame" {f = NR} $1 != "frame" {i = NR} END {exit !(f > i)}' "$events" 2>/dev/null
+}
+
+# Runs xdotool with the arguments, then waits until the window has taken in COUNT more
+# inputs of KIND (key, press, release, motion) and presented a frame after them, or
+# until the program has ended. Fails when the input is not taken in within 20 s; input
+# that changes nothing on the screen presents no frame, and that wait gives up after 2 s.
+send() {   # KIND COUNT XDOTOOL-ARGUMENTS...
+    local kind=$1 count=$2 before
+    shift 2
+    before=$(count_of "$kind")
+    xdotool "$@"
+    wait_until 20 logged "$kind" $((before + count)) || fail "the window took in no $kind from xdotool $*"
+    wait_until 2 presented || true
 }
 
 fail() {

@@ -152,6 +152,20 @@ bool read_png_rgb(const std::filesystem::path& p, RgbImage& out) {
     return true;
 }
 
+bool write_png_rgb(const std::filesystem::path& p, const RgbImage& picture) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.bytes.size() != 3 * static_cast<std::size_t>(picture.width) * picture.height)
+        return false;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(picture.width);
+    image.height = static_cast<png_uint_32>(picture.height);
+    image.format = PNG_FORMAT_RGB;
+    const bool ok = png_image_write_to_file(&image, p.c_str(), 0, picture.bytes.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return ok;
+}
+
 bool read_png(const std::filesystem::path& p, Image& out) {
     RgbImage rgb;
     if (!read_png_rgb(p, rgb)) return false;

@@ -54,6 +54,9 @@ struct RgbImage {
     std::vector<std::uint8_t> bytes;
 };
 bool read_png_rgb(const std::filesystem::path& p, RgbImage& out);
+// False when the file cannot be written, or, writing nothing, when the bytes are not
+// three for each pixel.
+bool write_png_rgb(const std::filesystem::path& p, const RgbImage& picture);
 
 // A PNG screen shot as palette indices (matched against the 16 VGA colours).
 struct Image {

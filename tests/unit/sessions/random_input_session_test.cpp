@@ -266,6 +266,7 @@ TEST_P(RandomInput, NeitherCrashesNorHangsNorBreaksTheFont) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, ::testing::Range(FIRST_SEED, FIRST_SEED + SEEDS));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, ::testing::Range(FIRST_SEED, FIRST_SEED + SEEDS),
+                         [](const auto& p) { return std::to_string(p.param); });
 
 }  // namespace
