@@ -103,7 +103,7 @@ void run_tool_mode(EditRun& run, const ToolMode& tool) {
             self_check_after(menu_modes[tool.mode].title, run.list, run.count);
         } while (r != CMD_QUIT);
     }
-    undo_snapshot(UNDO_DISCARD, run.list, run.count);
+    undo_discard();
 }
 
 bool ask(int code, const char* text, const char* question) {

@@ -53,7 +53,7 @@ int reflect_about_axes(const AxisMode& axis, Reflect reflect, int symbol_index, 
         if (r == RESULT_CHANGED) changed = 1;
         self_check_after(menu_modes[axis.mode].title, list, count);
     }
-    undo_snapshot(UNDO_DISCARD, list, count);
+    undo_discard();
     return changed;
 }
 

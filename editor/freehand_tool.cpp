@@ -87,7 +87,7 @@ int track_freehand(std::span<std::uint8_t> list, int count, Words& recorded) {
         }
         if (!recording && press_or_drag(kind)) {
             if (right_button(kind)) button = RIGHT_BUTTON;
-            undo_snapshot(UNDO_SAVE, list, count);
+            undo_save(list, count);
             GridPoint p;
             snap_to_grid(x, y, p);
             stroke.start(p);

@@ -56,7 +56,7 @@ int step_menu(const StepMenu& menu, int symbol_index, std::span<std::uint8_t> li
         if (r == RESULT_CHANGED) changed = 1;
         self_check_after(edit_command_label(menu.mode, code), list, count);
     }
-    undo_snapshot(UNDO_DISCARD, list, count);
+    undo_discard();
     return changed;
 }
 

@@ -20,13 +20,12 @@ Words read_words(std::span<const std::uint8_t> list, int count) {
 }
 
 void offer_undo() {
-    int unused = 0;
-    const bool held = undo_snapshot(UNDO_EMPTY, {}, unused) == 0;
+    const bool held = !undo_empty();
     menu_bar(held ? MENU_ENABLE : MENU_DISABLE, CMD_UNDO, nullptr);
 }
 
 int take_undo(std::span<std::uint8_t> list, int& count) {
-    undo_snapshot(UNDO_RESTORE, list, count);
+    undo_restore(list, count);
     return CMD_UNDO;
 }
 
@@ -44,7 +43,7 @@ void put_words(std::span<std::uint8_t> list, int& count, const Words& words) {
 
 int apply_change(std::span<std::uint8_t> list, int& count, const Words& result) {
     if (!room_for(list, result.size())) return RESULT_NONE;
-    undo_snapshot(UNDO_SAVE, list, count);
+    undo_save(list, count);
     put_words(list, count, result);
     return RESULT_CHANGED;
 }
