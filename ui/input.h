@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 enum InputEvent : int {
     EV_NONE = 0,
@@ -28,7 +29,10 @@ constexpr int RAW_MODE_PROGRAM = 0x4552;
 // The program's poll: never waits. a, b: position (y upward) or character and scan code.
 int poll_input(int& a, int& b);
 std::uint16_t next_raw_event(int mode);
-int event_queue(int op, int count, std::uint16_t* words);
+// The ring of button change records: a run of words is stored whole or not at all
+// (answers the words stored); a take moves up to the span's size (answers how many).
+int queue_store(std::span<const std::uint16_t> words);
+int queue_take(std::span<std::uint16_t> words);
 std::uint16_t query_pointer_driver(int function, int* bx, int* cx, int* dx);
 
 using RawEventSource = std::uint16_t (*)(int mode);

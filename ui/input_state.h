@@ -22,8 +22,6 @@ constexpr unsigned RIGHT_BIT = 2;
 
 constexpr int QUEUE_WORDS = 64;
 constexpr int RECORD_WORDS = 5;
-constexpr int QUEUE_STORE = 0;
-constexpr int QUEUE_TAKE = 1;
 
 struct EventState {
     int x = -1;                       // driver orientation: y grows downward
