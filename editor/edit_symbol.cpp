@@ -93,7 +93,7 @@ void follow_history(EditRun& run, int r) {
 void run_tool_mode(EditRun& run, const ToolMode& tool) {
     {
         MenuKept edit_menu;
-        menu_bar(MENU_SHOW_MODE, tool.mode, nullptr);
+        menu_show_mode(tool.mode);
         int r = RESULT_NONE;
         do {
             r = tool.step(run.list, run.count);
@@ -107,7 +107,7 @@ void run_tool_mode(EditRun& run, const ToolMode& tool) {
 }
 
 bool ask(int code, const char* text, const char* question) {
-    menu_bar(MENU_DISABLE_OTHERS, code, nullptr);
+    menu_disable_others(code);
     return warning_confirmed(text, question);
 }
 
@@ -125,12 +125,11 @@ void clear_symbol(EditRun& run) {
 
 // True when the user leaves; staying puts the EDIT items back as they were.
 bool quit_symbol(EditRun& run) {
-    MenuState edit_menu;
-    menu_bar(MENU_SAVE, 1, &edit_menu);
+    const MenuState edit_menu = menu_save(SavedSelection::AsEnabled);
     if (!run.modified) return true;
     if (ask(CMD_QUIT, "Symbol has been modified.", "Quit without saving ?")) return true;
     run.redraw(CANVAS_FULL);
-    menu_bar(MENU_RESTORE, 1, &edit_menu);
+    menu_restore(edit_menu, RestoreDrawing::WholeMode);
     return false;
 }
 
@@ -141,7 +140,7 @@ const ToolMode* tool_for(int code) {
 }
 
 void offer_point_items(const EditRun& run) {
-    for (int code : NEED_POINTS) menu_bar(run.count == 0 ? MENU_DISABLE : MENU_ENABLE, code, nullptr);
+    for (int code : NEED_POINTS) (run.count == 0 ? menu_disable : menu_enable)(code);
 }
 
 }  // namespace
@@ -150,7 +149,7 @@ int edit_symbol(std::span<std::uint8_t> list, std::size_t& length, int symbol_in
     EditRun run{list, static_cast<int>(length / 2) - 1, symbol_index};
     const EditHistory history(run.list, run.count);
     int result = 1;
-    menu_bar(MENU_SHOW_MODE, MODE_EDIT, nullptr);
+    menu_show_mode(MODE_EDIT);
     lay_out_canvas();
     run.redraw(CANVAS_FULL);
 

@@ -41,7 +41,7 @@ constexpr ReflectMenu MIRROR{MODE_MIRROR,
 int reflect_about_axes(const AxisMode& axis, Reflect reflect, int symbol_index, std::span<std::uint8_t> list,
                        int& count) {
     MenuKept level;
-    menu_bar(MENU_SHOW_MODE, axis.mode, nullptr);
+    menu_show_mode(axis.mode);
     const CanvasGrid grid = current_canvas_grid();
     int changed = 0;
     for (;;) {
@@ -58,7 +58,7 @@ int reflect_about_axes(const AxisMode& axis, Reflect reflect, int symbol_index, 
 }
 
 int reflect_menu(const ReflectMenu& menu, int symbol_index, std::span<std::uint8_t> list, int& count) {
-    menu_bar(MENU_SHOW_MODE, menu.mode, nullptr);
+    menu_show_mode(menu.mode);
     int changed = 0;
     for (;;) {
         const int code = edit_wait_command();

@@ -63,7 +63,7 @@ int track_freehand(std::span<std::uint8_t> list, int count, Words& recorded) {
     Button button = LEFT_BUTTON;
     int result = RESULT_NONE;
     for (;;) {
-        const MenuEvent m = wait_menu_event(MENU_WAIT_COMMAND | MENU_WAIT_EVENT);
+        const MenuEvent m = menu_wait_command_or_event();
         if (m.is_command) {
             result = m.command;
             break;

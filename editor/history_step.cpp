@@ -29,7 +29,7 @@ int history_code(const MenuEvent& answer) {
 bool is_history_code(int code) { return code == CMD_HISTORY_BACK || code == CMD_HISTORY_FORWARD; }
 
 int edit_wait_command() {
-    const MenuEvent r = wait_menu_event(MENU_WAIT_COMMAND);
+    const MenuEvent r = menu_wait_command();
     return r.is_command ? r.command : history_code(r);
 }
 

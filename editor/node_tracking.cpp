@@ -16,7 +16,7 @@ public:
 
     int run(GridPoint& picked) {
         for (;;) {
-            const MenuEvent r = wait_menu_event(MENU_WAIT_COMMAND | MENU_WAIT_EVENT);
+            const MenuEvent r = menu_wait_command_or_event();
             if (r.is_command) {
                 erase();
                 return r.command;

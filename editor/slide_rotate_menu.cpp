@@ -38,7 +38,7 @@ constexpr StepMenu SLIDE{MODE_SLIDE, true, SLIDE_ITEMS};
 constexpr StepMenu ROTATE{MODE_ROTATE, false, ROTATE_ITEMS};
 
 int step_menu(const StepMenu& menu, int symbol_index, std::span<std::uint8_t> list, int& count) {
-    menu_bar(MENU_SHOW_MODE, menu.mode, nullptr);
+    menu_show_mode(menu.mode);
     const CanvasGrid grid = current_canvas_grid();
     int changed = 0;
     for (;;) {

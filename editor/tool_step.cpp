@@ -21,7 +21,7 @@ Words read_words(std::span<const std::uint8_t> list, int count) {
 
 void offer_undo() {
     const bool held = !undo_empty();
-    menu_bar(held ? MENU_ENABLE : MENU_DISABLE, CMD_UNDO, nullptr);
+    (held ? menu_enable : menu_disable)(CMD_UNDO);
 }
 
 int take_undo(std::span<std::uint8_t> list, int& count) {
