@@ -46,11 +46,11 @@ int reflect_about_axes(const AxisMode& axis, Reflect reflect, int symbol_index, 
     int changed = 0;
     for (;;) {
         GridPoint a;
-        const int r = transform_step(
+        const StepAnswer r = transform_step(
             symbol_index, list, count, true, [&] { return pick_grid_node(axis.picker, a); },
             [&](const Words& words) { return reflect(words, axis.reflection, a, {grid.w, grid.h}); });
-        if (r == CMD_QUIT) break;
-        if (r == RESULT_CHANGED) changed = 1;
+        if (r.command == CMD_QUIT) break;
+        if (r.result == RESULT_CHANGED) changed = 1;
         self_check_after(menu_modes[axis.mode].title, list, count);
     }
     undo_discard();

@@ -24,9 +24,9 @@ void offer_undo() {
     (held ? menu_enable : menu_disable)(CMD_UNDO);
 }
 
-int take_undo(std::span<std::uint8_t> list, int& count) {
+StepAnswer take_undo(std::span<std::uint8_t> list, int& count) {
     undo_restore(list, count);
-    return CMD_UNDO;
+    return step_command(CMD_UNDO);
 }
 
 bool room_for(std::span<const std::uint8_t> list, std::size_t words) {
@@ -41,7 +41,7 @@ void put_words(std::span<std::uint8_t> list, int& count, const Words& words) {
     count = static_cast<int>(words.size());
 }
 
-int apply_change(std::span<std::uint8_t> list, int& count, const Words& result) {
+StepResult apply_change(std::span<std::uint8_t> list, int& count, const Words& result) {
     if (!room_for(list, result.size())) return RESULT_NONE;
     undo_save(list, count);
     put_words(list, count, result);
