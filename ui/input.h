@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/wk.h"
+
 enum InputEvent : int {
     EV_NONE = 0,
     EV_LEFT_DOWN = 1,
@@ -36,7 +38,13 @@ int queue_take(std::span<std::uint16_t> words);
 std::uint16_t query_pointer_driver(int function, int* bx, int* cx, int* dx);
 
 using RawEventSource = std::uint16_t (*)(int mode);
+// The kit's own input, beneath the adapter: the BIOS keyboard unless a test gives another.
+void set_kit_input(wk::InputSource kit);
+// With a source the program's windows read through the adapter over it; null takes
+// the adapter out and they read the kit's own input again.
 void install_input_adapter(RawEventSource source);
+// What the program hands the windowing kit's waits (wk::run, wk::key_check).
+wk::InputSource window_input();
 // Button changes taken from the driver and not yet handed out.
 bool input_queued();
 

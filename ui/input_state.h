@@ -1,6 +1,7 @@
 // The event source's state, one context shared by its pieces: the event state the raw
-// source fills and the adapter reads, the ring of button changes, the adapter's hooks
-// and the pointer driver's calibration; and the reset hooks of each piece.
+// source fills and the adapter reads, the ring of button changes, the adapter with the
+// kit's own input beneath it, and the pointer driver's calibration; and the reset hooks
+// of each piece.
 #pragma once
 
 #include <array>
@@ -47,8 +48,7 @@ struct HalfDelivery {
 };
 
 struct Adapter {
-    wk::CheckHook kit_check = nullptr;   // the kit's own hooks, put back at removal
-    wk::ReadHook kit_read = nullptr;
+    wk::InputSource kit = wk::keyboard_input();   // what windows read while no adapter is in
     RawEventSource source = nullptr;
     HalfDelivery half;
 };
