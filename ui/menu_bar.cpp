@@ -195,26 +195,7 @@ MenuEvent pick(int i) {
             draw_enabled(i);
         }
     }
-    MenuEvent chosen;
-    chosen.is_command = true;
-    chosen.command = static_cast<CommandCode>(item_code(i));
-    return chosen;
-}
-
-MenuEvent key_event(int character, int scan) {
-    MenuEvent key;
-    key.kind = EV_KEY;
-    key.key_char = character;
-    key.key = scan * 256 + character;
-    return key;
-}
-
-MenuEvent button_event(int kind, int x, int y) {
-    MenuEvent button;
-    button.kind = kind;
-    button.x = x;
-    button.y = y;
-    return button;
+    return MenuEvent::chosen(static_cast<CommandCode>(item_code(i)));
 }
 
 int item_for_key(int character) {
@@ -241,7 +222,7 @@ MenuEvent wait(bool commands, bool events) {
         while ((event = poll_input(a, b)) == EV_NONE) {}
         if (event == EV_KEY) {
             const int i = commands ? item_for_key(a) : -1;
-            return pickable(i) ? pick(i) : key_event(a, b);
+            return pickable(i) ? pick(i) : MenuEvent::key_press(a, b);
         }
         const bool press = event == EV_LEFT_DOWN || event == EV_RIGHT_DOWN;
         if (press && commands && a > BAR_LEFT) {
@@ -249,7 +230,7 @@ MenuEvent wait(bool commands, bool events) {
             if (pickable(i)) return pick(i);
             continue;
         }
-        if (events && a < BAR_LEFT) return button_event(event, a, b);
+        if (events && a < BAR_LEFT) return MenuEvent::button(event, a, b);
     }
 }
 

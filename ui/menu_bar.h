@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "ui/input.h"
+
 enum CommandCode : std::uint16_t {
     CMD_SWAP = 1, CMD_COPY = 2, CMD_IMPORT = 3, CMD_DELETE = 4, CMD_PASTE = 5,
     CMD_ADD = 6, CMD_INSERT = 7, CMD_EDIT = 8, CMD_LOAD_FONT = 9, CMD_SAVE_FONT = 10,
@@ -57,10 +59,31 @@ struct MenuState {
 struct MenuEvent {
     bool is_command = false;
     CommandCode command{};      // the chosen item's command
-    int kind = 0;               // EV_ kind of an input event (EV_KEY for a key)
+    int kind = EV_NONE;         // EV_ kind of an input event (EV_KEY for a key)
     int x = 0, y = 0;           // a button event's position
     int key_char = 0;           // a key's character
     int key = 0;                // a key's word, scan * 256 + character
+
+    static MenuEvent chosen(CommandCode code) {
+        MenuEvent e;
+        e.is_command = true;
+        e.command = code;
+        return e;
+    }
+    static MenuEvent key_press(int character, int scan) {
+        MenuEvent e;
+        e.kind = EV_KEY;
+        e.key_char = character;
+        e.key = scan * 256 + character;
+        return e;
+    }
+    static MenuEvent button(int kind, int x, int y) {
+        MenuEvent e;
+        e.kind = kind;
+        e.x = x;
+        e.y = y;
+        return e;
+    }
 };
 
 // The mode on the bar and its first selected item.
