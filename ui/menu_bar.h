@@ -103,19 +103,19 @@ extern const MenuMode menu_modes[];
 // The label of the item with that code in a mode's list, "?" when it has none.
 const char* menu_item_label(int mode, int code);
 
-// Item requests take an item's code; the last-item bit is ignored, and a code the
-// mode does not list changes nothing.
-
 // Clears the bar and draws the mode with every item enabled; an unknown mode leaves
 // the bar empty.
 void menu_show_mode(int mode);
-// The waits: a hot key or a click on an enabled or selected item gives its command;
-// other keys come back raw. The event waits give button events left of the bar too.
+// The waits. For commands, a hot key or a click on an enabled or selected item gives
+// its command; for events, a button event left of the bar comes back. Every other key
+// comes back raw; other clicks are ignored.
 MenuEvent menu_wait_command();
 MenuEvent menu_wait_event();
 MenuEvent menu_wait_command_or_event();
 // The bar's pattern with no mode: nothing can be chosen.
 void menu_clear();
+// Item requests take an item's code; the last-item bit is ignored, and a code the
+// mode does not list changes nothing.
 void menu_disable(int code);
 void menu_enable(int code);
 void menu_select(int code);
