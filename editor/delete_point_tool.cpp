@@ -4,10 +4,10 @@
 #include "editor/tool_step.h"
 #include "transform/delete_node.h"
 
-int delete_point_tool(std::span<std::uint8_t> list, int& count) {
+StepAnswer delete_point_tool(std::span<std::uint8_t> list, int& count) {
     GridPoint node;
     bool removed = false;
-    const int r = tool_step(
+    const StepAnswer r = tool_step(
         list, count, [&] { return pick_grid_node(PICK_NODE, node); },
         [&](const Words& before) {
             Words after = delete_node(before, node);
@@ -15,5 +15,5 @@ int delete_point_tool(std::span<std::uint8_t> list, int& count) {
             return after;
         });
     // A pick where nothing lies still replaces the snapshot, as any pick does.
-    return r == RESULT_CHANGED && !removed ? RESULT_NONE : r;
+    return r.result == RESULT_CHANGED && !removed ? STEP_NONE : r;
 }

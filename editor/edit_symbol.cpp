@@ -32,12 +32,12 @@ enum Redraw {
 struct ToolMode {
     int code;
     int mode;
-    int (*step)(std::span<std::uint8_t> list, int& count);
+    StepAnswer (*step)(std::span<std::uint8_t> list, int& count);
     Redraw redraw;
 };
 
 template <int KIND>
-int shape_step(std::span<std::uint8_t> list, int& count) {
+StepAnswer shape_step(std::span<std::uint8_t> list, int& count) {
     return shape_tool(KIND, list, count);
 }
 
@@ -65,18 +65,18 @@ struct EditRun {
     void tidy() { tidy_point_list(list, count); }
 };
 
-void after_step(EditRun& run, Redraw redraw, int r) {
+void after_step(EditRun& run, Redraw redraw, StepAnswer r) {
     const bool drawing_tool = redraw != REDRAW_FULL_AFTER_CHANGE;
-    if (drawing_tool && r == RESULT_CHANGED) {
+    if (drawing_tool && r.result == RESULT_CHANGED) {
         run.redraw(CANVAS_PARTIAL);
         run.tidy();
         run.modified = true;
-    } else if (drawing_tool && r == CMD_UNDO) {
+    } else if (drawing_tool && r.command == CMD_UNDO) {
         run.redraw(CANVAS_FULL);
         run.modified = true;
     } else if (drawing_tool) {
         if (redraw == REDRAW_PARTIAL_OR_FULL) run.redraw(CANVAS_FULL);
-    } else if (r == RESULT_CHANGED || r == CMD_UNDO) {
+    } else if (r.result == RESULT_CHANGED || r.command == CMD_UNDO) {
         run.redraw(CANVAS_FULL);
         run.tidy();
         run.modified = true;
@@ -84,30 +84,30 @@ void after_step(EditRun& run, Redraw redraw, int r) {
 }
 
 // Every change goes into the edit's history; Ctrl+Z and Ctrl+Y step through it.
-void follow_history(EditRun& run, int r) {
-    if (r == RESULT_CHANGED) history_record(run.list, run.count);
-    else if (r == CMD_UNDO) history_undone(run.list, run.count);
-    else if (step_history(r, run.symbol_index, run.list, run.count)) run.modified = true;
+void follow_history(EditRun& run, StepAnswer r) {
+    if (r.result == RESULT_CHANGED) history_record(run.list, run.count);
+    else if (r.command == CMD_UNDO) history_undone(run.list, run.count);
+    else if (step_history(r.command, run.symbol_index, run.list, run.count)) run.modified = true;
 }
 
 void run_tool_mode(EditRun& run, const ToolMode& tool) {
     {
         MenuKept edit_menu;
-        menu_bar(MENU_SHOW_MODE, tool.mode, nullptr);
-        int r = RESULT_NONE;
+        menu_show_mode(tool.mode);
+        StepAnswer r;
         do {
             r = tool.step(run.list, run.count);
             after_step(run, tool.redraw, r);
             follow_history(run, r);
             show_font_title(run.modified);
             self_check_after(menu_modes[tool.mode].title, run.list, run.count);
-        } while (r != CMD_QUIT);
+        } while (r.command != CMD_QUIT);
     }
-    undo_snapshot(UNDO_DISCARD, run.list, run.count);
+    undo_discard();
 }
 
 bool ask(int code, const char* text, const char* question) {
-    menu_bar(MENU_DISABLE_OTHERS, code, nullptr);
+    menu_disable_others(code);
     return warning_confirmed(text, question);
 }
 
@@ -125,12 +125,11 @@ void clear_symbol(EditRun& run) {
 
 // True when the user leaves; staying puts the EDIT items back as they were.
 bool quit_symbol(EditRun& run) {
-    MenuState edit_menu;
-    menu_bar(MENU_SAVE, 1, &edit_menu);
+    const MenuState edit_menu = menu_save(SavedSelection::AsEnabled);
     if (!run.modified) return true;
     if (ask(CMD_QUIT, "Symbol has been modified.", "Quit without saving ?")) return true;
     run.redraw(CANVAS_FULL);
-    menu_bar(MENU_RESTORE, 1, &edit_menu);
+    menu_restore(edit_menu, RestoreDrawing::WholeMode);
     return false;
 }
 
@@ -141,7 +140,7 @@ const ToolMode* tool_for(int code) {
 }
 
 void offer_point_items(const EditRun& run) {
-    for (int code : NEED_POINTS) menu_bar(run.count == 0 ? MENU_DISABLE : MENU_ENABLE, code, nullptr);
+    for (int code : NEED_POINTS) (run.count == 0 ? menu_disable : menu_enable)(code);
 }
 
 }  // namespace
@@ -150,7 +149,7 @@ int edit_symbol(std::span<std::uint8_t> list, std::size_t& length, int symbol_in
     EditRun run{list, static_cast<int>(length / 2) - 1, symbol_index};
     const EditHistory history(run.list, run.count);
     int result = 1;
-    menu_bar(MENU_SHOW_MODE, MODE_EDIT, nullptr);
+    menu_show_mode(MODE_EDIT);
     lay_out_canvas();
     run.redraw(CANVAS_FULL);
 

@@ -27,10 +27,10 @@ constexpr ExtrasItem SUB_MENUS[] = {
 }  // namespace
 
 int extras_menu(int symbol_index, std::span<std::uint8_t> list, int& count) {
-    menu_bar(MENU_SHOW_MODE, MODE_EXTRAS, nullptr);
+    menu_show_mode(MODE_EXTRAS);
     const CanvasGrid grid = current_canvas_grid();
     // Quarter turns are only exact on a square grid.
-    menu_bar(grid.w == grid.h ? MENU_ENABLE : MENU_DISABLE, CMD_ROTATE, nullptr);
+    (grid.w == grid.h ? menu_enable : menu_disable)(CMD_ROTATE);
     int changed = 0;
     for (;;) {
         const int code = edit_wait_command();
@@ -38,7 +38,7 @@ int extras_menu(int symbol_index, std::span<std::uint8_t> list, int& count) {
         if (step_history(code, symbol_index, list, count)) changed = 1;
         if (code == CMD_INFO) {
             MenuKept level;
-            menu_bar(MENU_DISABLE_OTHERS, CMD_INFO, nullptr);
+            menu_disable_others(CMD_INFO);
             show_speed_rating(symbol_index, count);
         }
         for (const ExtrasItem& item : SUB_MENUS) {

@@ -41,24 +41,24 @@ constexpr ReflectMenu MIRROR{MODE_MIRROR,
 int reflect_about_axes(const AxisMode& axis, Reflect reflect, int symbol_index, std::span<std::uint8_t> list,
                        int& count) {
     MenuKept level;
-    menu_bar(MENU_SHOW_MODE, axis.mode, nullptr);
+    menu_show_mode(axis.mode);
     const CanvasGrid grid = current_canvas_grid();
     int changed = 0;
     for (;;) {
         GridPoint a;
-        const int r = transform_step(
+        const StepAnswer r = transform_step(
             symbol_index, list, count, true, [&] { return pick_grid_node(axis.picker, a); },
             [&](const Words& words) { return reflect(words, axis.reflection, a, {grid.w, grid.h}); });
-        if (r == CMD_QUIT) break;
-        if (r == RESULT_CHANGED) changed = 1;
+        if (r.command == CMD_QUIT) break;
+        if (r.result == RESULT_CHANGED) changed = 1;
         self_check_after(menu_modes[axis.mode].title, list, count);
     }
-    undo_snapshot(UNDO_DISCARD, list, count);
+    undo_discard();
     return changed;
 }
 
 int reflect_menu(const ReflectMenu& menu, int symbol_index, std::span<std::uint8_t> list, int& count) {
-    menu_bar(MENU_SHOW_MODE, menu.mode, nullptr);
+    menu_show_mode(menu.mode);
     int changed = 0;
     for (;;) {
         const int code = edit_wait_command();

@@ -56,20 +56,20 @@ struct Stroke {
 // Records one stroke into `recorded`: RESULT_CHANGED at a release on the grid, else
 // RESULT_NONE or the command chosen meanwhile. The press takes the snapshot, so an
 // Undo after a discarded stroke gives the list as it was at that press.
-int track_freehand(std::span<std::uint8_t> list, int count, Words& recorded) {
+StepAnswer track_freehand(std::span<std::uint8_t> list, int count, Words& recorded) {
     show_prompt("Position First Point");
     Stroke stroke;
     bool recording = false;
     Button button = LEFT_BUTTON;
-    int result = RESULT_NONE;
+    StepAnswer result = STEP_NONE;
     for (;;) {
         const MenuEvent m = wait_tool_event(recording, button);
         if (m.is_command) {
-            result = m.command;
+            result = step_command(m.command);
             break;
         }
         if (const int step = history_code(m); step != 0 && !recording) {
-            result = step;
+            result = step_command(step);
             break;
         }
         const int x = m.x, y = m.y, kind = m.kind;
@@ -81,13 +81,13 @@ int track_freehand(std::span<std::uint8_t> list, int count, Words& recorded) {
             if (snap_to_grid(x, y, end) != SNAP_OUTSIDE &&
                 room_for(list, static_cast<std::size_t>(count) + stroke.s.size())) {
                 recorded = stroke.s;
-                result = RESULT_CHANGED;
+                result = STEP_CHANGED;
             }
             break;
         }
         if (!recording && press_or_drag(kind)) {
             if (right_button(kind)) button = RIGHT_BUTTON;
-            undo_snapshot(UNDO_SAVE, list, count);
+            undo_save(list, count);
             GridPoint p;
             snap_to_grid(x, y, p);
             stroke.start(p);
@@ -110,7 +110,7 @@ int track_freehand(std::span<std::uint8_t> list, int count, Words& recorded) {
 // would store a shape the user did not draw, and a report in the middle of the drag
 // would take the drag and the release from the user; refused at the release, the
 // list keeps its old end and the snapshot still undoes to the same list.
-int freehand_tool(std::span<std::uint8_t> list, int& count) {
+StepAnswer freehand_tool(std::span<std::uint8_t> list, int& count) {
     Words stroke;
     return tool_step(
         list, count, [&] { return track_freehand(list, count, stroke); },

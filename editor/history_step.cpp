@@ -29,7 +29,7 @@ int history_code(const MenuEvent& answer) {
 bool is_history_code(int code) { return code == CMD_HISTORY_BACK || code == CMD_HISTORY_FORWARD; }
 
 int edit_wait_command() {
-    const MenuEvent r = wait_menu_event(MENU_WAIT_COMMAND);
+    const MenuEvent r = menu_wait_command();
     return r.is_command ? r.command : history_code(r);
 }
 
@@ -45,7 +45,7 @@ bool step_history(int code, int symbol_index, std::span<std::uint8_t> list, int&
     if (!is_history_code(code) || state == nullptr || !room_for(list, state->size())) return false;
     put_words(list, count, *state);
     history_move(move);
-    undo_snapshot(UNDO_DISCARD, list, count);
+    undo_discard();
     draw_canvas(CANVAS_FULL, symbol_index);
     show_font_title(true);
     return true;

@@ -9,9 +9,9 @@ namespace {
 constexpr TrackStyle LINE_STYLE{"Position Start Point", "Drag End Point", xor_rubber_lines};
 }  // namespace
 
-int track_line(GridPoint& start, GridPoint& end) { return track_nodes(LINE_STYLE, start, end); }
+StepAnswer track_line(GridPoint& start, GridPoint& end) { return track_nodes(LINE_STYLE, start, end); }
 
-int line_tool(std::span<std::uint8_t> list, int& count) {
+StepAnswer line_tool(std::span<std::uint8_t> list, int& count) {
     GridPoint start, end;
     return tool_step(
         list, count, [&] { return track_line(start, end); },

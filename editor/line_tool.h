@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <span>
 
+#include "editor/step_answer.h"
 #include "font/symbol_font.h"
 
 // RESULT_CHANGED after adding a line, RESULT_NONE, or the CommandCode chosen meanwhile
 // (CMD_UNDO after the snapshot went back into the list).
-int line_tool(std::span<std::uint8_t> list, int& count);
+StepAnswer line_tool(std::span<std::uint8_t> list, int& count);
 // The line tool's interaction: the two nodes of a line, or why there is none.
-int track_line(GridPoint& start, GridPoint& end);
+StepAnswer track_line(GridPoint& start, GridPoint& end);

@@ -7,11 +7,11 @@
 // "Quit" returns to the outer mode with its items' states.
 class MenuKept {
 public:
-    MenuKept() { menu_bar(MENU_SAVE, 1, &saved_); }
-    ~MenuKept() { menu_bar(MENU_RESTORE, 1, &saved_); }
+    MenuKept() : saved_(menu_save(SavedSelection::AsEnabled)) {}
+    ~MenuKept() { menu_restore(saved_, RestoreDrawing::WholeMode); }
     MenuKept(const MenuKept&) = delete;
     MenuKept& operator=(const MenuKept&) = delete;
 
 private:
-    MenuState saved_{};
+    const MenuState saved_;
 };

@@ -27,15 +27,15 @@ void draw_move_band(const Grab& grab, GridPoint p) {
     }
 }
 
-int grab_and_drag(std::span<std::uint8_t> list, int count, GridPoint& from, GridPoint& to) {
+StepAnswer grab_and_drag(std::span<std::uint8_t> list, int count, GridPoint& from, GridPoint& to) {
     Grab grab;
     const NodeTracking tracking{
         "Select Point", [&](GridPoint p) { draw_move_band(grab, p); },
         [&](int snap, GridPoint g) {
-            if (snap == SNAP_OUTSIDE) return RESULT_NONE;
+            if (snap == SNAP_OUTSIDE) return TRACK_END;
             grab = grab_node(read_words(list, count), g);
             for (std::size_t i = 0; i < grab.list.size(); ++i) set_word(list, i, grab.list[i]);
-            if (grab.links.empty()) return RESULT_NONE;
+            if (grab.links.empty()) return TRACK_END;
             from = g;
             show_prompt(nullptr);
             show_prompt("Drag To New Position");
@@ -45,7 +45,7 @@ int grab_and_drag(std::span<std::uint8_t> list, int count, GridPoint& from, Grid
     return track_to_node(tracking, to);
 }
 
-int move_point_tool(std::span<std::uint8_t> list, int& count) {
+StepAnswer move_point_tool(std::span<std::uint8_t> list, int& count) {
     GridPoint from, to;
     return tool_step(
         list, count, [&] { return grab_and_drag(list, count, from, to); },

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "editor/step_answer.h"
 #include "font/symbol_font.h"
 #include "transform/move_node.h"
 
@@ -15,8 +16,8 @@ void draw_move_band(const Grab& grab, GridPoint p);
 // The interaction of one move. Grabbing a block by an unstored corner stores it along
 // its other diagonal at once, in list, even when the move is then abandoned.
 // RESULT_CHANGED with from and to set, RESULT_NONE or a CommandCode.
-int grab_and_drag(std::span<std::uint8_t> list, int count, GridPoint& from, GridPoint& to);
+StepAnswer grab_and_drag(std::span<std::uint8_t> list, int count, GridPoint& from, GridPoint& to);
 
 // RESULT_CHANGED, RESULT_NONE or a CommandCode; after CMD_UNDO the snapshot is back
 // in list and count.
-int move_point_tool(std::span<std::uint8_t> list, int& count);
+StepAnswer move_point_tool(std::span<std::uint8_t> list, int& count);

@@ -14,31 +14,31 @@ class Tracker {
 public:
     explicit Tracker(const NodeTracking& t) : t_(t) {}
 
-    int run(GridPoint& picked) {
+    StepAnswer run(GridPoint& picked) {
         for (;;) {
             const MenuEvent r = wait_tool_event(tracking_, button_);
             if (r.is_command) {
                 erase();
-                return r.command;
+                return step_command(r.command);
             }
-            if (const int step = history_code(r); step != 0 && !tracking_) return step;
+            if (const int step = history_code(r); step != 0 && !tracking_) return step_command(step);
             const int kind = r.kind;
             GridPoint node;
             if (!tracking_ && press_or_drag(kind)) {
                 if (right_button(kind)) button_ = RIGHT_BUTTON;
-                const int start = t_.first_node(snap_to_grid(r.x, r.y, node), node);
+                const TrackAnswer start = t_.first_node(snap_to_grid(r.x, r.y, node), node);
                 if (start == TRACK_WAIT) continue;
-                if (start != TRACK_START) return start;
+                if (start == TRACK_END) return STEP_NONE;
                 tracking_ = true;
                 show(node);
             } else if (tracking_ && kind == button_.drag) {
                 follow(snap_to_grid(r.x, r.y, node), node);
             } else if (kind == button_.release) {
-                if (!tracking_ && !t_.release_picks_before_start) return RESULT_NONE;
+                if (!tracking_ && !t_.release_picks_before_start) return STEP_NONE;
                 erase();
-                if (snap_to_grid(r.x, r.y, node) == SNAP_OUTSIDE) return RESULT_NONE;
+                if (snap_to_grid(r.x, r.y, node) == SNAP_OUTSIDE) return STEP_NONE;
                 picked = node;
-                return RESULT_CHANGED;
+                return STEP_CHANGED;
             }
         }
     }
@@ -69,9 +69,9 @@ private:
 
 }  // namespace
 
-int track_to_node(const NodeTracking& tracking, GridPoint& node) {
+StepAnswer track_to_node(const NodeTracking& tracking, GridPoint& node) {
     show_prompt(tracking.prompt);
-    const int result = Tracker(tracking).run(node);
+    const StepAnswer result = Tracker(tracking).run(node);
     show_prompt(nullptr);
     return result;
 }

@@ -21,7 +21,7 @@ constexpr PickVariant PICK_VARIANTS[] = {
 
 }  // namespace
 
-int pick_grid_node(int variant, GridPoint& node) {
+StepAnswer pick_grid_node(int variant, GridPoint& node) {
     const PickVariant& v = PICK_VARIANTS[std::clamp(variant, PICK_NODE, PICK_HORIZONTAL_AXIS)];
     const NodeTracking tracking{
         v.prompt, v.mark, [](int snap, GridPoint) { return snap == SNAP_OUTSIDE ? TRACK_WAIT : TRACK_START; },

@@ -1,6 +1,7 @@
 // Picking one grid node with press, drag and release: a point to delete or an axis.
 #pragma once
 
+#include "editor/step_answer.h"
 #include "font/symbol_font.h"
 
 constexpr int PICK_NODE = 0;              // "Select Point", a cross on the node
@@ -9,4 +10,4 @@ constexpr int PICK_HORIZONTAL_AXIS = 2;   // "Position Axis", the axis through i
 
 // RESULT_CHANGED with node = the node under the release, RESULT_NONE for a release
 // outside the grid, or the CommandCode of a menu item chosen meanwhile.
-int pick_grid_node(int variant, GridPoint& node);
+StepAnswer pick_grid_node(int variant, GridPoint& node);

@@ -32,12 +32,12 @@ constexpr std::array<TrackStyle, 4> SHAPE_STYLES = {{
 
 }  // namespace
 
-int track_shape(int kind, GridPoint& p1, GridPoint& p2) {
-    if (kind < 0 || kind >= static_cast<int>(SHAPE_STYLES.size())) return RESULT_NONE;
+StepAnswer track_shape(int kind, GridPoint& p1, GridPoint& p2) {
+    if (kind < 0 || kind >= static_cast<int>(SHAPE_STYLES.size())) return STEP_NONE;
     return track_nodes(SHAPE_STYLES[static_cast<std::size_t>(kind)], p1, p2);
 }
 
-int shape_tool(int kind, std::span<std::uint8_t> list, int& count) {
+StepAnswer shape_tool(int kind, std::span<std::uint8_t> list, int& count) {
     GridPoint p1, p2;
     return tool_step(
         list, count, [&] { return track_shape(kind, p1, p2); },

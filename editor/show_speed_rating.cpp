@@ -26,6 +26,6 @@ void show_speed_rating(int symbol_index, int count) {
         gk::draw_string("Press any key or Click the mouse to continue");
     }
     // Whatever ends the wait is taken: a click here starts nothing.
-    wait_menu_event(MENU_WAIT_COMMAND | MENU_WAIT_EVENT);
+    menu_wait_command_or_event();
     draw_canvas(CANVAS_FULL, symbol_index);
 }

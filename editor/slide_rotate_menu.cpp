@@ -38,7 +38,7 @@ constexpr StepMenu SLIDE{MODE_SLIDE, true, SLIDE_ITEMS};
 constexpr StepMenu ROTATE{MODE_ROTATE, false, ROTATE_ITEMS};
 
 int step_menu(const StepMenu& menu, int symbol_index, std::span<std::uint8_t> list, int& count) {
-    menu_bar(MENU_SHOW_MODE, menu.mode, nullptr);
+    menu_show_mode(menu.mode);
     const CanvasGrid grid = current_canvas_grid();
     int changed = 0;
     for (;;) {
@@ -48,15 +48,15 @@ int step_menu(const StepMenu& menu, int symbol_index, std::span<std::uint8_t> li
             code = edit_wait_command();
             for (const StepItem& item : menu.items)
                 if (item.code == code) chosen = &item;
-            return chosen ? RESULT_CHANGED : code;
+            return chosen ? STEP_CHANGED : step_command(code);
         };
-        const int r = transform_step(symbol_index, list, count, menu.tidy, choose,
-                                     [&](const Words& words) { return chosen->change(words, {grid.w, grid.h}); });
-        if (r == CMD_QUIT) break;
-        if (r == RESULT_CHANGED) changed = 1;
+        const StepAnswer r = transform_step(symbol_index, list, count, menu.tidy, choose,
+                                            [&](const Words& words) { return chosen->change(words, {grid.w, grid.h}); });
+        if (r.command == CMD_QUIT) break;
+        if (r.result == RESULT_CHANGED) changed = 1;
         self_check_after(edit_command_label(menu.mode, code), list, count);
     }
-    undo_snapshot(UNDO_DISCARD, list, count);
+    undo_discard();
     return changed;
 }
 

@@ -7,7 +7,7 @@
 MenuEvent wait_tool_event(bool dragging, const Button& button) {
     std::optional<Button>& cut = editor_context().cut_drag;
     for (;;) {
-        const MenuEvent e = wait_menu_event(MENU_WAIT_COMMAND | MENU_WAIT_EVENT);
+        const MenuEvent e = menu_wait_command_or_event();
         if (e.is_command) {
             // Quit ends the mode, so a cut drag never outlives the mode it was cut in.
             if (e.command != CMD_UNDO) cut.reset();

@@ -20,14 +20,13 @@ Words read_words(std::span<const std::uint8_t> list, int count) {
 }
 
 void offer_undo() {
-    int unused = 0;
-    const bool held = undo_snapshot(UNDO_EMPTY, {}, unused) == 0;
-    menu_bar(held ? MENU_ENABLE : MENU_DISABLE, CMD_UNDO, nullptr);
+    const bool held = !undo_empty();
+    (held ? menu_enable : menu_disable)(CMD_UNDO);
 }
 
-int take_undo(std::span<std::uint8_t> list, int& count) {
-    undo_snapshot(UNDO_RESTORE, list, count);
-    return CMD_UNDO;
+StepAnswer take_undo(std::span<std::uint8_t> list, int& count) {
+    undo_restore(list, count);
+    return step_command(CMD_UNDO);
 }
 
 bool room_for(std::span<const std::uint8_t> list, std::size_t words) {
@@ -42,9 +41,9 @@ void put_words(std::span<std::uint8_t> list, int& count, const Words& words) {
     count = static_cast<int>(words.size());
 }
 
-int apply_change(std::span<std::uint8_t> list, int& count, const Words& result) {
+StepResult apply_change(std::span<std::uint8_t> list, int& count, const Words& result) {
     if (!room_for(list, result.size())) return RESULT_NONE;
-    undo_snapshot(UNDO_SAVE, list, count);
+    undo_save(list, count);
     put_words(list, count, result);
     return RESULT_CHANGED;
 }

@@ -6,7 +6,7 @@
 
 // The rubber band runs from the node the press placed to the node under the pointer;
 // while both are the same it is the start's cross.
-int track_nodes(const TrackStyle& style, GridPoint& start, GridPoint& end) {
+StepAnswer track_nodes(const TrackStyle& style, GridPoint& start, GridPoint& end) {
     GridPoint first = END_MARK;
     const NodeTracking tracking{
         style.first_prompt,
@@ -15,7 +15,7 @@ int track_nodes(const TrackStyle& style, GridPoint& start, GridPoint& end) {
             style.xor_mark(2, band);
         },
         [&](int snap, GridPoint node) {
-            if (snap == SNAP_OUTSIDE) return RESULT_NONE;
+            if (snap == SNAP_OUTSIDE) return TRACK_END;
             first = node;
             show_prompt(nullptr);
             show_prompt(style.second_prompt);
@@ -24,8 +24,8 @@ int track_nodes(const TrackStyle& style, GridPoint& start, GridPoint& end) {
         false,
     };
     GridPoint last;
-    const int result = track_to_node(tracking, last);
-    if (result == RESULT_CHANGED) {
+    const StepAnswer result = track_to_node(tracking, last);
+    if (result.result == RESULT_CHANGED) {
         start = first;
         end = last;
     }

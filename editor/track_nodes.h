@@ -2,6 +2,7 @@
 // the line and shape tools; it only draws exclusive-or marks and never touches a list.
 #pragma once
 
+#include "editor/step_answer.h"
 #include "font/symbol_font.h"
 
 struct TrackStyle {
@@ -12,4 +13,4 @@ struct TrackStyle {
 
 // RESULT_CHANGED with both nodes set, RESULT_NONE, or the CommandCode of a menu item
 // chosen meanwhile. The screen is left as it was.
-int track_nodes(const TrackStyle& style, GridPoint& start, GridPoint& end);
+StepAnswer track_nodes(const TrackStyle& style, GridPoint& start, GridPoint& end);

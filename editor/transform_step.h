@@ -18,11 +18,11 @@ void show_undone(int symbol_index, std::span<const std::uint8_t> list, int count
 // RESULT_CHANGED after a change or a step through the history, CMD_UNDO, RESULT_NONE
 // for a refused change, or whatever else the interaction answered.
 template <typename Interact, typename Change>
-int transform_step(int symbol_index, std::span<std::uint8_t> list, int& count, bool tidy, Interact interact,
-                   Change change) {
-    const int r = tool_step(list, count, interact, change);
-    if (r == RESULT_CHANGED) show_changed(symbol_index, list, count, tidy);
-    if (r == CMD_UNDO) show_undone(symbol_index, list, count);
-    if (step_history(r, symbol_index, list, count)) return RESULT_CHANGED;
+StepAnswer transform_step(int symbol_index, std::span<std::uint8_t> list, int& count, bool tidy, Interact interact,
+                          Change change) {
+    const StepAnswer r = tool_step(list, count, interact, change);
+    if (r.result == RESULT_CHANGED) show_changed(symbol_index, list, count, tidy);
+    if (r.command == CMD_UNDO) show_undone(symbol_index, list, count);
+    if (step_history(r.command, symbol_index, list, count)) return STEP_CHANGED;
     return r;
 }

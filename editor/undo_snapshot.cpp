@@ -15,7 +15,9 @@ constexpr int LINE_NO_MEMORY = 161;
 
 UndoCopy& held() { return editor_context().undo; }
 
-void save(std::span<const std::uint8_t> list, int count) {
+}  // namespace
+
+void undo_save(std::span<const std::uint8_t> list, int count) {
     held() = UndoCopy{};
     const std::size_t bytes = std::min(2 * static_cast<std::size_t>(std::max(count, 0) + 1), list.size());
     held().words.reset(new (std::nothrow) std::uint8_t[bytes]);
@@ -28,22 +30,13 @@ void save(std::span<const std::uint8_t> list, int count) {
     held().count = count;
 }
 
-void restore(std::span<std::uint8_t> list, int& count) {
+void undo_restore(std::span<std::uint8_t> list, int& count) {
     if (!held().words) return;
     std::copy_n(held().words.get(), std::min(held().bytes, list.size()), list.begin());
     count = held().count;
     held() = UndoCopy{};
 }
 
-}  // namespace
+void undo_discard() { held() = UndoCopy{}; }
 
-int undo_snapshot(int operation, std::span<std::uint8_t> list, int& count) {
-    switch (operation) {
-        case UNDO_SAVE: save(list, count); break;
-        case UNDO_RESTORE: restore(list, count); break;
-        case UNDO_DISCARD: held() = UndoCopy{}; break;
-        case UNDO_EMPTY: return held().words ? 0 : 1;
-        default: break;
-    }
-    return 0;
-}
+bool undo_empty() { return !held().words; }

@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <span>
 
-constexpr int UNDO_SAVE = 0;
-constexpr int UNDO_RESTORE = 1;
-constexpr int UNDO_DISCARD = 2;
-constexpr int UNDO_EMPTY = 3;
-
-// Answers 1 for UNDO_EMPTY when no copy is held; 0 otherwise and for every other
-// operation. list holds count + 1 words; every copy is bounded by its span.
-int undo_snapshot(int operation, std::span<std::uint8_t> list, int& count);
+// Keeps a copy of the list's count + 1 words (bounded by the span), replacing any
+// copy held before.
+void undo_save(std::span<const std::uint8_t> list, int count);
+// Puts the held copy back (bounded by the span) with its count and lets it go;
+// nothing changes when none is held.
+void undo_restore(std::span<std::uint8_t> list, int& count);
+void undo_discard();
+// True when no copy is held.
+bool undo_empty();

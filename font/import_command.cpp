@@ -34,7 +34,7 @@ void show_mark(int index, const ImportMarks& marks) {
 void set_all_marks(ImportMarks& marks, int n, std::uint8_t mark, int table_mode, int code) {
     draw_symbol_table(table_mode);
     std::fill_n(marks.begin(), n, mark);
-    menu_bar(MENU_ENABLE, code, nullptr);   // back from its selected look
+    menu_enable(code);   // back from its selected look
 }
 
 int marking_command(int code, ImportMarks& marks, int n) {
@@ -85,7 +85,7 @@ void append_marked(const SymbolFont& from, const ImportMarks& marks) {
 }  // namespace
 
 int mark_symbols(ImportMarks& marks) {
-    menu_bar(MENU_SHOW_MODE, MODE_IMPORT, nullptr);
+    menu_show_mode(MODE_IMPORT);
     std::fill_n(marks.begin(), MAX_SYMBOLS, std::uint8_t{0});
     show_prompt(PROMPT_IMPORT);
     const int n = table_symbol_count();
@@ -98,7 +98,7 @@ int mark_symbols(ImportMarks& marks) {
         cursor = clamped_cursor(cursor, n);
         cursor_frame(cursor, CELL_CURSOR_ON);
         while (result == MARK_PENDING) {
-            const MenuEvent event = wait_menu_event(MENU_WAIT_COMMAND | MENU_WAIT_EVENT);
+            const MenuEvent event = menu_wait_command_or_event();
             if (event.is_command) {
                 cursor_frame(cursor, CELL_CURSOR_OFF);
                 result = marking_command(event.command, marks, n);

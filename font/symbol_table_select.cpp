@@ -102,7 +102,7 @@ int select_symbol(const char* prompt) {
 
     int result = SELECT_CONTINUE;
     while (result == SELECT_CONTINUE) {
-        result = table_event(wait_menu_event(MENU_WAIT_EVENT), cursor);
+        result = table_event(menu_wait_event(), cursor);
     }
 
     cursor_frame(cursor, CELL_CURSOR_OFF);

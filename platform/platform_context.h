@@ -1,6 +1,6 @@
 // The platform's state, in one context: the keyboard's ring of key words and its
-// flags, the mouse driver's position, buttons and counters, the windowing kit's display
-// and input hooks, the text screen's cells and their picture, and the backend's state.
+// flags, the mouse driver's position, buttons and counters, the windowing kit's display,
+// the text screen's cells and their picture, and the backend's state.
 // The shell owns it and installs it.
 #pragma once
 
@@ -63,19 +63,12 @@ struct Display {
     bool mouse = false;
 };
 
-// Null: the kit's own, which read the keyboard.
-struct InputHooks {
-    CheckHook check = nullptr;
-    ReadHook read = nullptr;
-};
-
 }  // namespace wk
 
 struct PlatformContext {
     bios::Keyboard keyboard;
     mouse::Driver mouse;
     wk::Display display;
-    wk::InputHooks hooks;
     std::array<tscreen::Cell, tscreen::COLS * tscreen::ROWS> text_cells{};
     std::vector<std::uint8_t> text_picture =
         std::vector<std::uint8_t>(static_cast<std::size_t>(screen_image::TEXT_W) * screen_image::TEXT_H);

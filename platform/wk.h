@@ -17,7 +17,6 @@ bool start_text_display();                   // true on success
 bool start_graphics_display();               // true on success
 void stop_display();
 bool start_mouse();                          // true on success
-void configure_graphics();                   // set-up before the first dialog
 void set_display_limits(int width_px, int max_x);
 int display_cols();                          // cells across the display area
 int display_rows();
@@ -51,16 +50,21 @@ struct MouseRecord {
     int flags = 0;
 };
 
-// Input hooks: check answers non-zero when input is waiting, waiting at most `wait`
-// clock units (0 no wait, -1 forever); read answers a key word, KEY_MOUSE with the
-// record filled, or KEY_NONE.
-using CheckHook = int (*)(int wait);
-using ReadHook = std::uint16_t (*)(MouseRecord* record);
-void get_input_hooks(CheckHook& check, ReadHook& read);
-void set_input_hooks(CheckHook check, ReadHook read);
+// Where the kit takes its input, given by the caller of every call that reads: check
+// answers non-zero when input is waiting, waiting at most `wait` clock units (0 no
+// wait, -1 forever); read answers a key word, KEY_MOUSE with the record filled, or
+// KEY_NONE.
+using CheckInput = int (*)(int wait);
+using ReadInput = std::uint16_t (*)(MouseRecord* record);
+struct InputSource {
+    CheckInput check;
+    ReadInput read;
+};
+// The kit's own source: the BIOS keyboard, no mouse.
+InputSource keyboard_input();
 
-bool key_check();                            // through the check hook, no wait
-std::uint16_t key_read();                    // through the read hook; keys only
+bool key_check(const InputSource& input);            // no wait
+std::uint16_t key_read(const InputSource& input);    // keys only
 
 // --- forms ----------------------------------------------------------------------------
 // Field types of the form builder.
@@ -121,7 +125,7 @@ void show(Window* w);
 // (Left and Right move inside a data field), Home and End, Backspace, Delete; the
 // keyboard flag byte's Insert bit, which the Insert key toggles as it arrives, decides
 // insert or overwrite.
-int run(Window* w);
+int run(Window* w, const InputSource& input);
 void close(Window* w);                                 // erases it and frees it
 
 // --- text services ------------------------------------------------------------------------

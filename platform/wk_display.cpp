@@ -1,5 +1,5 @@
 // Windowing kit display: text or graphics mode, the display area in 8 x 16 cells,
-// drawing and saving cells, the clock and the input hooks.
+// drawing and saving cells, the clock and the kit's own keyboard input.
 #include <algorithm>
 
 #include "platform/backend.h"
@@ -31,10 +31,6 @@ int default_check(int wait) {
 }
 
 std::uint16_t default_read(MouseRecord*) { return bios::key_read(); }
-
-InputHooks& hooks() { return platform_context().hooks; }
-CheckHook check_hook() { return hooks().check ? hooks().check : default_check; }
-ReadHook read_hook() { return hooks().read ? hooks().read : default_read; }
 
 // Cuts a run of cells to the display area: col and count become the part inside it,
 // skip the number of cells cut off at the left.
@@ -90,9 +86,6 @@ bool start_mouse() {
     return true;
 }
 
-// Before the first dialog the kit reads the keyboard through its own hooks.
-void configure_graphics() { set_input_hooks(default_check, default_read); }
-
 void set_display_limits(int width_px, int max_x) {
     display().width_px = std::clamp(std::min(width_px, max_x + 1), CELL_W, gk::SCREEN_W);
 }
@@ -116,26 +109,17 @@ unsigned elapsed(unsigned since) { return (clock() + CLOCK_WRAP - since % CLOCK_
 
 void wait_input(unsigned units) { backend::wait_input(units); }
 
-void get_input_hooks(CheckHook& check, ReadHook& read) {
-    check = check_hook();
-    read = read_hook();
-}
+InputSource keyboard_input() { return {default_check, default_read}; }
 
-void set_input_hooks(CheckHook check, ReadHook read) {
-    hooks() = {check, read};
-}
+bool key_check(const InputSource& input) { return input.check(0) != 0; }
 
-bool key_check() { return check_hook()(0) != 0; }
-
-std::uint16_t key_read() {
+std::uint16_t key_read(const InputSource& input) {
     for (;;) {
         MouseRecord record;
-        const std::uint16_t word = read_hook()(&record);
+        const std::uint16_t word = input.read(&record);
         if (word != KEY_NONE && word != KEY_MOUSE) return word;
     }
 }
-
-std::uint16_t read_input(MouseRecord& record) { return read_hook()(&record); }
 
 void draw_cells(int row, int col, const std::string& text, std::uint8_t attr) {
     int count = static_cast<int>(text.size());

@@ -68,7 +68,6 @@ struct Window {
 void draw_cells(int row, int col, const std::string& text, std::uint8_t attr);
 void save_area(SavedArea& area, int row, int col, int rows, int cols);
 void restore_area(const SavedArea& area);
-std::uint16_t read_input(MouseRecord& record);   // through the read hook
 
 // --- windows (wk_window.cpp) ---
 void paint(Window* w);             // draws border and content

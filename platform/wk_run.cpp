@@ -101,7 +101,7 @@ bool handle_mouse(Window* w, const MouseRecord& record) {
 
 }  // namespace
 
-int run(Window* w) {
+int run(Window* w, const InputSource& input) {
     if (!w) return 0;
     w->ended = false;
     w->result = 0;
@@ -109,7 +109,7 @@ int run(Window* w) {
     bool escaped = false;
     while (!w->ended) {
         MouseRecord record;
-        const std::uint16_t key = read_input(record);
+        const std::uint16_t key = input.read(&record);
         if (key == KEY_NONE) continue;
         if (key == KEY_MOUSE) {
             if (handle_mouse(w, record)) paint(w);   // plain moves draw nothing

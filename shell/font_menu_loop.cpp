@@ -13,29 +13,23 @@
 #include "ui/dialogs.h"
 #include "ui/menu_bar.h"
 
-namespace {
-
-void disable(int code) { menu_bar(MENU_DISABLE, code, static_cast<MenuResult*>(nullptr)); }
-
-}  // namespace
-
 void apply_main_availability() {
     const SymbolFont& font = current_font();
     const int n = symbol_count(font);
     if (n < 2) {
-        disable(CMD_SWAP);
-        disable(CMD_COPY);
+        menu_disable(CMD_SWAP);
+        menu_disable(CMD_COPY);
         if (n <= 0) {   // a damaged header can make the count negative
-            disable(CMD_DELETE);
-            disable(CMD_EDIT);
+            menu_disable(CMD_DELETE);
+            menu_disable(CMD_EDIT);
         }
     } else if (n >= MAX_SYMBOLS || get_u8(font, hdr::LAST_CODE) == 255) {
-        disable(CMD_IMPORT);
-        disable(CMD_PASTE);
-        disable(CMD_ADD);
-        disable(CMD_INSERT);
+        menu_disable(CMD_IMPORT);
+        menu_disable(CMD_PASTE);
+        menu_disable(CMD_ADD);
+        menu_disable(CMD_INSERT);
     }
-    if (!font_state().paste) disable(CMD_PASTE);
+    if (!font_state().paste) menu_disable(CMD_PASTE);
 }
 
 namespace {
@@ -110,7 +104,7 @@ bool run_command(int code) {
     for (const MainCommand& command : MAIN_COMMANDS) {
         if (command.code != code) continue;
         if (command.others_disabled_first)
-            menu_bar(MENU_DISABLE_OTHERS, code, static_cast<MenuResult*>(nullptr));
+            menu_disable_others(code);
         return command.action();
     }
     return false;   // codes that do not occur in MAIN
@@ -119,10 +113,9 @@ bool run_command(int code) {
 }  // namespace
 
 void font_menu_loop() {
-    MenuState main_menu;
     draw_symbol_table(TABLE_OVER);
-    menu_bar(MENU_SHOW_MODE, MODE_MAIN, static_cast<MenuResult*>(nullptr));
-    menu_bar(MENU_SAVE, 0, &main_menu);
+    menu_show_mode(MODE_MAIN);
+    const MenuState main_menu = menu_save(SavedSelection::Kept);
     show_font_title(false);
 
     bool leave = false;
@@ -133,6 +126,6 @@ void font_menu_loop() {
         leave = run_command(code);
         show_font_title(false);
         self_check_after(menu_item_label(MODE_MAIN, code));
-        if (!leave) menu_bar(MENU_RESTORE, 1, &main_menu);
+        if (!leave) menu_restore(main_menu, RestoreDrawing::WholeMode);
     }
 }

@@ -59,7 +59,6 @@ int start_up(int argc, char** argv) {
         report_startup_failure("Error: Failed to Initialise Mouse\n       Press a Key to Continue\n", true);
         return START_NO_MOUSE;
     }
-    wk::configure_graphics();
     wk::set_display_limits(MENU_BAR_LEFT, MENU_BAR_LEFT - 1);
     install_input_adapter(next_raw_event);
     backend::set_program_pending(input_queued);

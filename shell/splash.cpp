@@ -79,9 +79,9 @@ void show_splash() {
         const unsigned e = wk::elapsed(t0);
         if (e >= SPLASH_UNITS) break;
         wk::wait_input(SPLASH_UNITS - e);
-        key_waiting = wk::key_check();
+        key_waiting = wk::key_check(wk::keyboard_input());
     }
-    if (key_waiting) wk::key_read();
+    if (key_waiting) wk::key_read(wk::keyboard_input());
 
     if (window) wk::close(window);
 }

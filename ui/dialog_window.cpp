@@ -2,6 +2,7 @@
 #include "ui/dialog_window.h"
 
 #include "platform/devices.h"
+#include "ui/input.h"
 
 wk::Window* open_entry_dialog(wk::Form* form, wk::SpecialKey keys, const PopupColours& c) {
     wk::Window* w = wk::window_open(form, keys);
@@ -20,7 +21,7 @@ wk::Window* open_entry_dialog(wk::Form* form, wk::SpecialKey keys, const PopupCo
 int run_entry_dialog(wk::Window* w) {
     wk::show(w);
     bios::keyboard_flags() &= static_cast<std::uint8_t>(~bios::FLAG_INSERT);
-    const int r = wk::run(w);
+    const int r = wk::run(w, window_input());
     wk::close(w);
     return r;
 }

@@ -121,7 +121,7 @@ int message_box(int kind, const char* title, const char* text, const char* quest
     if (!w) return text_fallback(text, question, default_answer);
     wk::show(w);
     int answer = 0;
-    if (question) answer = wk::run(w) == YES_FIELD ? 1 : 0;
+    if (question) answer = wk::run(w, window_input()) == YES_FIELD ? 1 : 0;
     else wait_key_or_press();
     wk::close(w);
     return answer;

@@ -10,24 +10,26 @@ Ring& ring() { return input_context().ring; }
 
 }  // namespace
 
-int event_queue(int op, int count, std::uint16_t* words) {
-    if (count <= 0 || words == nullptr) return 0;
-    if (op == QUEUE_STORE) {
-        // All or nothing: a record is never split by a full ring().
-        if (ring().used + count > QUEUE_WORDS) return 0;
-        for (int i = 0; i < count; ++i) {
-            ring().words[ring().tail] = words[i];
-            ring().tail = (ring().tail + 1) % QUEUE_WORDS;
-        }
-        ring().used += count;
-        return count;
+int queue_store(std::span<const std::uint16_t> words) {
+    const int count = static_cast<int>(words.size());
+    // All or nothing: a record is never split by a full ring.
+    if (count == 0 || ring().used + count > QUEUE_WORDS) return 0;
+    for (const std::uint16_t word : words) {
+        ring().words[ring().tail] = word;
+        ring().tail = (ring().tail + 1) % QUEUE_WORDS;
     }
-    if (op < 0) return 0;
+    ring().used += count;
+    return count;
+}
+
+int queue_take(std::span<std::uint16_t> words) {
     int moved = 0;
-    while (moved < count && ring().used > 0) {
-        words[moved++] = ring().words[ring().head];
+    for (std::uint16_t& word : words) {
+        if (ring().used == 0) break;
+        word = ring().words[ring().head];
         ring().head = (ring().head + 1) % QUEUE_WORDS;
         --ring().used;
+        ++moved;
     }
     return moved;
 }

@@ -10,6 +10,7 @@
 #include "platform/wk.h"
 #include "ui/dialogs.h"
 #include "ui/file_list.h"
+#include "ui/input.h"
 #include "ui/program_state.h"
 #include "ui/report.h"
 
@@ -72,7 +73,7 @@ PickResult file_pick_dialog(const std::string& directory, const char* pattern, c
         report_error("a2291", 656);
         return {PICK_NOTHING, {}};
     }
-    const int picked = wk::run(w);
+    const int picked = wk::run(w, window_input());
     wk::get_position(w, memory.row, memory.col);
     wk::close(w);
     if (picked <= 0 || picked > total) return {PICK_CANCELLED, {}};

@@ -28,7 +28,7 @@ void queue_change(int x, int y) {
         static_cast<std::uint16_t>(x),
         static_cast<std::uint16_t>(y),
     };
-    event_queue(QUEUE_STORE, RECORD_WORDS, record.data());   // a full ring drops it
+    queue_store(record);   // a full ring drops it
 }
 
 struct Counted {
@@ -92,7 +92,7 @@ void poll_mouse(int mode) {
 
 bool take_change() {
     std::array<std::uint16_t, RECORD_WORDS - 1> rest{};
-    if (event_queue(QUEUE_TAKE, static_cast<int>(rest.size()), rest.data()) != static_cast<int>(rest.size()))
+    if (queue_take(rest) != static_cast<int>(rest.size()))
         return false;
     events().previous_buttons = rest[0];
     events().current_buttons = rest[1];
@@ -115,7 +115,7 @@ std::uint16_t next_raw_event(int mode) {
     const unsigned entry = events().current_buttons;
     std::uint16_t answer = RAW_NONE;
     std::uint16_t word = 0;
-    if (event_queue(QUEUE_TAKE, 1, &word) == 1) {
+    if (queue_take({&word, 1}) == 1) {
         if (word == RAW_QUEUED_CHANGE && take_change()) answer = RAW_BUTTON_CHANGE;
     } else if (event_queue_used() + POLL_ROOM_WORDS < QUEUE_WORDS) {
         if (bios::key_check())

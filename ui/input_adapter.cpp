@@ -1,5 +1,6 @@
 // The windowing kit reads its keys and mouse events from the program's event source
-// through this adapter, so dialogs and the program never compete for input. A button
+// through this adapter, which the program passes to the kit's waits, so dialogs and the
+// program never compete for input. A button
 // change reaches the kit in two halves (first the move to the new place, then the
 // change), and a held button reaches it only after it has seen that button go down.
 #include <algorithm>
@@ -23,7 +24,7 @@ int adapter_check(int wait) {
         const unsigned spent = wk::elapsed(start);
         wait = spent > static_cast<unsigned>(wait) ? 0 : wait - static_cast<int>(spent);
     }
-    return a.kit_check ? a.kit_check(wait) : 0;
+    return a.kit.check(wait);
 }
 
 // Flags of the mouse record for the buttons in the event state; 0 when the kit must
@@ -67,12 +68,12 @@ std::uint16_t adapter_read(wk::MouseRecord* record) {
     for (;;) {
         std::uint16_t w = a.half.pending ? RAW_BUTTON_CHANGE : a.source(RAW_MODE_ADAPTER_READ);
         if (w == RAW_NONE) {
-            if (a.kit_check == nullptr || a.kit_check(0) == 0) continue;
+            if (a.kit.check(0) == 0) continue;
             w = a.source(RAW_MODE_ADAPTER_READ);
             if (w == RAW_NONE) {
                 // The kit's own input: consume it, then report the event state.
                 wk::MouseRecord own;
-                if (a.kit_read) a.kit_read(&own);
+                a.kit.read(&own);
                 w = RAW_BUTTON_CHANGE;
             }
         }
@@ -89,18 +90,20 @@ std::uint16_t adapter_read(wk::MouseRecord* record) {
 
 }  // namespace
 
+void set_kit_input(wk::InputSource kit) { adapter().kit = kit; }
+
 void install_input_adapter(RawEventSource new_source) {
     Adapter& a = adapter();
     if (new_source == nullptr) {
         if (a.source == nullptr) return;
         a.source(RAW_MODE_REMOVED);
-        wk::set_input_hooks(a.kit_check, a.kit_read);
         a.source = nullptr;
         return;
     }
-    // Installing twice must not make the adapter its own previous hook.
-    if (a.source == nullptr) wk::get_input_hooks(a.kit_check, a.kit_read);
-    wk::set_input_hooks(adapter_check, adapter_read);
     a.source = new_source;
     a.source(RAW_MODE_INSTALLED);
+}
+
+wk::InputSource window_input() {
+    return adapter().source ? wk::InputSource{adapter_check, adapter_read} : adapter().kit;
 }

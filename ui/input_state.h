@@ -1,6 +1,6 @@
 // The event source's state, one context shared by its pieces: the event state the raw
-// source fills and the adapter reads, the ring of button changes, the adapter's hooks
-// and the pointer driver's calibration.
+// source fills and the adapter reads, the ring of button changes, the adapter with the
+// kit's own input beneath it, and the pointer driver's calibration.
 #pragma once
 
 #include <array>
@@ -22,8 +22,6 @@ constexpr unsigned RIGHT_BIT = 2;
 
 constexpr int QUEUE_WORDS = 64;
 constexpr int RECORD_WORDS = 5;
-constexpr int QUEUE_STORE = 0;
-constexpr int QUEUE_TAKE = 1;
 
 struct EventState {
     int x = -1;                       // driver orientation: y grows downward
@@ -49,8 +47,7 @@ struct HalfDelivery {
 };
 
 struct Adapter {
-    wk::CheckHook kit_check = nullptr;   // the kit's own hooks, put back at removal
-    wk::ReadHook kit_read = nullptr;
+    wk::InputSource kit = wk::keyboard_input();   // what windows read while no adapter is in
     RawEventSource source = nullptr;
     HalfDelivery half;
 };

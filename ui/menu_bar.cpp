@@ -33,8 +33,6 @@ constexpr int CHAR_W = 8;
 
 constexpr int KEY_ESCAPE = 27;
 constexpr int KEY_EXTENDED = 0xE0;
-constexpr std::uint16_t RAW_KEY_KIND = EV_KEY;
-constexpr std::uint16_t NO_CODE = 0xFFFF;
 constexpr std::uint16_t CODE_MASK = 0x7FFF;
 
 MenuState& menu() { return ui_context().menu; }
@@ -173,17 +171,6 @@ void show_mode(int m) {
 
 int shown_count() { return menu().mode == MODE_NONE ? 0 : menu().count; }
 
-void write(MenuResult* result, int w0, int w1) {
-    if (result == nullptr) return;
-    result->word[0] = static_cast<std::uint16_t>(w0);
-    result->word[1] = static_cast<std::uint16_t>(w1);
-}
-
-void write(MenuResult* result, int w0, int w1, int w2) {
-    write(result, w0, w1);
-    if (result) result->word[2] = static_cast<std::uint16_t>(w2);
-}
-
 // Draws every matching item with the given look.
 void draw_matching(int arg, bool match, void (*draw)(int)) {
     if (menu().mode == MODE_NONE) return;
@@ -197,7 +184,7 @@ void draw_matching(int arg, bool match, void (*draw)(int)) {
 bool pickable(int i) { return i >= 0 && (menu().states[i] == ITEM_ENABLED || menu().states[i] == ITEM_SELECTED); }
 
 // A second choice of the running command toggles its highlight off.
-void pick(int i, MenuResult* result) {
+MenuEvent pick(int i) {
     {
         BarDrawing drawing;
         if (menu().states[i] == ITEM_ENABLED) {
@@ -208,7 +195,7 @@ void pick(int i, MenuResult* result) {
             draw_enabled(i);
         }
     }
-    write(result, MENU_COMMAND, item_code(i));
+    return MenuEvent::chosen(static_cast<CommandCode>(item_code(i)));
 }
 
 int item_for_key(int character) {
@@ -228,73 +215,23 @@ int item_at(int x, int y) {
     return -1;
 }
 
-void wait(bool commands, bool events, MenuResult* result) {
+MenuEvent wait(bool commands, bool events) {
     for (;;) {
         int a = 0, b = 0;
         int event = EV_NONE;
         while ((event = poll_input(a, b)) == EV_NONE) {}
         if (event == EV_KEY) {
             const int i = commands ? item_for_key(a) : -1;
-            if (pickable(i))
-                pick(i, result);
-            else
-                write(result, a, b, RAW_KEY_KIND);
-            return;
+            return pickable(i) ? pick(i) : MenuEvent::key_press(a, b);
         }
         const bool press = event == EV_LEFT_DOWN || event == EV_RIGHT_DOWN;
         if (press && commands && a > BAR_LEFT) {
             const int i = item_at(a, b);
-            if (pickable(i)) {
-                pick(i, result);
-                return;
-            }
+            if (pickable(i)) return pick(i);
             continue;
         }
-        if (events && a < BAR_LEFT) {
-            write(result, a, b, event);
-            return;
-        }
+        if (events && a < BAR_LEFT) return MenuEvent::button(event, a, b);
     }
-}
-
-void bit_requests(int request, int arg, MenuResult* result) {
-    if (request & MENU_SHOW_MODE) {
-        BarDrawing drawing;
-        show_mode(arg);
-    }
-    const bool commands = (request & MENU_WAIT_COMMAND) != 0;
-    const bool events = (request & MENU_WAIT_EVENT) != 0;
-    if (commands || events) wait(commands, events, result);
-    if (request & MENU_CLEAR) {
-        BarDrawing drawing;
-        clear_bar();
-    }
-}
-
-void get_selected(MenuResult* result) {
-    int code = NO_CODE;
-    for (int i = 0; i < shown_count() && code == NO_CODE; ++i)
-        if (menu().states[i] == ITEM_SELECTED) code = item_code(i);
-    write(result, menu().mode, code);
-}
-
-void get_state(int arg, MenuResult* result) {
-    int state = ITEM_UNSET;
-    for (int i = 0; i < shown_count(); ++i) {
-        if (same_code(i, arg)) {
-            state = menu().states[i];
-            break;
-        }
-    }
-    if (result) result->word[0] = static_cast<std::uint16_t>(state);
-}
-
-void save(int arg, MenuState* buffer) {
-    if (buffer == nullptr) return;
-    *buffer = menu();
-    if (arg == 0) return;
-    for (auto& s : buffer->states)
-        if (s == ITEM_SELECTED) s = ITEM_ENABLED;
 }
 
 // The row and count follow from the mode, so a stale or damaged buffer cannot point
@@ -309,65 +246,61 @@ void adopt(const MenuState& buffer) {
     menu().count = item_count(menu().row->items);
 }
 
-void restore(int arg, const MenuState* buffer) {
-    if (buffer == nullptr) return;
-    adopt(*buffer);
-    if (menu().mode == MODE_NONE) return;
+}  // namespace
+
+void menu_show_mode(int mode) {
     BarDrawing drawing;
-    if (arg != 0) {
+    show_mode(mode);
+}
+
+MenuEvent menu_wait_command() { return wait(true, false); }
+MenuEvent menu_wait_event() { return wait(false, true); }
+MenuEvent menu_wait_command_or_event() { return wait(true, true); }
+
+void menu_clear() {
+    BarDrawing drawing;
+    clear_bar();
+}
+
+void menu_disable(int code) { draw_matching(code, true, draw_disabled); }
+void menu_enable(int code) { draw_matching(code, true, draw_enabled); }
+void menu_select(int code) { draw_matching(code, true, draw_selected); }
+void menu_disable_others(int code) { draw_matching(code, false, draw_disabled); }
+
+MenuSelection menu_get_selected() {
+    MenuSelection selection;
+    selection.mode = menu().mode;
+    for (int i = 0; i < shown_count() && !selection.code; ++i)
+        if (menu().states[i] == ITEM_SELECTED) selection.code = static_cast<CommandCode>(item_code(i));
+    return selection;
+}
+
+ItemState menu_get_state(int code) {
+    for (int i = 0; i < shown_count(); ++i)
+        if (same_code(i, code)) return static_cast<ItemState>(menu().states[i]);
+    return ITEM_UNSET;
+}
+
+MenuState menu_save(SavedSelection selection) {
+    MenuState copy = menu();
+    if (selection == SavedSelection::AsEnabled)
+        for (auto& s : copy.states)
+            if (s == ITEM_SELECTED) s = ITEM_ENABLED;
+    return copy;
+}
+
+void menu_restore(const MenuState& saved, RestoreDrawing drawing) {
+    adopt(saved);
+    if (menu().mode == MODE_NONE) return;
+    BarDrawing bar;
+    if (drawing == RestoreDrawing::WholeMode) {
         show_mode(menu().mode);
-        adopt(*buffer);
+        adopt(saved);
     }
     for (int i = 0; i < menu().count; ++i) draw_in_state(i);
 }
 
-}  // namespace
-
-void menu_bar(int request, int arg, MenuResult* result) {
-    if (request >= 0 && request < MENU_DISABLE) {
-        bit_requests(request, arg, result);
-        return;
-    }
-    switch (request) {
-        case MENU_DISABLE: draw_matching(arg, true, draw_disabled); break;
-        case MENU_ENABLE: draw_matching(arg, true, draw_enabled); break;
-        case MENU_SELECT: draw_matching(arg, true, draw_selected); break;
-        case MENU_GET_SELECTED: get_selected(result); break;
-        case MENU_GET_STATE: get_state(arg, result); break;
-        case MENU_DISABLE_OTHERS: draw_matching(arg, false, draw_disabled); break;
-        case MENU_SAVE:
-        case MENU_RESTORE: break;   // these take a MenuState buffer
-        default:
-            if (result) result->word[0] = NO_CODE;
-    }
+int wait_command() {
+    const MenuEvent e = menu_wait_command();
+    return e.is_command ? e.command : 0;
 }
-
-void menu_bar(int request, int arg, MenuState* state) {
-    if (request == MENU_SAVE)
-        save(arg, state);
-    else if (request == MENU_RESTORE)
-        restore(arg, state);
-    else
-        menu_bar(request, arg, static_cast<MenuResult*>(nullptr));
-}
-
-void menu_bar(int request, int arg, std::nullptr_t) {
-    menu_bar(request, arg, static_cast<MenuResult*>(nullptr));
-}
-
-MenuEvent::MenuEvent(const MenuResult& r)
-    : is_command(r.word[0] == MENU_COMMAND),
-      command(is_command ? r.word[1] : 0),
-      kind(is_command ? static_cast<int>(EV_NONE) : r.word[2]),
-      x(static_cast<std::int16_t>(r.word[0])),
-      y(static_cast<std::int16_t>(r.word[1])),
-      key_char(r.word[0] & 0xFF),
-      key((r.word[1] & 0xFF) * 256 + (r.word[0] & 0xFF)) {}
-
-MenuEvent wait_menu_event(int request) {
-    MenuResult r;
-    menu_bar(request, 0, &r);
-    return r;
-}
-
-int wait_command() { return wait_menu_event(MENU_WAIT_COMMAND).command; }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
+#include <optional>
+
+#include "ui/input.h"
 
 enum CommandCode : std::uint16_t {
     CMD_SWAP = 1, CMD_COPY = 2, CMD_IMPORT = 3, CMD_DELETE = 4, CMD_PASTE = 5,
@@ -51,50 +53,80 @@ struct MenuState {
     std::array<std::uint8_t, MAX_MENU_ITEMS> states{};
 };
 
-constexpr std::uint16_t MENU_COMMAND = 0xFFFF;
-
-// The kit's result buffer: three words whose meaning depends on the request.
-struct MenuResult {
-    std::uint16_t word[3] = {0, 0, 0};
-};
-
-// What a wait for commands or events gave, decoded from the result buffer: a chosen
-// item's command, or an input event: a key (character and key word), or a button
-// event of the given kind (EV_LEFT_DOWN ...) at a point left of the bar.
+// What a wait for commands or events gave: a chosen item's command, or an input
+// event: a key (character and key word), or a button event of the given kind
+// (EV_LEFT_DOWN ...) at a point left of the bar.
 struct MenuEvent {
     bool is_command = false;
-    int command = 0;
-    int kind = 0;               // EV_ kind of an input event (EV_KEY for a key)
+    CommandCode command{};      // the chosen item's command
+    int kind = EV_NONE;         // EV_ kind of an input event (EV_KEY for a key)
     int x = 0, y = 0;           // a button event's position
     int key_char = 0;           // a key's character
     int key = 0;                // a key's word, scan * 256 + character
-    MenuEvent(const MenuResult& r);   // implicit: every result of a wait decodes one way
-};
-// menu_bar(request, 0, ...) for a request that waits, decoded.
-MenuEvent wait_menu_event(int request);
 
-// Requests below 16 are bit sets.
-constexpr int MENU_SHOW_MODE = 1;
-constexpr int MENU_WAIT_COMMAND = 2;
-constexpr int MENU_WAIT_EVENT = 4;
-constexpr int MENU_CLEAR = 8;
-constexpr int MENU_DISABLE = 16;
-constexpr int MENU_ENABLE = 17;
-constexpr int MENU_SELECT = 18;
-constexpr int MENU_GET_SELECTED = 19;
-constexpr int MENU_GET_STATE = 20;
-constexpr int MENU_DISABLE_OTHERS = 21;
-constexpr int MENU_SAVE = 22;
-constexpr int MENU_RESTORE = 23;
+    static MenuEvent chosen(CommandCode code) {
+        MenuEvent e;
+        e.is_command = true;
+        e.command = code;
+        return e;
+    }
+    static MenuEvent key_press(int character, int scan) {
+        MenuEvent e;
+        e.kind = EV_KEY;
+        e.key_char = character;
+        e.key = scan * 256 + character;
+        return e;
+    }
+    static MenuEvent button(int kind, int x, int y) {
+        MenuEvent e;
+        e.kind = kind;
+        e.x = x;
+        e.y = y;
+        return e;
+    }
+};
+
+// The mode on the bar and its first selected item.
+struct MenuSelection {
+    int mode = MODE_NONE;
+    std::optional<CommandCode> code;   // none when no item is selected
+};
+
+// How menu_save copies selected items: as they are, or as plain enabled ones (the
+// copy a nested mode restores, so the outer item no longer looks chosen).
+enum class SavedSelection : bool { Kept, AsEnabled };
+// What menu_restore draws: the saved items over the bar as it stands, or the whole
+// mode afresh (bar, title, boxes) first.
+enum class RestoreDrawing : bool { ItemsOnly, WholeMode };
 
 extern const MenuMode menu_modes[];
 // The label of the item with that code in a mode's list, "?" when it has none.
 const char* menu_item_label(int mode, int code);
 
-void menu_bar(int request, int arg, MenuResult* result);
-// Requests 22 and 23 take a MenuState buffer instead of a MenuResult.
-void menu_bar(int request, int arg, MenuState* state);
-// For requests that write nothing: menu_bar(MENU_SHOW_MODE, MODE_MAIN, nullptr).
-void menu_bar(int request, int arg, std::nullptr_t);
-// The code of the next chosen item (MENU_WAIT_COMMAND); 0 for a key that chooses none.
+// Clears the bar and draws the mode with every item enabled; an unknown mode leaves
+// the bar empty.
+void menu_show_mode(int mode);
+// The waits. For commands, a hot key or a click on an enabled or selected item gives
+// its command; for events, a button event left of the bar comes back. Every other key
+// comes back raw; other clicks are ignored.
+MenuEvent menu_wait_command();
+MenuEvent menu_wait_event();
+MenuEvent menu_wait_command_or_event();
+// The bar's pattern with no mode: nothing can be chosen.
+void menu_clear();
+// Item requests take an item's code; the last-item bit is ignored, and a code the
+// mode does not list changes nothing.
+void menu_disable(int code);
+void menu_enable(int code);
+void menu_select(int code);
+// Every item but that one disabled.
+void menu_disable_others(int code);
+MenuSelection menu_get_selected();
+// ITEM_UNSET when no mode is shown or the mode has no such item.
+ItemState menu_get_state(int code);
+MenuState menu_save(SavedSelection selection);
+// Row and count follow from the saved mode, so a damaged copy cannot point the bar
+// outside its table: an unknown mode leaves no mode and draws nothing.
+void menu_restore(const MenuState& saved, RestoreDrawing drawing);
+// The code of the next chosen item; 0 for a key that chooses none.
 int wait_command();

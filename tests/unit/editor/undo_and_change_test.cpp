@@ -15,8 +15,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 class UndoTest : public ::testing::Test {
 protected:
-    void TearDown() override { undo_snapshot(UNDO_DISCARD, {}, count); }
-    bool empty() { return undo_snapshot(UNDO_EMPTY, {}, count) == 1; }
+    void TearDown() override { undo_discard(); }
+    bool empty() { return undo_empty(); }
     int count = 0;
 };
 
@@ -24,17 +24,17 @@ TEST_F(UndoTest, OneCopyTakenBeforeAChangeComesBackOnceAndIsThenGone) {
     Bytes list = {1, 1, 2, 2, 0xFF, 0xFF, 9, 9};
     count = 2;
     EXPECT_TRUE(empty());
-    undo_snapshot(UNDO_SAVE, list, count);
+    undo_save(list, count);
     EXPECT_FALSE(empty());
 
     list = {7, 7, 0xFF, 0xFE, 3, 3, 4, 4};   // the change, END_MARK overwritten
     count = 4;
-    undo_snapshot(UNDO_RESTORE, list, count);
+    undo_restore(list, count);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(list, (Bytes{1, 1, 2, 2, 0xFF, 0xFF, 4, 4})) << "count + 1 words come back, no more";
     EXPECT_TRUE(empty());
 
-    undo_snapshot(UNDO_RESTORE, list, count);   // nothing held: nothing changes
+    undo_restore(list, count);   // nothing held: nothing changes
     EXPECT_EQ(count, 2);
     EXPECT_EQ(list, (Bytes{1, 1, 2, 2, 0xFF, 0xFF, 4, 4}));
 }
@@ -42,27 +42,27 @@ TEST_F(UndoTest, OneCopyTakenBeforeAChangeComesBackOnceAndIsThenGone) {
 TEST_F(UndoTest, SaveReplacesTheHeldCopyAndDiscardDropsIt) {
     Bytes list = {1, 1, 0xFF, 0xFF};
     count = 1;
-    undo_snapshot(UNDO_SAVE, list, count);
+    undo_save(list, count);
     list = {5, 5, 6, 6, 0xFF, 0xFF};
     count = 2;
-    undo_snapshot(UNDO_SAVE, list, count);
+    undo_save(list, count);
     list = {0xFF, 0xFF, 0, 0, 0, 0};
     count = 0;
-    undo_snapshot(UNDO_RESTORE, list, count);
+    undo_restore(list, count);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(list, (Bytes{5, 5, 6, 6, 0xFF, 0xFF})) << "only the latest copy is kept";
 
-    undo_snapshot(UNDO_SAVE, list, count);
-    undo_snapshot(UNDO_DISCARD, list, count);
+    undo_save(list, count);
+    undo_discard();
     EXPECT_TRUE(empty());
 }
 
 TEST_F(UndoTest, RestoreIntoAShorterSpanStaysInsideIt) {
     Bytes list = {1, 1, 2, 2, 3, 3, 0xFF, 0xFF};
     count = 3;
-    undo_snapshot(UNDO_SAVE, list, count);
+    undo_save(list, count);
     Bytes shorter = {0, 0, 0, 0};
-    undo_snapshot(UNDO_RESTORE, shorter, count);
+    undo_restore(shorter, count);
     EXPECT_EQ(shorter, (Bytes{1, 1, 2, 2}));
 }
 
@@ -75,7 +75,7 @@ TEST_F(UndoTest, ApplyChangeSnapshotsTheOldListAndWritesTheNewOneWithItsEnd) {
     EXPECT_EQ(read_words(list, count), result);
     EXPECT_EQ(word_at(list, 5), END_MARK);
 
-    undo_snapshot(UNDO_RESTORE, list, count);
+    undo_restore(list, count);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(read_words(list, count), (Words{{1, 1}, {2, 2}}));
 }

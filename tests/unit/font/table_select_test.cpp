@@ -11,21 +11,9 @@ constexpr std::uint16_t UP = 0x4800, DOWN = 0x5000, LEFT = 0x4B00, RIGHT = 0x4D0
 constexpr std::uint16_t HOME = 0x4700, END = 0x4F00, PGUP = 0x4900, PGDN = 0x5100;
 constexpr std::uint16_t ENTER = 0x1C0D, ESC = 0x011B, KEY_A = 0x1E61, F1 = 0x3B00;
 
-MenuResult key_event(std::uint16_t word) {
-    MenuResult r;
-    r.word[0] = word & 0xFF;
-    r.word[1] = word >> 8;
-    r.word[2] = EV_KEY;
-    return r;
-}
+MenuEvent key_event(std::uint16_t word) { return MenuEvent::key_press(word & 0xFF, word >> 8); }
 
-MenuResult mouse_event(int x, int y, int code) {
-    MenuResult r;
-    r.word[0] = static_cast<std::uint16_t>(x);
-    r.word[1] = static_cast<std::uint16_t>(y);
-    r.word[2] = static_cast<std::uint16_t>(code);
-    return r;
-}
+MenuEvent mouse_event(int x, int y, int code) { return MenuEvent::button(code, x, y); }
 
 // Five symbols: three columns of 125 x 126; cell 0 is (50, 50)-(174, 175).
 class FiveSymbolTable : public DrawingTest {

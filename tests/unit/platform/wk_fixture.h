@@ -44,6 +44,9 @@ inline std::uint16_t scripted_read(wk::MouseRecord* record) {
 
 inline int scripted_check(int) { return script().empty() ? 0 : 1; }
 
+// The script as the windows' input.
+inline constexpr wk::InputSource SCRIPTED{scripted_check, scripted_read};
+
 inline Input key(std::uint16_t k) { return {k, {}}; }
 inline Input ext(std::uint8_t scan) { return {static_cast<std::uint16_t>(scan << 8), {}}; }
 inline Input click_cell(int row, int col) {
@@ -57,10 +60,8 @@ protected:
         ASSERT_TRUE(wk::start_graphics_display());
         wk::set_display_limits(546, 545);
         script().clear();
-        wk::set_input_hooks(scripted_check, scripted_read);
     }
     void TearDown() override {
-        wk::set_input_hooks(nullptr, nullptr);
         wk::stop_display();
     }
 

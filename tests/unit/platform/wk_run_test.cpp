@@ -9,6 +9,7 @@ using wk::NoVariable;
 using wk_test::click_cell;
 using wk_test::ext;
 using wk_test::key;
+using wk_test::SCRIPTED;
 using wk_test::WkKit;
 
 struct Resolution {
@@ -45,7 +46,7 @@ TEST_F(WkKit, ResolutionFormResults) {
         wk::Window* w = r.open();
         bios::keyboard_flags() = 0;   // overwrite
         wk_test::script().assign(c.inputs.begin(), c.inputs.end());
-        EXPECT_EQ(wk::run(w), c.result) << c.name;
+        EXPECT_EQ(wk::run(w, SCRIPTED), c.result) << c.name;
         EXPECT_EQ(r.h, c.h) << c.name;
         EXPECT_EQ(r.v, c.v) << c.name;
         wk::close(w);
@@ -76,7 +77,7 @@ TEST_F(WkKit, TypingInsertsOrOverwritesAsTheKeyboardFlagSays) {
         for (int i = 0; i < c.insert_presses; ++i) play({ext(bios::SCAN_INSERT)});
         type("new");
         play({key(bios::KEY_ENTER)});
-        EXPECT_EQ(wk::run(w), 1);
+        EXPECT_EQ(wk::run(w, SCRIPTED), 1);
         EXPECT_EQ(name, c.expected) << c.insert_presses << " presses";
         wk::close(w);
     }
@@ -94,7 +95,7 @@ TEST_F(WkKit, EditingKeysWithinATextField) {
           ext(bios::SCAN_INSERT)});
     type("XYZ");
     play({key(bios::KEY_ENTER)});
-    EXPECT_EQ(wk::run(w), 1);
+    EXPECT_EQ(wk::run(w, SCRIPTED), 1);
     EXPECT_EQ(name, "XYbcdf");   // Z did not fit
     EXPECT_TRUE(bios::keyboard_flags() & bios::FLAG_INSERT);
     wk::close(w);
@@ -108,7 +109,7 @@ TEST_F(WkKit, ScrollingFieldKeepsTheCursorInView) {
     EXPECT_EQ(wk::window_width(w), 5);
     type("0123456789");
     play({key(bios::KEY_ENTER)});
-    EXPECT_EQ(wk::run(w), 1);
+    EXPECT_EQ(wk::run(w, SCRIPTED), 1);
     EXPECT_EQ(name, "0123456789");
     const wk::Field& f = w->form->fields[0];
     EXPECT_EQ(f.cursor, 10);
@@ -150,7 +151,7 @@ TEST_F(PickList, KeysMoveAndEnterPicks) {
     for (const Case& c : cases) {
         wk::Window* w = open();
         wk_test::script().assign(c.keys.begin(), c.keys.end());
-        EXPECT_EQ(wk::run(w), c.result);
+        EXPECT_EQ(wk::run(w, SCRIPTED), c.result);
         EXPECT_TRUE(wk_test::script().empty());
         wk::close(w);
     }
@@ -160,11 +161,11 @@ TEST_F(PickList, ClicksPickOnlyWithDialogMouse) {
     wk::Window* w = open();
     // Content starts at row 2, column 2; item f is on row 1 of the form, column 28.
     play({click_cell(3, 2 + 28), key(bios::KEY_ESC)});
-    EXPECT_EQ(wk::run(w), 0);
+    EXPECT_EQ(wk::run(w, SCRIPTED), 0);
     wk::set_dialog_mouse(w);
     const wk::MouseRecord held{(2 + 28) * 8, 3 * 16, wk::MOUSE_LEFT_HELD};
     play({{wk::KEY_MOUSE, held}, click_cell(0, 0), click_cell(2, 2 + 13), click_cell(3, 2 + 28)});
-    EXPECT_EQ(wk::run(w), 6);   // the held record, the click outside and the gap do nothing
+    EXPECT_EQ(wk::run(w, SCRIPTED), 6);   // the held record, the click outside and the gap do nothing
     wk::close(w);
 }
 
@@ -177,7 +178,7 @@ TEST_F(PickList, ShortWindowScrollsToTheCurrentField) {
     EXPECT_EQ(w->top, 2);
     wk::set_dialog_mouse(w);
     play({click_cell(2, 2)});   // the one row shown holds item g
-    EXPECT_EQ(wk::run(w), 7);
+    EXPECT_EQ(wk::run(w, SCRIPTED), 7);
     wk::close(w);
 }
 
@@ -196,23 +197,22 @@ TEST_F(WkKit, SpecialKeyRoutineSeesKeysFirstAndItsResultWins) {
     wk::Window* w = wk::window_open(form, end_on_f1);
     type("aqb");
     play({ext(bios::SCAN_F1)});
-    EXPECT_EQ(wk::run(w), 9);
+    EXPECT_EQ(wk::run(w, SCRIPTED), 9);
     EXPECT_EQ(text, "ab");
     wk::close(w);
 }
 
-TEST(WkKeyboard, KeyCheckAndReadThroughTheDefaultHooks) {
+TEST(WkKeyboard, KeyCheckAndReadThroughTheKitsOwnInput) {
     const OwnedContext<PlatformContext> platform;
-    wk::set_input_hooks(nullptr, nullptr);
-    EXPECT_FALSE(wk::key_check());
+    const wk::InputSource keyboard = wk::keyboard_input();
+    EXPECT_FALSE(wk::key_check(keyboard));
     bios::key_push(bios::KEY_SPACE);
-    EXPECT_TRUE(wk::key_check());
-    EXPECT_EQ(wk::key_read(), bios::KEY_SPACE);
-    EXPECT_FALSE(wk::key_check());
+    EXPECT_TRUE(wk::key_check(keyboard));
+    EXPECT_EQ(wk::key_read(keyboard), bios::KEY_SPACE);
+    EXPECT_FALSE(wk::key_check(keyboard));
     // The kit's own check waits up to the given clock units (the clock moves per poll).
-    wk::CheckHook check = nullptr;
-    wk::ReadHook read = nullptr;
-    wk::get_input_hooks(check, read);
+    const wk::CheckInput check = keyboard.check;
+    const wk::ReadInput read = keyboard.read;
     const unsigned start = wk::clock();
     EXPECT_EQ(check(5), 0);
     EXPECT_GE(wk::elapsed(start), 5u);

@@ -37,11 +37,7 @@ const AvailabilityCase AVAILABILITY_CASES[] = {
 
 class MainMenu : public DrawingTest {
 protected:
-    static int state_of(int code) {
-        MenuResult r;
-        menu_bar(MENU_GET_STATE, code, &r);
-        return r.word[0];
-    }
+    static int state_of(int code) { return menu_get_state(code); }
     static void push_keys(std::initializer_list<std::uint16_t> keys) {
         for (std::uint16_t k : keys) ASSERT_TRUE(bios::key_push(k));
     }
@@ -56,7 +52,7 @@ TEST_F(MainMenu, AvailabilityRules) {
             font_state().paste.reset(new std::uint8_t[2]{0xFF, 0xFF});
         else
             font_state().paste.reset();
-        menu_bar(MENU_SHOW_MODE, MODE_MAIN, static_cast<MenuResult*>(nullptr));
+        menu_show_mode(MODE_MAIN);
         apply_main_availability();
         for (int code : MAIN_CODES)
             EXPECT_EQ(state_of(code), c.disabled.count(code) ? ITEM_DISABLED : ITEM_ENABLED)

@@ -1,5 +1,5 @@
 // The dialogs on a graphics-mode windowing kit limited to the columns left of the menu
-// bar, with clean devices and the kit's own keyboard hooks (keys come from the
+// bar, with clean devices and the kit's own keyboard input (keys come from the
 // emulated BIOS keyboard).
 #pragma once
 
@@ -22,7 +22,7 @@ protected:
         InputTest::SetUp();
         ASSERT_TRUE(wk::start_graphics_display());
         wk::set_display_limits(546, 545);
-        wk::set_input_hooks(nullptr, nullptr);
+        set_kit_input(wk::keyboard_input());
         ui_context().text_font = &font;
     }
     void TearDown() override {

@@ -7,6 +7,7 @@
 #include "support/host_sandbox.h"
 #include "ui/file_chooser.h"
 #include "ui/file_list.h"
+#include "ui/input.h"
 #include "unit/platform/wk_fixture.h"
 
 namespace fs = std::filesystem;
@@ -25,6 +26,7 @@ class FileChooser : public wk_test::WkKit {
 protected:
     void SetUp() override {
         WkKit::SetUp();
+        set_kit_input(wk_test::SCRIPTED);
         box.make_file("hard/FONTS/B.FNT");
         box.make_file("hard/FONTS/A.FNT");
         box.make_file("hard/FONTS/notes.txt");
@@ -33,6 +35,10 @@ protected:
         box.make_dir("floppy/SUB");
         box.map_drives("A=" + (box.root / "floppy").string() + ";C=" + (box.root / "hard").string());
         fs::current_path(box.root / "hard/FONTS");
+    }
+    void TearDown() override {
+        set_kit_input(wk::keyboard_input());
+        WkKit::TearDown();
     }
     // Runs the chooser on the inputs; the program's directory must not move.
     int choose(std::initializer_list<wk_test::Input> inputs, std::string& path, int keep = 0) {
@@ -147,7 +153,7 @@ std::uint16_t capturing_read(wk::MouseRecord* record) {
 
 TEST_F(FileChooser, ShowsHeaderItemsAndColours) {
     first_screen.clear();
-    wk::set_input_hooks(wk_test::scripted_check, capturing_read);
+    set_kit_input({wk_test::scripted_check, capturing_read});
     std::string path;
     ASSERT_EQ(choose({ESC}, path), 2);
     ASSERT_FALSE(first_screen.empty());

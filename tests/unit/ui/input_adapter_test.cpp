@@ -5,7 +5,7 @@
 
 namespace {
 
-// A stand-in for the windowing kit's own hooks. Its check answers from a list
+// A stand-in for the windowing kit's own input. Its check answers from a list
 // (0 when the list is empty); an answer of PUSH_ESC puts Esc into the keyboard and
 // reports input, which ends any read. After many calls it does that anyway, so a
 // wrong adapter fails the test instead of hanging it.
@@ -43,13 +43,15 @@ protected:
         check_answers.clear();
         check_calls = kit_reads = 0;
         last_wait = -99;
-        wk::set_input_hooks(kit_check, kit_read);
+        set_kit_input({kit_check, kit_read});
         install_input_adapter(next_raw_event);
-        wk::get_input_hooks(check, read);
+        const wk::InputSource windows = window_input();
+        check = windows.check;
+        read = windows.read;
     }
     void TearDown() override {
         InputTest::TearDown();
-        wk::set_input_hooks(nullptr, nullptr);
+        set_kit_input(wk::keyboard_input());
     }
 
 public:
@@ -66,8 +68,8 @@ protected:
         return answer == wk::KEY_MOUSE ? Delivery{answer, r.x, r.y, r.flags} : Delivery{answer, 0, 0, 0};
     }
 
-    wk::CheckHook check = nullptr;
-    wk::ReadHook read = nullptr;
+    wk::CheckInput check = nullptr;
+    wk::ReadInput read = nullptr;
 };
 
 std::ostream& operator<<(std::ostream& os, const AdapterTest::Delivery& d) {
@@ -143,14 +145,12 @@ TEST_F(AdapterTest, CheckPassesTheRemainingTimeToTheKit) {
     EXPECT_LE(last_wait, 50);
 }
 
-TEST_F(AdapterTest, InstallingTwiceAndRemovingGivesTheKitItsHooksBack) {
+TEST_F(AdapterTest, InstallingTwiceAndRemovingGivesTheWindowsTheKitsInputBack) {
     install_input_adapter(next_raw_event);
     install_input_adapter(nullptr);
-    wk::CheckHook c = nullptr;
-    wk::ReadHook r = nullptr;
-    wk::get_input_hooks(c, r);
-    EXPECT_EQ(c, &kit_check);
-    EXPECT_EQ(r, &kit_read);
+    const wk::InputSource windows = window_input();
+    EXPECT_EQ(windows.check, &kit_check);
+    EXPECT_EQ(windows.read, &kit_read);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(InputTest, BothButtonsInOneRecordGiveTheRightButtonsCode) {
     };
     for (const Case& c : cases) {
         std::uint16_t record[5] = {RAW_QUEUED_CHANGE, c.previous, c.current, 15, 479 - 25};
-        ASSERT_EQ(event_queue(0, 5, record), 5);
+        ASSERT_EQ(queue_store(record), 5);
         EXPECT_EQ(poll(), (Event{c.code, 15, 25})) << c.previous << "->" << c.current;
     }
 }
@@ -182,17 +182,17 @@ TEST_F(InputTest, PointerDriverFunctions) {
 TEST_F(InputTest, EventQueueStoresWholeRunsOrNothingAndWraps) {
     std::uint16_t words[64];
     for (int i = 0; i < 64; ++i) words[i] = static_cast<std::uint16_t>(i);
-    EXPECT_EQ(event_queue(0, 60, words), 60);
-    EXPECT_EQ(event_queue(0, 5, words), 0);   // would not fit
+    EXPECT_EQ(queue_store({words, 60}), 60);
+    EXPECT_EQ(queue_store({words, 5}), 0);   // would not fit
     std::uint16_t out[64] = {};
-    EXPECT_EQ(event_queue(1, 50, out), 50);
+    EXPECT_EQ(queue_take({out, 50}), 50);
     EXPECT_EQ(out[49], 49);
-    EXPECT_EQ(event_queue(0, 30, words), 30);   // wraps past the end of the ring
-    EXPECT_EQ(event_queue(1, 64, out), 40);
+    EXPECT_EQ(queue_store({words, 30}), 30);   // wraps past the end of the ring
+    EXPECT_EQ(queue_take({out, 64}), 40);
     EXPECT_EQ(out[9], 59);
     EXPECT_EQ(out[10], 0);
     EXPECT_EQ(out[39], 29);
-    EXPECT_EQ(event_queue(1, 5, out), 0);
+    EXPECT_EQ(queue_take({out, 5}), 0);
 }
 
 }  // namespace

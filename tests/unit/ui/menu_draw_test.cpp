@@ -27,8 +27,8 @@ protected:
     void SetUp() override {
         MenuTest::SetUp();
         show(MODE_MAIN);
-        menu_bar(MENU_DISABLE, CMD_COPY, nullptr);    // item 1
-        menu_bar(MENU_SELECT, CMD_EDIT, nullptr);     // item 7
+        menu_disable(CMD_COPY);    // item 1
+        menu_select(CMD_EDIT);     // item 7
     }
 };
 
@@ -91,8 +91,8 @@ TEST_F(MenuDrawTest, DrawingLeavesTheCallersStateAndPointerAlone) {
     gk::pen_colour(5);
     gk::raster_op(gk::OP_XOR);
     const bool visible = gk::pointer_visible();
-    menu_bar(MENU_SHOW_MODE, MODE_EDIT, nullptr);
-    menu_bar(MENU_SELECT, CMD_LINE, nullptr);
+    menu_show_mode(MODE_EDIT);
+    menu_select(CMD_LINE);
     gk::Port p;
     gk::port_save(p);
     EXPECT_EQ(p.pen_colour, 5);

@@ -19,18 +19,19 @@ constexpr std::uint16_t KEY_Z = 0x2C7A;
 constexpr Words RAW_Z = {0x7A, 0x2C, 7};
 constexpr int UNWRITTEN = 0x5555;
 
-inline Words command(int code) { return {MENU_COMMAND, code, UNWRITTEN}; }
+// A chosen command in the words a wait used to answer: 0xFFFF, the code, nothing more.
+inline Words command(int code) { return {0xFFFF, code, UNWRITTEN}; }
 
 class MenuTest : public InputTest {
 protected:
     void SetUp() override {
         InputTest::SetUp();
-        menu_bar(MENU_CLEAR, 0, nullptr);
+        menu_clear();
     }
 
     void show(int mode) {
         fresh_input();
-        menu_bar(MENU_SHOW_MODE, mode, nullptr);
+        menu_show_mode(mode);
     }
     static void key(std::uint16_t word) { ASSERT_TRUE(bios::key_push(word)); }
     static void host_click(int button, int x, int y) {
@@ -48,15 +49,13 @@ protected:
         host_click(button, x, y);
         take_in_mouse();
     }
-    static Words wait(int request) {
-        MenuResult r;
-        r.word[0] = r.word[1] = r.word[2] = UNWRITTEN;
-        menu_bar(request, 0, &r);
-        return {r.word[0], r.word[1], r.word[2]};
+    // A wait's answer in words: a command as above, a key as character, scan and
+    // EV_KEY, a button event as x, y and its kind.
+    static Words wait(MenuEvent (*request)()) {
+        const MenuEvent e = request();
+        if (e.is_command) return command(e.command);
+        if (e.kind == EV_KEY) return {e.key_char, e.key >> 8, EV_KEY};
+        return {e.x, e.y, e.kind};
     }
-    static int state_of(int code) {
-        MenuResult r;
-        menu_bar(MENU_GET_STATE, code, &r);
-        return r.word[0];
-    }
+    static int state_of(int code) { return menu_get_state(code); }
 };

@@ -4,10 +4,10 @@
 
 namespace {
 
+// Mode and code as 16-bit words: 0xFFFF for no mode or no selected item.
 Words selected() {
-    MenuResult r;
-    menu_bar(MENU_GET_SELECTED, 0, &r);
-    return {r.word[0], r.word[1], r.word[2]};
+    const MenuSelection s = menu_get_selected();
+    return {s.mode & 0xFFFF, s.code ? *s.code : 0xFFFF, 0};
 }
 
 std::vector<int> bar_pixels() {
@@ -17,11 +17,7 @@ std::vector<int> bar_pixels() {
     return px;
 }
 
-MenuState saved(int arg) {
-    MenuState s;
-    menu_bar(MENU_SAVE, arg, &s);
-    return s;
-}
+MenuState saved(SavedSelection selection) { return menu_save(selection); }
 
 TEST_F(MenuTest, GetSelectedReportsModeAndTheFirstSelectedCode) {
     EXPECT_EQ(selected().w0, 0xFFFF);   // no mode
@@ -29,8 +25,8 @@ TEST_F(MenuTest, GetSelectedReportsModeAndTheFirstSelectedCode) {
     show(MODE_EXTRAS);
     EXPECT_EQ(selected().w0, MODE_EXTRAS);
     EXPECT_EQ(selected().w1, 0xFFFF);
-    menu_bar(MENU_SELECT, CMD_INFO, nullptr);
-    menu_bar(MENU_SELECT, CMD_SLIDE, nullptr);
+    menu_select(CMD_INFO);
+    menu_select(CMD_SLIDE);
     EXPECT_EQ(selected().w1, CMD_SLIDE);   // first in list order
 }
 
@@ -39,41 +35,30 @@ TEST_F(MenuTest, ItemRequestsMatchCodesWithoutTheLastItemBit) {
     show(MODE_MAIN);
     EXPECT_EQ(state_of(CMD_SWAP), ITEM_ENABLED);
     EXPECT_EQ(state_of(99), ITEM_UNSET);
-    menu_bar(MENU_DISABLE, CMD_QUIT, nullptr);
+    menu_disable(CMD_QUIT);
     EXPECT_EQ(state_of(CMD_QUIT), ITEM_DISABLED);
     EXPECT_EQ(state_of(CMD_QUIT | LAST_ITEM_BIT), ITEM_DISABLED);
-    menu_bar(MENU_ENABLE, CMD_QUIT | LAST_ITEM_BIT, nullptr);
+    menu_enable(CMD_QUIT | LAST_ITEM_BIT);
     EXPECT_EQ(state_of(CMD_QUIT), ITEM_ENABLED);
-    menu_bar(MENU_SELECT, CMD_PASTE, nullptr);
+    menu_select(CMD_PASTE);
     EXPECT_EQ(state_of(CMD_PASTE), ITEM_SELECTED);
 }
 
 TEST_F(MenuTest, DisableOthersKeepsTheChosenItem) {
     show(MODE_EDIT);
-    menu_bar(MENU_SELECT, CMD_LINE, nullptr);
-    menu_bar(MENU_DISABLE_OTHERS, CMD_LINE, nullptr);
+    menu_select(CMD_LINE);
+    menu_disable_others(CMD_LINE);
     EXPECT_EQ(state_of(CMD_LINE), ITEM_SELECTED);
     for (int code : {CMD_DELETE, CMD_CLEAR, CMD_ARC, CMD_ACCEPT, CMD_QUIT})
         EXPECT_EQ(state_of(code), ITEM_DISABLED) << code;
 }
 
-TEST_F(MenuTest, UnknownRequestsAnswer0xFFFF) {
-    show(MODE_MAIN);
-    for (int request : {24, 100, 0x7FFF, -1}) {
-        MenuResult r;
-        menu_bar(request, CMD_SWAP, &r);
-        EXPECT_EQ(r.word[0], 0xFFFF) << request;
-    }
-    menu_bar(24, 0, nullptr);   // null result: nothing written, nothing else done
-    EXPECT_EQ(state_of(CMD_SWAP), ITEM_ENABLED);
-}
-
 TEST_F(MenuTest, SaveWithArgumentTurnsSelectedIntoEnabled) {
     show(MODE_MAIN);
-    menu_bar(MENU_SELECT, CMD_EDIT, nullptr);
-    menu_bar(MENU_DISABLE, CMD_COPY, nullptr);
-    const MenuState kept = saved(0);
-    const MenuState plain = saved(1);
+    menu_select(CMD_EDIT);
+    menu_disable(CMD_COPY);
+    const MenuState kept = saved(SavedSelection::Kept);
+    const MenuState plain = saved(SavedSelection::AsEnabled);
     EXPECT_EQ(kept.mode, MODE_MAIN);
     EXPECT_EQ(kept.count, 12);
     EXPECT_EQ(kept.states[7], ITEM_SELECTED);
@@ -82,48 +67,46 @@ TEST_F(MenuTest, SaveWithArgumentTurnsSelectedIntoEnabled) {
     EXPECT_EQ(plain.hot_keys[0], 'W');
     EXPECT_EQ(plain.hot_keys[11], 'X');
     EXPECT_EQ(plain.hot_keys[12], '\0');
-    menu_bar(MENU_SAVE, 1, static_cast<MenuState*>(nullptr));   // copies nothing
-    menu_bar(MENU_RESTORE, 1, static_cast<MenuState*>(nullptr));
     EXPECT_EQ(state_of(CMD_EDIT), ITEM_SELECTED);
 }
 
 // The nested-mode pattern: save, show another mode, restore with argument 1.
 TEST_F(MenuTest, RestoreBringsTheOuterModeBack) {
     show(MODE_MAIN);
-    menu_bar(MENU_DISABLE, CMD_PASTE, nullptr);
+    menu_disable(CMD_PASTE);
     key(0x1265);   // Edit
-    ASSERT_EQ(wait(MENU_WAIT_COMMAND), command(CMD_EDIT));
-    menu_bar(MENU_DISABLE_OTHERS, CMD_EDIT, nullptr);
-    MenuState outer = saved(1);
-    menu_bar(MENU_SHOW_MODE, MODE_EDIT, nullptr);
-    menu_bar(MENU_RESTORE, 1, &outer);
+    ASSERT_EQ(wait(menu_wait_command), command(CMD_EDIT));
+    menu_disable_others(CMD_EDIT);
+    MenuState outer = saved(SavedSelection::AsEnabled);
+    menu_show_mode(MODE_EDIT);
+    menu_restore(outer, RestoreDrawing::WholeMode);
     EXPECT_EQ(selected().w0, MODE_MAIN);
     EXPECT_EQ(selected().w1, 0xFFFF);
     EXPECT_EQ(state_of(CMD_EDIT), ITEM_ENABLED);
     EXPECT_EQ(state_of(CMD_SWAP), ITEM_DISABLED);
     key(0x1177);   // w: disabled by the restored copy
-    EXPECT_EQ(wait(MENU_WAIT_COMMAND), (Words{0x77, 0x11, 7}));
+    EXPECT_EQ(wait(menu_wait_command), (Words{0x77, 0x11, 7}));
     // The bar looks exactly like MAIN drawn afresh in those states.
     const std::vector<int> restored = bar_pixels();
     show(MODE_MAIN);
-    menu_bar(MENU_DISABLE_OTHERS, CMD_EDIT, nullptr);
+    menu_disable_others(CMD_EDIT);
     EXPECT_EQ(bar_pixels(), restored);
 }
 
 TEST_F(MenuTest, RestoreWithoutArgumentRedrawsOverTheBar) {
     show(MODE_IMPORT);
-    menu_bar(MENU_SELECT, CMD_MARK_ALL, nullptr);
-    MenuState s = saved(0);
-    menu_bar(MENU_ENABLE, CMD_MARK_ALL, nullptr);
-    menu_bar(MENU_RESTORE, 0, &s);
+    menu_select(CMD_MARK_ALL);
+    MenuState s = saved(SavedSelection::Kept);
+    menu_enable(CMD_MARK_ALL);
+    menu_restore(s, RestoreDrawing::ItemsOnly);
     EXPECT_EQ(state_of(CMD_MARK_ALL), ITEM_SELECTED);
     EXPECT_EQ(gk::pixel(630, 424 - 37 + 2), 2);   // the selected box again
 }
 
 TEST_F(MenuTest, RestoringNoModeDrawsNothing) {
-    MenuState none = saved(1);
+    MenuState none = saved(SavedSelection::AsEnabled);
     show(MODE_LINE);
-    menu_bar(MENU_RESTORE, 1, &none);
+    menu_restore(none, RestoreDrawing::WholeMode);
     EXPECT_EQ(selected().w0, 0xFFFF);
     EXPECT_EQ(gk::pixel(630, 430), 0);   // LINE's Undo box is still on screen
     EXPECT_EQ(gk::pixel(631, 430), 0);
@@ -132,24 +115,25 @@ TEST_F(MenuTest, RestoringNoModeDrawsNothing) {
 // A damaged copy cannot point the bar outside its table.
 TEST_F(MenuTest, RestoringAnInvalidModeLeavesNoMode) {
     show(MODE_MAIN);
-    MenuState bad = saved(0);
+    MenuState bad = saved(SavedSelection::Kept);
     bad.mode = 57;
     bad.row = nullptr;
     bad.count = 200;
-    menu_bar(MENU_RESTORE, 1, &bad);
+    menu_restore(bad, RestoreDrawing::WholeMode);
     EXPECT_EQ(selected().w0, 0xFFFF);
-    menu_bar(MENU_SHOW_MODE, 21, nullptr);   // past the last mode
+    menu_show_mode(21);   // past the last mode
     EXPECT_EQ(selected().w0, 0xFFFF);
-    menu_bar(MENU_SHOW_MODE, -3, nullptr);
+    menu_show_mode(-3);
     EXPECT_EQ(selected().w0, 0xFFFF);
 }
 
-TEST_F(MenuTest, BitRequestsRunShowThenWaitThenClear) {
+TEST_F(MenuTest, ShowThenWaitThenClear) {
     key(0x1071);   // q
-    MenuResult r;
-    menu_bar(MENU_SHOW_MODE | MENU_WAIT_COMMAND | MENU_CLEAR, MODE_LINE, &r);
-    EXPECT_EQ(r.word[0], MENU_COMMAND);
-    EXPECT_EQ(r.word[1], CMD_QUIT);
+    menu_show_mode(MODE_LINE);
+    const MenuEvent r = menu_wait_command();
+    menu_clear();
+    EXPECT_TRUE(r.is_command);
+    EXPECT_EQ(r.command, CMD_QUIT);
     EXPECT_EQ(selected().w0, 0xFFFF);   // cleared last
     EXPECT_NE(gk::pixel(630, 430), gk::pixel(631, 430));   // the pattern, not the Undo box
 }

@@ -37,10 +37,10 @@ TEST_F(MenuTest, CommandWaitHitTests) {
         for (int button : {mouse::LEFT, mouse::RIGHT}) {
             click(button, c.x, c.y);
             key(KEY_Z);
-            EXPECT_EQ(wait(MENU_WAIT_COMMAND), c.code ? command(c.code) : RAW_Z) << c.x << "," << c.y;
+            EXPECT_EQ(wait(menu_wait_command), c.code ? command(c.code) : RAW_Z) << c.x << "," << c.y;
             // After a pick the release and z are still to come; the release is ignored.
             if (c.code) {
-                EXPECT_EQ(wait(MENU_WAIT_COMMAND), RAW_Z);
+                EXPECT_EQ(wait(menu_wait_command), RAW_Z);
             }
         }
     }
@@ -76,7 +76,7 @@ TEST_F(MenuTest, HotKeysOfEveryKindOfList) {
     for (const Case& c : cases) {
         show(c.mode);
         key(c.key);
-        EXPECT_EQ(wait(MENU_WAIT_COMMAND), command(c.code)) << "mode " << c.mode << " key " << std::hex << c.key;
+        EXPECT_EQ(wait(menu_wait_command), command(c.code)) << "mode " << c.mode << " key " << std::hex << c.key;
     }
 }
 
@@ -95,36 +95,36 @@ TEST_F(MenuTest, KeysThatAreNoCommandComeBackRaw) {
     for (const Case& c : cases) {
         show(MODE_MAIN);
         key(c.key);
-        EXPECT_EQ(wait(MENU_WAIT_COMMAND), c.result) << std::hex << c.key;
+        EXPECT_EQ(wait(menu_wait_command), c.result) << std::hex << c.key;
     }
 }
 
 TEST_F(MenuTest, DisabledItemsGiveTheirKeyRaw) {
     show(MODE_MAIN);
-    menu_bar(MENU_DISABLE, CMD_COPY, nullptr);
+    menu_disable(CMD_COPY);
     key(0x2E63);   // c
-    EXPECT_EQ(wait(MENU_WAIT_COMMAND), (Words{0x63, 0x2E, 7}));
-    menu_bar(MENU_DISABLE, CMD_QUIT, nullptr);
+    EXPECT_EQ(wait(menu_wait_command), (Words{0x63, 0x2E, 7}));
+    menu_disable(CMD_QUIT);
     key(0x011B);
-    EXPECT_EQ(wait(MENU_WAIT_COMMAND), (Words{27, 1, 7}));
+    EXPECT_EQ(wait(menu_wait_command), (Words{27, 1, 7}));
     click(mouse::LEFT, 600, 400);   // the disabled Copy box
     key(KEY_Z);
-    EXPECT_EQ(wait(MENU_WAIT_COMMAND), RAW_Z);
+    EXPECT_EQ(wait(menu_wait_command), RAW_Z);
 }
 
 TEST_F(MenuTest, ChoosingTheRunningCommandAgainTogglesItsHighlight) {
     show(MODE_MAIN);
     key(0x1265);   // e
-    EXPECT_EQ(wait(MENU_WAIT_COMMAND), command(CMD_EDIT));
+    EXPECT_EQ(wait(menu_wait_command), command(CMD_EDIT));
     EXPECT_EQ(state_of(CMD_EDIT), ITEM_SELECTED);
     key(0x1265);
-    EXPECT_EQ(wait(MENU_WAIT_COMMAND), command(CMD_EDIT));
+    EXPECT_EQ(wait(menu_wait_command), command(CMD_EDIT));
     EXPECT_EQ(state_of(CMD_EDIT), ITEM_ENABLED);
     // Picking another item takes the highlight from the first.
     key(0x1265);
-    wait(MENU_WAIT_COMMAND);
+    wait(menu_wait_command);
     click(mouse::LEFT, 600, 440);   // sWap
-    EXPECT_EQ(wait(MENU_WAIT_COMMAND), command(CMD_SWAP));
+    EXPECT_EQ(wait(menu_wait_command), command(CMD_SWAP));
     EXPECT_EQ(state_of(CMD_EDIT), ITEM_ENABLED);
     EXPECT_EQ(state_of(CMD_SWAP), ITEM_SELECTED);
 }
@@ -133,34 +133,34 @@ TEST_F(MenuTest, EventWaitReturnsEditingAreaEventsAndKeys) {
     show(MODE_EDIT);
     host_click(mouse::LEFT, 600, 440);   // an item: ignored by the event wait
     host_click(mouse::RIGHT, 545, 7);
-    EXPECT_EQ(wait(MENU_WAIT_EVENT), (Words{545, 7, EV_RIGHT_DOWN}));
-    EXPECT_EQ(wait(MENU_WAIT_EVENT), (Words{545, 7, EV_RIGHT_UP}));
+    EXPECT_EQ(wait(menu_wait_event), (Words{545, 7, EV_RIGHT_DOWN}));
+    EXPECT_EQ(wait(menu_wait_event), (Words{545, 7, EV_RIGHT_UP}));
     key(0x1071);   // q, the hot key of Quit, is only a key here
-    EXPECT_EQ(wait(MENU_WAIT_EVENT), (Words{0x71, 0x10, 7}));
+    EXPECT_EQ(wait(menu_wait_event), (Words{0x71, 0x10, 7}));
     key(0x011B);
-    EXPECT_EQ(wait(MENU_WAIT_EVENT), (Words{27, 1, 7}));
+    EXPECT_EQ(wait(menu_wait_event), (Words{27, 1, 7}));
 }
 
 TEST_F(MenuTest, HeldEventsReachTheEventWait) {
     show(MODE_LINE);
     mouse::host_move(100, 479 - 200);
     mouse::host_button(mouse::LEFT, true);
-    EXPECT_EQ(wait(MENU_WAIT_COMMAND | MENU_WAIT_EVENT), (Words{100, 200, EV_LEFT_DOWN}));
+    EXPECT_EQ(wait(menu_wait_command_or_event), (Words{100, 200, EV_LEFT_DOWN}));
     mouse::host_move(110, 479 - 190);
-    EXPECT_EQ(wait(MENU_WAIT_EVENT), (Words{110, 190, EV_LEFT_HELD}));
-    EXPECT_EQ(wait(MENU_WAIT_EVENT), (Words{110, 190, EV_LEFT_HELD}));
+    EXPECT_EQ(wait(menu_wait_event), (Words{110, 190, EV_LEFT_HELD}));
+    EXPECT_EQ(wait(menu_wait_event), (Words{110, 190, EV_LEFT_HELD}));
 }
 
 TEST_F(MenuTest, CommandWaitIgnoresTheEditingArea) {
     show(MODE_LINE);
     click(mouse::LEFT, 100, 100);
     key(KEY_Z);
-    EXPECT_EQ(wait(MENU_WAIT_COMMAND), RAW_Z);
+    EXPECT_EQ(wait(menu_wait_command), RAW_Z);
 }
 
 TEST_F(MenuTest, CombinedWaitTakesWhicheverComesFirst) {
     show(MODE_LINE);
-    constexpr int BOTH = MENU_WAIT_COMMAND | MENU_WAIT_EVENT;
+    constexpr auto BOTH = menu_wait_command_or_event;
     host_click(mouse::LEFT, 600, 440);   // Undo
     EXPECT_EQ(wait(BOTH), command(CMD_UNDO));
     // The release of that click is in the bar: ignored.
@@ -178,12 +178,12 @@ TEST_F(MenuTest, CombinedWaitTakesWhicheverComesFirst) {
 // With no mode on screen nothing can be chosen.
 TEST_F(MenuTest, AClearedBarHasNoItems) {
     show(MODE_MAIN);
-    menu_bar(MENU_CLEAR, 0, nullptr);
+    menu_clear();
     key(0x011B);
-    EXPECT_EQ(wait(MENU_WAIT_COMMAND), (Words{27, 1, 7}));
+    EXPECT_EQ(wait(menu_wait_command), (Words{27, 1, 7}));
     click(mouse::LEFT, 600, 440);
     key(KEY_Z);
-    EXPECT_EQ(wait(MENU_WAIT_COMMAND), RAW_Z);
+    EXPECT_EQ(wait(menu_wait_command), RAW_Z);
 }
 
 }  // namespace
