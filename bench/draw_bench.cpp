@@ -1,6 +1,6 @@
 // Drawing hot paths of the graphics kit: the 255-symbol table and the editor canvas.
-#include "platform/gk.h"
-#include "platform/gk_context.h"
+#include "gk/gk.h"
+#include "gk/gk_context.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "font/font_file_ui.h"
-#include "font/point_list.h"
-#include "transform/tidy.h"
+#include "font_ui/font_file_ui.h"
+#include "model/point_list.h"
+#include "model/transform/tidy.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "editor/canvas.h"
-#include "font/symbol_font.h"
-#include "font/symbol_table.h"
-#include "platform/gk.h"
-#include "platform/gk_context.h"
+#include "model/symbol_font.h"
+#include "font_ui/symbol_table.h"
+#include "gk/gk.h"
+#include "gk/gk_context.h"
 #include "tests/unit/editor/font_resolution.h"
 
 namespace {

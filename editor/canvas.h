@@ -2,7 +2,7 @@
 #pragma once
 
 #include "editor/editor_context.h"
-#include "font/symbol_font.h"
+#include "model/symbol_font.h"
 #include "ui/prompt_line.h"
 
 // The canvas laid out for the edited symbol's grid (the editor context's): every

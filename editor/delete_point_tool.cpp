@@ -2,7 +2,7 @@
 
 #include "editor/pick_grid_node.h"
 #include "editor/tool_step.h"
-#include "transform/delete_node.h"
+#include "model/transform/delete_node.h"
 
 StepAnswer delete_point_tool(std::span<std::uint8_t> list, int& count) {
     GridPoint node;

@@ -1,7 +1,7 @@
 // The dashed exclusive-or axis through a grid node that flip and mirror reflect about.
 #pragma once
 
-#include "font/symbol_font.h"
+#include "model/symbol_font.h"
 
 constexpr int AXIS_VERTICAL = 0;     // through the node's column
 constexpr int AXIS_HORIZONTAL = 1;   // through the node's row

@@ -9,9 +9,9 @@
 #include "editor/edit_symbol.h"
 #include "editor/editor_context.h"
 #include "editor/tool_step.h"
-#include "font/reported_edits.h"
-#include "font/symbol_font.h"
-#include "font/symbol_table.h"
+#include "font_ui/reported_edits.h"
+#include "model/symbol_font.h"
+#include "font_ui/symbol_table.h"
 
 namespace {
 

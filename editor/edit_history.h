@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "transform/point_words.h"
+#include "model/transform/point_words.h"
 
 constexpr std::size_t HISTORY_BUDGET_BYTES = 8u << 20;
 

@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "editor/tool_buttons.h"
-#include "platform/installed_context.h"
-#include "transform/point_words.h"
+#include "host/installed_context.h"
+#include "model/transform/point_words.h"
 
 struct CanvasGeometry {
     int origin_x = 0;

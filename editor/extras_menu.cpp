@@ -6,7 +6,7 @@
 #include "editor/menu_kept.h"
 #include "editor/show_speed_rating.h"
 #include "editor/slide_rotate_menu.h"
-#include "font/self_check.h"
+#include "font_ui/self_check.h"
 
 namespace {
 

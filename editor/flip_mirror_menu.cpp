@@ -7,8 +7,8 @@
 #include "editor/tool_step.h"
 #include "editor/transform_step.h"
 #include "editor/undo_snapshot.h"
-#include "font/self_check.h"
-#include "transform/flip_mirror.h"
+#include "font_ui/self_check.h"
+#include "model/transform/flip_mirror.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "editor/tool_buttons.h"
 #include "editor/tool_step.h"
 #include "editor/undo_snapshot.h"
-#include "font/point_list.h"
-#include "transform/append_point.h"
+#include "model/point_list.h"
+#include "model/transform/append_point.h"
 #include "ui/colours.h"
 #include "ui/menu_bar.h"
 

@@ -4,7 +4,7 @@
 #include "editor/edit_history.h"
 #include "editor/tool_step.h"
 #include "editor/undo_snapshot.h"
-#include "font/font_title.h"
+#include "font_ui/font_title.h"
 #include "platform/devices.h"
 #include "ui/input.h"
 

@@ -3,7 +3,7 @@
 #include "editor/canvas.h"
 #include "editor/tool_step.h"
 #include "editor/track_nodes.h"
-#include "transform/append_line.h"
+#include "model/transform/append_line.h"
 
 namespace {
 constexpr TrackStyle LINE_STYLE{"Position Start Point", "Drag End Point", xor_rubber_lines};

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "editor/step_answer.h"
-#include "font/symbol_font.h"
+#include "model/symbol_font.h"
 
 // RESULT_CHANGED after adding a line, RESULT_NONE, or the CommandCode chosen meanwhile
 // (CMD_UNDO after the snapshot went back into the list).

@@ -6,7 +6,7 @@
 #include "editor/canvas_grid.h"
 #include "editor/node_tracking.h"
 #include "editor/tool_step.h"
-#include "font/point_list.h"
+#include "model/point_list.h"
 #include "ui/colours.h"
 #include "ui/drawing_frame.h"
 

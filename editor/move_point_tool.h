@@ -6,8 +6,8 @@
 #include <span>
 
 #include "editor/step_answer.h"
-#include "font/symbol_font.h"
-#include "transform/move_node.h"
+#include "model/symbol_font.h"
+#include "model/transform/move_node.h"
 
 // Draws the band for node p, or erases it by drawing it again: a line to each
 // polyline neighbour, an inverted area for each block corner opposite.

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "editor/step_answer.h"
-#include "font/symbol_font.h"
+#include "model/symbol_font.h"
 
 // Answers of NodeTracking::first_node.
 enum TrackAnswer {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "editor/step_answer.h"
-#include "font/symbol_font.h"
+#include "model/symbol_font.h"
 
 constexpr int PICK_NODE = 0;              // "Select Point", a cross on the node
 constexpr int PICK_VERTICAL_AXIS = 1;     // "Position Axis", the axis through its column

@@ -4,7 +4,7 @@
 
 #include "editor/canvas.h"
 #include "editor/canvas_grid.h"
-#include "transform/shape_points.h"
+#include "model/transform/shape_points.h"
 #include "ui/colours.h"
 #include "ui/drawing_frame.h"
 

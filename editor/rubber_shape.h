@@ -2,7 +2,7 @@
 // rectangles, blocks, ovals and arcs in exclusive-or, and plain trail segments.
 #pragma once
 
-#include "font/symbol_font.h"
+#include "model/symbol_font.h"
 
 // n = 1, or two equal nodes: the cross mark at points[0]. n = 2: the rubber shape of the
 // kind between the two nodes. Drawing the same call twice restores the screen.

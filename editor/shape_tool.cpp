@@ -9,7 +9,7 @@
 #include "editor/rubber_shape.h"
 #include "editor/tool_step.h"
 #include "editor/track_nodes.h"
-#include "transform/shape_points.h"
+#include "model/transform/shape_points.h"
 
 namespace {
 

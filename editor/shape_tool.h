@@ -5,7 +5,7 @@
 #include <span>
 
 #include "editor/step_answer.h"
-#include "font/symbol_font.h"
+#include "model/symbol_font.h"
 
 // One shape of the kind (SHAPE_RECTANGLE .. SHAPE_ARC): RESULT_CHANGED after appending
 // it, RESULT_NONE, or the command chosen meanwhile (CMD_UNDO after restoring the

@@ -1,7 +1,7 @@
 #include "editor/show_speed_rating.h"
 
 #include "editor/canvas.h"
-#include "transform/speed_rating.h"
+#include "model/transform/speed_rating.h"
 #include "ui/colours.h"
 #include "ui/drawing_frame.h"
 #include "ui/menu_bar.h"

@@ -8,8 +8,8 @@
 #include "editor/tool_step.h"
 #include "editor/transform_step.h"
 #include "editor/undo_snapshot.h"
-#include "font/self_check.h"
-#include "transform/slide_rotate.h"
+#include "font_ui/self_check.h"
+#include "model/transform/slide_rotate.h"
 
 namespace {
 

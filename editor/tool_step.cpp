@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "editor/undo_snapshot.h"
-#include "font/point_list.h"
+#include "model/point_list.h"
 #include "ui/report.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <span>
 
 #include "editor/step_answer.h"
-#include "font/symbol_font.h"
-#include "transform/point_words.h"
+#include "model/symbol_font.h"
+#include "model/transform/point_words.h"
 #include "ui/menu_bar.h"
 
 // The count words before END_MARK.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "editor/step_answer.h"
-#include "font/symbol_font.h"
+#include "model/symbol_font.h"
 
 struct TrackStyle {
     const char* first_prompt;                          // before the press

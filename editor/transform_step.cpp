@@ -2,8 +2,8 @@
 
 #include "editor/canvas.h"
 #include "editor/edit_history.h"
-#include "font/font_title.h"
-#include "transform/tidy.h"
+#include "font_ui/font_title.h"
+#include "model/transform/tidy.h"
 
 void show_changed(int symbol_index, std::span<std::uint8_t> list, int& count, bool tidy) {
     draw_canvas(CANVAS_FULL, symbol_index);

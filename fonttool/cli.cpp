@@ -4,11 +4,11 @@
 #include <cctype>
 #include <cstdio>
 
-#include "font/font_file.h"
-#include "fonttool/printable_text.h"
-#include "platform/host.h"
-#include "platform/host_exact_files.h"
-#include "platform/path_parts.h"
+#include "model/font_file.h"
+#include "formats/common/printable_text.h"
+#include "host/host.h"
+#include "host/host_exact_files.h"
+#include "host/path_parts.h"
 
 namespace cli {
 

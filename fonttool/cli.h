@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "font/symbol_font.h"
-#include "fonttool/text_sink.h"
-#include "platform/host_exact_files.h"
-#include "platform/installed_context.h"
+#include "model/symbol_font.h"
+#include "formats/plot/text_sink.h"
+#include "host/host_exact_files.h"
+#include "host/installed_context.h"
 
 namespace cli {
 

@@ -1,7 +1,7 @@
 #include "fonttool/cli.h"
 #include "fonttool/commands.h"
 #include "fonttool/font_diff.h"
-#include "fonttool/printable_text.h"
+#include "formats/common/printable_text.h"
 
 namespace {
 

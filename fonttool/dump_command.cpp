@@ -1,6 +1,6 @@
 #include "fonttool/cli.h"
 #include "fonttool/commands.h"
-#include "fonttool/text_form.h"
+#include "formats/text_form/text_form.h"
 
 namespace {
 

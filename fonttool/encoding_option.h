@@ -2,7 +2,7 @@
 #pragma once
 
 #include "fonttool/cli.h"
-#include "fonttool/code_page.h"
+#include "formats/common/code_page.h"
 
 // out stays as it is when the option is absent; false after a usage error naming the command.
 bool encoding_option(const char* command, const cli::Parsed& p, Encoding& out);

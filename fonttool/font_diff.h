@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fonttool/text_form.h"
+#include "formats/text_form/text_form.h"
 
 // One line per difference, empty when the two texts describe the same file.
 std::vector<std::string> font_differences(const FontText& a, const FontText& b, const std::string& name_a,

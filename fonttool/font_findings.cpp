@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "font/point_list.h"
-#include "fonttool/text_form.h"
-#include "transform/tidy.h"
+#include "model/point_list.h"
+#include "formats/text_form/text_form.h"
+#include "model/transform/tidy.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <memory>
 
-#include "font/font_file.h"
+#include "model/font_file.h"
 #include "fonttool/cli.h"
 #include "fonttool/commands.h"
-#include "fonttool/hershey_font.h"
+#include "formats/hershey/hershey_font.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "fonttool/commands.h"
 #include "fonttool/import_cli.h"
-#include "fonttool/lff_font.h"
-#include "fonttool/lff_glyphs.h"
+#include "formats/lff/lff_font.h"
+#include "formats/lff/lff_glyphs.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "fonttool/commands.h"
 #include "fonttool/import_cli.h"
-#include "fonttool/svg_font.h"
+#include "formats/svgfont/svg_font.h"
 
 namespace {
 

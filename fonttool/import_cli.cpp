@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "font/font_file.h"
+#include "model/font_file.h"
 #include "fonttool/encoding_option.h"
 
 bool import_options_of(const char* command, const cli::Parsed& p, ImportOptions& out) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fonttool/cli.h"
-#include "fonttool/stroke_import.h"
+#include "formats/common/stroke_import.h"
 
 constexpr cli::OptionSpec IMPORT_OPTIONS[] = {{"-o", true}, {"--grid", true}, {"--range", true}, {"--encoding", true}};
 

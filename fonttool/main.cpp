@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "fonttool/tool.h"
-#include "platform/gk_context.h"
-#include "platform/host_context.h"
+#include "gk/gk_context.h"
+#include "host/host_context.h"
 
 int main(int argc, char** argv) {
     OwnedContext<host::HostContext> host;   // the drive letters the tool's paths may name

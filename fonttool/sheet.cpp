@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/text_font.h"
+#include "gk/text_font.h"
 
 namespace {
 

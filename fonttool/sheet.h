@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "font/symbol_font.h"
-#include "fonttool/glyph_metrics.h"
+#include "model/symbol_font.h"
+#include "formats/common/glyph_metrics.h"
 
 struct SheetStyle {
     int cell = 0;        // pixels between grid nodes; 0 picks one from the grid

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "fonttool/sheet.h"
-#include "platform/gk.h"
-#include "platform/screen_image.h"
+#include "gk/gk.h"
+#include "gk/screen_image.h"
 
 namespace {
 

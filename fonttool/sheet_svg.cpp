@@ -3,9 +3,9 @@
 // the same colours as the pixel sheet.
 #include <cstdio>
 
-#include "font/point_list.h"
+#include "model/point_list.h"
 #include "fonttool/sheet.h"
-#include "platform/screen_image.h"
+#include "gk/screen_image.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <memory>
 
 #include "fonttool/cli.h"
-#include "fonttool/code_page.h"
+#include "formats/common/code_page.h"
 #include "fonttool/commands.h"
 #include "fonttool/encoding_option.h"
-#include "fonttool/plot_writers.h"
-#include "fonttool/text_setting.h"
-#include "fonttool/xml_reader.h"
+#include "formats/plot/plot_writers.h"
+#include "formats/plot/text_setting.h"
+#include "formats/svgfont/xml_reader.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "fonttool/cli.h"
 #include "fonttool/commands.h"
-#include "fonttool/hershey_font.h"
+#include "formats/hershey/hershey_font.h"
 
 namespace {
 

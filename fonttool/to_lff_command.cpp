@@ -3,8 +3,8 @@
 
 #include "fonttool/cli.h"
 #include "fonttool/commands.h"
-#include "fonttool/lff_font.h"
-#include "platform/path_parts.h"
+#include "formats/lff/lff_font.h"
+#include "host/path_parts.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "fonttool/cli.h"
 #include "fonttool/commands.h"
 #include "fonttool/encoding_option.h"
-#include "fonttool/svg_font.h"
-#include "platform/path_parts.h"
+#include "formats/svgfont/svg_font.h"
+#include "host/path_parts.h"
 
 namespace {
 

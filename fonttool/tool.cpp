@@ -4,8 +4,8 @@
 
 #include "fonttool/cli.h"
 #include "fonttool/commands.h"
-#include "fonttool/printable_text.h"
-#include "platform/host.h"
+#include "formats/common/printable_text.h"
+#include "host/host.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "font/font_file.h"
+#include "model/font_file.h"
 #include "fonttool/font_findings.h"
 
 inline std::unique_ptr<SymbolFont> loaded_or_abort(const SymbolFont& converted) {

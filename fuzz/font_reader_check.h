@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "font/font_file.h"
-#include "font/font_invariants.h"
+#include "model/font_file.h"
+#include "model/font_invariants.h"
 
 namespace fi {
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string_view>
 
-#include "font/font_file.h"
+#include "model/font_file.h"
 #include "fonttool/font_findings.h"
 #include "fonttool/sheet.h"
-#include "fonttool/text_form.h"
-#include "platform/gk_context.h"
+#include "formats/text_form/text_form.h"
+#include "gk/gk_context.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "fonttool/hershey_font.h"
+#include "formats/hershey/hershey_font.h"
 #include "fuzz/converted_font_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -9,11 +9,11 @@
 
 #include <memory>
 
-#include "font/font_file.h"
+#include "model/font_file.h"
 #include "fonttool/font_findings.h"
-#include "fonttool/lff.h"
-#include "fonttool/lff_font.h"
-#include "fonttool/lff_glyphs.h"
+#include "formats/lff/lff.h"
+#include "formats/lff/lff_font.h"
+#include "formats/lff/lff_glyphs.h"
 
 namespace {
 

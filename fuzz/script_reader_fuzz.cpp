@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/devices.h"
-#include "platform/gk.h"
-#include "platform/host.h"
+#include "gk/gk.h"
+#include "host/host.h"
 #include "platform/script.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "fonttool/svg_font.h"
+#include "formats/svgfont/svg_font.h"
 #include "fuzz/converted_font_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

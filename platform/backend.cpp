@@ -4,9 +4,9 @@
 #include "platform/backend/headless/headless.h"
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/devices.h"
-#include "platform/host.h"
+#include "host/host.h"
 #include "platform/platform_context.h"
-#include "platform/screen_image.h"
+#include "platform/current_screen.h"
 
 #include <array>
 #include <cstdlib>

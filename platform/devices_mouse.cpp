@@ -3,7 +3,7 @@
 #include "platform/devices.h"
 #include "platform/platform_context.h"
 
-#include "platform/gk.h"
+#include "gk/gk.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // Opening and closing the graphics kit: the display is the backend's, so the drawing
 // itself (the pixel store) never needs a window.
 #include "platform/backend.h"
-#include "platform/gk_internal.h"
+#include "gk/gk_internal.h"
 
 namespace gk {
 

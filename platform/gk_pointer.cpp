@@ -1,7 +1,7 @@
 // The mouse pointer's visibility count and position. The backend draws the pointer over
 // the presented frame, so nothing here touches the framebuffer.
 #include "platform/devices.h"
-#include "platform/gk_internal.h"
+#include "gk/gk_internal.h"
 
 namespace gk {
 

@@ -12,9 +12,9 @@
 
 #include "platform/backend_state.h"
 #include "platform/devices.h"
-#include "platform/gk.h"
-#include "platform/installed_context.h"
-#include "platform/screen_image.h"
+#include "gk/gk.h"
+#include "host/installed_context.h"
+#include "gk/screen_image.h"
 #include "platform/text_screen.h"
 #include "platform/wk.h"
 

@@ -2,8 +2,8 @@
 #include "platform/script.h"
 
 #include "platform/devices.h"
-#include "platform/gk.h"
-#include "platform/host.h"
+#include "gk/gk.h"
+#include "host/host.h"
 
 #include <algorithm>
 #include <array>

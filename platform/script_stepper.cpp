@@ -3,7 +3,7 @@
 
 #include "platform/backend.h"
 #include "platform/devices.h"
-#include "platform/gk.h"
+#include "gk/gk.h"
 
 #include <csignal>
 #include <cstdio>

@@ -2,7 +2,7 @@
 #include "platform/text_screen.h"
 
 #include "platform/platform_context.h"
-#include "platform/text_font.h"
+#include "gk/text_font.h"
 
 #include <array>
 

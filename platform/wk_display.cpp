@@ -4,7 +4,7 @@
 
 #include "platform/backend.h"
 #include "platform/devices.h"
-#include "platform/gk.h"
+#include "gk/gk.h"
 #include "platform/platform_context.h"
 #include "platform/text_screen.h"
 #include "platform/wk_internal.h"

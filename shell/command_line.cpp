@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/host.h"
+#include "host/host.h"
 #include "ui/program_state.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "editor/edit_commands.h"
-#include "font/font_file.h"
-#include "font/symbol_font.h"
+#include "model/font_file.h"
+#include "model/symbol_font.h"
 #include "platform/backend.h"
-#include "platform/gk.h"
-#include "platform/host.h"
-#include "platform/installed_context.h"
-#include "platform/path_parts.h"
+#include "gk/gk.h"
+#include "host/host.h"
+#include "host/installed_context.h"
+#include "host/path_parts.h"
 #include "shell/recovery_files.h"
 #include "ui/dialogs.h"
 

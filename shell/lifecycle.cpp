@@ -1,9 +1,9 @@
 #include "shell/lifecycle.h"
 
-#include "font/font_file_ui.h"
-#include "font/symbol_font.h"
+#include "font_ui/font_file_ui.h"
+#include "model/symbol_font.h"
 #include "platform/backend.h"
-#include "platform/host.h"
+#include "host/host.h"
 #include "platform/wk.h"
 #include "shell/leaving.h"
 #include "shell/splash.h"

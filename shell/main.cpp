@@ -1,4 +1,4 @@
-#include "platform/host.h"
+#include "host/host.h"
 #include "shell/command_line.h"
 #include "shell/font_menu_loop.h"
 #include "shell/lifecycle.h"

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "editor/editor_context.h"
-#include "font/symbol_font.h"
-#include "font/symbol_table.h"
-#include "platform/gk_context.h"
-#include "platform/host_context.h"
+#include "model/symbol_font.h"
+#include "font_ui/symbol_table.h"
+#include "gk/gk_context.h"
+#include "host/host_context.h"
 #include "platform/platform_context.h"
-#include "platform/installed_context.h"
+#include "host/installed_context.h"
 #include "shell/leaving.h"
 #include "ui/input_state.h"
 #include "ui/program_state.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/host.h"
+#include "host/host.h"
 
 namespace {
 

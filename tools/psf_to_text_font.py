@@ -107,7 +107,7 @@ def main():
         "// (Debian console-setup-linux; licence in third_party/vga16-font/README).",
         "// Glyphs of code-page 437 characters 0-255, 16 rows from the top, bit 7 the",
         "// left column. Character 0 is blank.",
-        "#include \"platform/text_font.h\"",
+        "#include \"gk/text_font.h\"",
         "",
         "namespace gk {",
         "",

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <new>
 
-#include "platform/host.h"
+#include "host/host.h"
 #include "ui/colours.h"
 #include "ui/dialogs_internal.h"
 #include "ui/input.h"

@@ -3,7 +3,7 @@
 // screen while we draw.
 #pragma once
 
-#include "platform/gk.h"
+#include "gk/gk.h"
 #include "platform/wk.h"
 
 class DrawingFrame {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "platform/devices.h"
-#include "platform/host.h"
-#include "platform/path_parts.h"
+#include "host/host.h"
+#include "host/path_parts.h"
 #include "platform/wk.h"
 #include "ui/dialogs.h"
 #include "ui/file_list.h"

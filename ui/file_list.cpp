@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/host.h"
-#include "platform/path_parts.h"
-#include "platform/text_case.h"
+#include "host/host.h"
+#include "host/path_parts.h"
+#include "host/text_case.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/installed_context.h"
+#include "host/installed_context.h"
 #include "platform/wk.h"
 #include "ui/input.h"
 

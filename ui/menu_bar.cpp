@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/gk.h"
-#include "platform/text_case.h"
+#include "gk/gk.h"
+#include "host/text_case.h"
 #include "platform/wk.h"
 #include "ui/colours.h"
 #include "ui/drawing_frame.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/devices.h"
-#include "platform/gk.h"
+#include "gk/gk.h"
 #include "ui/input.h"
 #include "ui/input_state.h"
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "platform/gk.h"
-#include "platform/installed_context.h"
+#include "gk/gk.h"
+#include "host/installed_context.h"
 #include "ui/menu_bar.h"
 
 // Where the file chooser was left, so the next use opens there.

@@ -4,8 +4,8 @@
 
 #include <cctype>
 
-#include "platform/host.h"
-#include "platform/path_parts.h"
+#include "host/host.h"
+#include "host/path_parts.h"
 #include "ui/dialogs.h"
 #include "ui/program_state.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/host.h"
+#include "host/host.h"
 
 void report_error(const char* module_tag, int line);
 // The record's text followed by the reason's own record (module tag "a2518", the

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/installed_context.h"
+#include "host/installed_context.h"
 
 namespace ts {
 

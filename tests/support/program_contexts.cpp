@@ -2,23 +2,23 @@
 // for the whole test program, as the shell installs them for a run: those of the
 // layers the test program links, which its build names (KORVA_TEST_CONTEXT_...).
 #ifdef KORVA_TEST_CONTEXT_HOST
-#include "platform/host_context.h"
+#include "host/host_context.h"
 #endif
 #ifdef KORVA_TEST_CONTEXT_GK
-#include "platform/gk_context.h"
+#include "gk/gk_context.h"
 #endif
 #ifdef KORVA_TEST_CONTEXT_PLATFORM
 #include "platform/platform_context.h"
 #endif
 #ifdef KORVA_TEST_CONTEXT_FONT
-#include "font/symbol_font.h"
+#include "model/symbol_font.h"
 #endif
 #ifdef KORVA_TEST_CONTEXT_UI
 #include "ui/input_state.h"
 #include "ui/program_state.h"
 #endif
 #ifdef KORVA_TEST_CONTEXT_TABLE
-#include "font/symbol_table.h"
+#include "font_ui/symbol_table.h"
 #endif
 #ifdef KORVA_TEST_CONTEXT_EDITOR
 #include "editor/editor_context.h"

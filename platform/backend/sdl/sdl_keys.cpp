@@ -2,7 +2,7 @@
 // from the host's layout.
 #include "platform/backend/sdl/sdl_keys.h"
 
-#include "platform/cp437.h"
+#include "gk/cp437.h"
 #include "platform/devices.h"
 
 #include <array>

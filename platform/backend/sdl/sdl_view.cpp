@@ -1,8 +1,8 @@
 #include "platform/backend/sdl/sdl_view.h"
 
 #include "platform/devices.h"
-#include "platform/gk.h"
-#include "platform/screen_image.h"
+#include "gk/gk.h"
+#include "platform/current_screen.h"
 
 #include <algorithm>
 #include <array>

@@ -12,8 +12,8 @@
 #include "platform/backend/sdl/sdl_x11_wait.h"
 #include "platform/backend.h"
 #include "platform/devices.h"
-#include "platform/gk.h"
-#include "platform/host.h"
+#include "gk/gk.h"
+#include "host/host.h"
 #include "platform/platform_context.h"
 #include "platform/script.h"
 

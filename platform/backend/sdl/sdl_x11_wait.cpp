@@ -1,6 +1,6 @@
 #include "platform/backend/sdl/sdl_x11_wait.h"
 
-#include "platform/host.h"
+#include "host/host.h"
 
 #include <dirent.h>
 #include <poll.h>

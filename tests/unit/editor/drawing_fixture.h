@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "font/symbol_font.h"
+#include "model/symbol_font.h"
 #include "platform/devices.h"
-#include "platform/gk.h"
-#include "platform/gk_context.h"
+#include "gk/gk.h"
+#include "gk/gk_context.h"
 #include "platform/platform_context.h"
-#include "platform/screen_image.h"
+#include "gk/screen_image.h"
 #include "support/golden.h"
 #include "support/fresh_context.h"
 #include "support/test_support.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "font/symbol_font.h"
+#include "model/symbol_font.h"
 
 inline void set_font_resolution(int w, int h) {
     SymbolFont& f = current_font();

@@ -8,7 +8,7 @@
 
 #include "editor/canvas.h"
 #include "editor/rubber_shape.h"
-#include "transform/shape_points.h"
+#include "model/transform/shape_points.h"
 #include "unit/editor/drawing_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "editor/tool_step.h"
 #include "editor/undo_snapshot.h"
-#include "font/point_list.h"
+#include "model/point_list.h"
 
 namespace {
 

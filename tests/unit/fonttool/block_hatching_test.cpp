@@ -2,7 +2,7 @@
 // than the pen.
 #include <gtest/gtest.h>
 
-#include "fonttool/block_hatching.h"
+#include "formats/plot/block_hatching.h"
 
 namespace {
 

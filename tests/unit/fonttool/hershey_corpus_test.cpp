@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <set>
 
-#include "fonttool/hershey_font.h"
+#include "formats/hershey/hershey_font.h"
 #include "tests/support/test_support.h"
 #include "tests/unit/fonttool/converted_font.h"
 #include "tests/unit/fonttool/tool_fixture.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <map>
 
-#include "fonttool/hershey.h"
+#include "formats/hershey/hershey.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "fonttool/font_findings.h"
-#include "fonttool/hershey_font.h"
+#include "formats/hershey/hershey_font.h"
 #include "tests/unit/fonttool/tool_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "fonttool/cli.h"
-#include "platform/host.h"
+#include "host/host.h"
 #include "tests/support/test_support.h"
 #include "tests/unit/fonttool/tool_cases.h"
 #include "tests/unit/fonttool/tool_fixture.h"

@@ -8,10 +8,10 @@
 #include <cmath>
 #include <filesystem>
 
-#include "fonttool/lff_font.h"
-#include "fonttool/lff_glyphs.h"
-#include "fonttool/printable_text.h"
-#include "fonttool/symbol_strokes.h"
+#include "formats/lff/lff_font.h"
+#include "formats/lff/lff_glyphs.h"
+#include "formats/common/printable_text.h"
+#include "formats/common/symbol_strokes.h"
 #include "tests/support/test_support.h"
 #include "tests/unit/fonttool/converted_font.h"
 #include "tests/unit/fonttool/tool_fixture.h"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <numbers>
 
-#include "fonttool/glyph_metrics.h"
-#include "fonttool/lff_font.h"
-#include "fonttool/lff_glyphs.h"
-#include "fonttool/symbol_strokes.h"
+#include "formats/common/glyph_metrics.h"
+#include "formats/lff/lff_font.h"
+#include "formats/lff/lff_glyphs.h"
+#include "formats/common/symbol_strokes.h"
 #include "tests/unit/fonttool/tool_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The LibreCAD font reader and writer.
 #include <gtest/gtest.h>
 
-#include "fonttool/lff.h"
+#include "formats/lff/lff.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // hatched, lines one under another, and each format's own words.
 #include <gtest/gtest.h>
 
-#include "fonttool/plot_writers.h"
-#include "fonttool/text_setting.h"
+#include "formats/plot/plot_writers.h"
+#include "formats/plot/text_setting.h"
 #include "tests/unit/fonttool/tool_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Messages show what they quote without letting it act on the terminal.
 #include <gtest/gtest.h>
 
-#include "fonttool/printable_text.h"
+#include "formats/common/printable_text.h"
 
 namespace {
 

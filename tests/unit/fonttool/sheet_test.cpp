@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fonttool/sheet.h"
-#include "platform/screen_image.h"
+#include "gk/screen_image.h"
 #include "support/test_support.h"
 #include "tests/unit/fonttool/tool_fixture.h"
 

@@ -4,14 +4,14 @@
 
 #include <memory>
 
-#include "font/font_file.h"
-#include "font/point_list.h"
-#include "fonttool/code_page.h"
+#include "model/font_file.h"
+#include "model/point_list.h"
+#include "formats/common/code_page.h"
 #include "fonttool/font_findings.h"
-#include "fonttool/glyph_metrics.h"
-#include "fonttool/source_metrics.h"
-#include "fonttool/stroke_import.h"
-#include "fonttool/symbol_strokes.h"
+#include "formats/common/glyph_metrics.h"
+#include "formats/common/source_metrics.h"
+#include "formats/common/stroke_import.h"
+#include "formats/common/symbol_strokes.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <map>
 #include <set>
 
-#include "font/font_file.h"
-#include "fonttool/svg_font.h"
+#include "model/font_file.h"
+#include "formats/svgfont/svg_font.h"
 #include "tests/support/test_support.h"
 #include "tests/unit/fonttool/converted_font.h"
 #include "tests/unit/fonttool/tool_fixture.h"

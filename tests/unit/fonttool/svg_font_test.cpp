@@ -5,11 +5,11 @@
 #include <cmath>
 #include <memory>
 
-#include "font/point_list.h"
-#include "fonttool/source_metrics.h"
-#include "fonttool/svg_font.h"
-#include "fonttool/svg_path.h"
-#include "fonttool/xml_reader.h"
+#include "model/point_list.h"
+#include "formats/common/source_metrics.h"
+#include "formats/svgfont/svg_font.h"
+#include "formats/svgfont/svg_path.h"
+#include "formats/svgfont/xml_reader.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <set>
 #include <sstream>
 
-#include "font/font_file.h"
-#include "font/point_list.h"
+#include "model/font_file.h"
+#include "model/point_list.h"
 #include "tests/support/test_support.h"
 #include "tests/unit/fonttool/tool_cases.h"
 #include "tests/unit/fonttool/tool_fixture.h"

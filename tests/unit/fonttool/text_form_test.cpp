@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "fonttool/text_form.h"
+#include "formats/text_form/text_form.h"
 #include "tests/unit/fonttool/tool_fixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "font/font_file.h"
-#include "tests/unit/font/font_image.h"
+#include "model/font_file.h"
+#include "tests/unit/font_ui/font_image.h"
 
 namespace tt {
 

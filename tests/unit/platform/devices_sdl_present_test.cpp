@@ -4,10 +4,10 @@
 // it, and only changes presented.
 #include "platform/backend/sdl/sdl_view.h"
 #include "platform/devices.h"
-#include "platform/gk.h"
-#include "platform/gk_context.h"
+#include "gk/gk.h"
+#include "gk/gk_context.h"
 #include "platform/platform_context.h"
-#include "platform/screen_image.h"
+#include "gk/screen_image.h"
 #include "platform/text_screen.h"
 #include "support/fresh_context.h"
 

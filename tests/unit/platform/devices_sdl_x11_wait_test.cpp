@@ -2,7 +2,7 @@
 // an X server; a socket that already has data makes it leave the sleep to SDL instead
 // of spinning on it; and an end signal held back before the sleep ends it.
 #include "platform/backend/sdl/sdl_x11_wait.h"
-#include "platform/host.h"
+#include "host/host.h"
 
 #include <gtest/gtest.h>
 

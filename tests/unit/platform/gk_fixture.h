@@ -1,8 +1,8 @@
 // Fixture and helpers shared by the graphics kit tests.
 #pragma once
 
-#include "platform/gk.h"
-#include "platform/gk_context.h"
+#include "gk/gk.h"
+#include "gk/gk_context.h"
 #include "support/fresh_context.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/host.h"
+#include "host/host.h"
 #include "support/host_sandbox.h"
 
 namespace fs = std::filesystem;

@@ -2,8 +2,8 @@
 // installed over another starts fresh and works on its own, and the first comes back
 // untouched when it is removed, as when a test installs its own over the program's.
 #include "platform/backend.h"
-#include "platform/gk.h"
-#include "platform/gk_context.h"
+#include "gk/gk.h"
+#include "gk/gk_context.h"
 #include "platform/platform_context.h"
 
 #include <gtest/gtest.h>

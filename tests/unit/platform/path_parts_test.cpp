@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/path_parts.h"
+#include "host/path_parts.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <deque>
 
 #include "platform/devices.h"
-#include "platform/gk.h"
-#include "platform/gk_context.h"
+#include "gk/gk.h"
+#include "gk/gk_context.h"
 #include "platform/platform_context.h"
 #include "platform/wk.h"
 #include "platform/wk_internal.h"

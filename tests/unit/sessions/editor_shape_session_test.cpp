@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "transform/shape_points.h"
+#include "model/transform/shape_points.h"
 #include "unit/sessions/editor_session.h"
 
 namespace {

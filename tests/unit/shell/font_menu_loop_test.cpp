@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <set>
 
-#include "font/self_check.h"
+#include "font_ui/self_check.h"
 #include "shell/font_menu_loop.h"
 #include "ui/menu_bar.h"
 #include "unit/editor/drawing_fixture.h"

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "platform/devices.h"
-#include "platform/gk.h"
+#include "gk/gk.h"
 #include "platform/wk.h"
 #include "ui/input.h"
 #include "ui/program_state.h"

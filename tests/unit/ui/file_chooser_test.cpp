@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/host.h"
+#include "host/host.h"
 #include "platform/platform_context.h"
 #include "support/host_sandbox.h"
 #include "ui/file_chooser.h"

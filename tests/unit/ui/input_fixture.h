@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/devices.h"
-#include "platform/gk.h"
-#include "platform/gk_context.h"
+#include "gk/gk.h"
+#include "gk/gk_context.h"
 #include "platform/platform_context.h"
 #include "support/fresh_context.h"
 #include "ui/input.h"

@@ -3,7 +3,7 @@
 
 #include "dialogs_fixture.h"
 #include "support/test_support.h"
-#include "platform/host.h"
+#include "host/host.h"
 #include "ui/report.h"
 
 namespace {

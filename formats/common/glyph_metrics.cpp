@@ -1,0 +1,35 @@
+#include "formats/common/glyph_metrics.h"
+
+#include "formats/common/source_metrics.h"
+#include "formats/common/symbol_strokes.h"
+
+namespace {
+
+GlyphMetrics derived(const SymbolFont& f, int index, const FontMetrics& m) {
+    const std::optional<GridRect> box = ink_box(symbol_strokes(f, index));
+    if (!box) return {0, m.word_space, false};
+    return {static_cast<double>(box->left), box->right - box->left + m.spacing, false};
+}
+
+}  // namespace
+
+FontMetrics font_metrics(const SymbolFont& f, const MetricsOptions& options) {
+    FontMetrics m;
+    const double height = v_resolution(f);
+    m.baseline = options.baseline.value_or(get_u16(f, hdr::CENTRE_Y));
+    m.spacing = options.spacing.value_or(height * SPACING_OF_HEIGHT);
+    m.word_space = height * WORD_SPACE_OF_HEIGHT;
+    if (options.monospace) {
+        m.symbols.assign(static_cast<std::size_t>(std::max(symbol_count(f), 0)),
+                         GlyphMetrics{0, static_cast<double>(h_resolution(f)), false});
+        return m;
+    }
+    const SourceTable source = read_source_metrics(f);
+    for (int i = 0; i < symbol_count(f); ++i) {
+        const auto& kept = source.symbols[static_cast<std::size_t>(i)];
+        m.symbols.push_back(kept ? GlyphMetrics{static_cast<double>(kept->left),
+                                                static_cast<double>(kept->right - kept->left), true}
+                                 : derived(f, i, m));
+    }
+    return m;
+}

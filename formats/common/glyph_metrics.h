@@ -1,0 +1,37 @@
+// Where each symbol sits in a line of text: its left edge and advance in grid units,
+// and the font's baseline. A symbol has its source's metrics while they still describe
+// it (source_metrics.h); otherwise they are derived from its ink: the left edge at the
+// leftmost ink, the advance to the rightmost ink plus the letter spacing, an empty
+// symbol advancing a word space. Monospace sets every symbol at the grid's pitch.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "model/symbol_font.h"
+
+struct MetricsOptions {
+    std::optional<double> spacing;    // letter spacing in grid units
+    std::optional<double> baseline;   // grid row
+    bool monospace = false;
+};
+
+struct GlyphMetrics {
+    double left = 0;      // grid x where the symbol's advance starts
+    double advance = 0;   // grid units to the next symbol's left edge
+    bool from_source = false;
+    friend bool operator==(const GlyphMetrics&, const GlyphMetrics&) = default;
+};
+
+struct FontMetrics {
+    double baseline = 0;
+    double spacing = 0;
+    double word_space = 0;
+    std::vector<GlyphMetrics> symbols;   // per symbol index
+};
+
+// Fractions of the grid height: the default letter spacing and the word space.
+constexpr double SPACING_OF_HEIGHT = 0.1;
+constexpr double WORD_SPACE_OF_HEIGHT = 0.5;
+
+FontMetrics font_metrics(const SymbolFont& f, const MetricsOptions& options);

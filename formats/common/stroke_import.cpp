@@ -1,0 +1,431 @@
+#include "formats/common/stroke_import.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "model/point_list.h"
+#include "formats/common/printable_text.h"
+#include "formats/common/source_metrics.h"
+#include "model/transform/tidy.h"
+
+namespace {
+
+// Half a unit in the third significant digit of c: how far a coordinate written with
+// three digits may lie from the value it stands for.
+double tolerance(double c) {
+    const double a = std::abs(c);
+    if (a < 1e-9) return 1e-9;
+    return 0.5 * std::pow(10.0, std::floor(std::log10(a)) - 2) * 1.0001;
+}
+
+std::string glyph_label(const StrokeGlyph& g) {
+    return "glyph " + (g.name.empty() ? std::string() : "\"" + g.name + "\" ") + "(" + code_point_name(g.code) + ")";
+}
+
+// The glyphs that become symbols, by code; the others reported.
+std::map<int, const StrokeGlyph*> glyphs_by_code(const StrokeSource& source, const ImportOptions& options,
+                                                 ImportReport& report) {
+    std::map<int, const StrokeGlyph*> by_code;
+    for (const StrokeGlyph& g : source.glyphs) {
+        const int code = g.code == 0 ? 0 : code_of_unicode(options.encoding, g.code);
+        std::string why;
+        if (g.code == 0)
+            why = "has no character";
+        else if (code == 0)
+            why = std::string("has no code in ") + encoding_name(options.encoding);
+        else if (options.range && (code < options.range->first || code > options.range->last))
+            why = "has code " + std::to_string(code) + ", outside --range";
+        else if (by_code.count(code) != 0)
+            why = "repeats code " + std::to_string(code);
+        if (!why.empty()) {
+            report.left_out.push_back((g.code == 0 && !g.name.empty() ? "glyph \"" + g.name + "\"" : glyph_label(g)) +
+                                      " " + why + ": left out");
+            continue;
+        }
+        by_code[code] = &g;
+    }
+    return by_code;
+}
+
+struct Extent {
+    double left = 0, right = 0, reach = 0;   // x from left to right, |y| up to reach
+};
+
+Extent extent_of(const std::map<int, const StrokeGlyph*>& glyphs) {
+    Extent e;
+    for (const auto& [code, g] : glyphs)
+        for (const auto& stroke : g->strokes)
+            for (const StrokeVertex& v : stroke) {
+                e.left = std::min(e.left, v.x);
+                e.right = std::max(e.right, v.x);
+                e.reach = std::max(e.reach, std::abs(v.y));
+            }
+    return e;
+}
+
+bool on_unit(double c, double unit) { return std::abs(c - std::round(c / unit) * unit) <= tolerance(c); }
+
+// How many of the coordinates (value, count) lie off the unit, counted no further
+// than past stop.
+std::size_t off_unit(const std::vector<std::pair<double, std::size_t>>& values, double unit, std::size_t stop) {
+    std::size_t off = 0;
+    for (std::size_t i = 0; i < values.size() && off <= stop; ++i)
+        if (!on_unit(values[i].first, unit)) off += values[i].second;
+    return off;
+}
+
+// The unit for the grid, tried as fractions of the smallest coordinates: the largest
+// that every coordinate sits on with a grid of at most MAX_GRID units each way; else
+// the largest that four in five of the points sit on within that grid (glyphs added to
+// a font by another hand, rounded); else the largest every coordinate sits on with a
+// grid of at most limit units, whose multiples keep most points in place.
+std::optional<double> unit_most_sit_on(const std::map<int, const StrokeGlyph*>& glyphs, const Extent& e, double limit) {
+    std::vector<double> all;
+    for (const auto& [code, g] : glyphs)
+        for (const auto& stroke : g->strokes)
+            for (const StrokeVertex& v : stroke)
+                for (double c : {v.x, v.y})
+                    if (v.given && std::abs(c) > tolerance(c)) all.push_back(std::abs(c));
+    if (all.empty()) return 1.0;
+    std::sort(all.begin(), all.end());
+    std::vector<std::pair<double, std::size_t>> values;   // each value once, with its count
+    for (const double c : all) {
+        if (values.empty() || values.back().first != c) values.emplace_back(c, 0);
+        ++values.back().second;
+    }
+    const double span = std::max(e.right - e.left, 2 * e.reach);
+    auto tries = [&](double base, double grid) { return static_cast<int>(std::min(base * grid / span + 1, 4096.0)); };
+    const double smallest = values.front().first;
+    auto every = [&](double grid) -> std::optional<double> {
+        for (int k = 1; k <= tries(smallest, grid); ++k)
+            if (off_unit(values, smallest / k, 0) == 0) return smallest / k;
+        return std::nullopt;
+    };
+    if (const auto unit = every(MAX_GRID)) return unit;
+    constexpr std::size_t BASES = 8;
+    const std::size_t few = all.size() / 5;
+    std::optional<double> most_sit;
+    for (std::size_t b = 0; b < std::min(values.size(), BASES); ++b)
+        for (int k = 1; k <= tries(values[b].first, MAX_GRID); ++k) {
+            const double unit = values[b].first / k;
+            if (most_sit && unit <= *most_sit) break;
+            if (off_unit(values, unit, few) <= few) most_sit = unit;
+        }
+    return most_sit ? most_sit : every(limit);
+}
+
+// For coordinates rounded to three digits: the unit most of them sit on, tried as
+// small fractions of the commonest values. Each candidate scores the coordinates on it
+// beyond those that would sit on it by the chance their rounding gives (a tiny unit
+// catches every large rounded value), and the best score wins. Nothing when no unit
+// beats chance, or the grid would pass limit units.
+std::optional<double> unit_beyond_chance(const std::map<int, const StrokeGlyph*>& glyphs, const Extent& e, double limit) {
+    std::map<double, int> counts;   // distinct magnitudes
+    for (const auto& [code, g] : glyphs)
+        for (const auto& stroke : g->strokes)
+            for (const StrokeVertex& v : stroke)
+                for (double c : {v.x, v.y})
+                    if (v.given && std::abs(c) > tolerance(c)) ++counts[std::abs(c)];
+    if (counts.empty()) return 1.0;
+    constexpr std::size_t COMMONEST = 40;
+    constexpr int FRACTIONS = 8;
+    std::vector<std::pair<int, double>> common;
+    for (const auto& [c, n] : counts) common.emplace_back(n, c);
+    const std::size_t tried = std::min(COMMONEST, common.size());
+    std::partial_sort(common.begin(), common.begin() + static_cast<std::ptrdiff_t>(tried), common.end(),
+                      [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    const double span = std::max(e.right - e.left, 2 * e.reach);
+    std::optional<double> best;
+    double best_score = 0;
+    for (std::size_t i = 0; i < tried; ++i)
+        for (int k = 1; k <= FRACTIONS; ++k) {
+            const double unit = common[i].second / k;
+            if (span / unit > limit) break;
+            double score = 0;
+            for (const auto& [c, n] : counts) score += n * (on_unit(c, unit) - std::min(1.0, 2 * tolerance(c) / unit));
+            if (score > best_score + 1e-9 || (best && std::abs(score - best_score) <= 1e-9 && unit > *best)) {
+                best_score = score;
+                best = unit;
+            }
+        }
+    return best;
+}
+
+std::optional<double> common_unit(const std::map<int, const StrokeGlyph*>& glyphs, const Extent& e, double limit,
+                                  bool rounded) {
+    return rounded ? unit_beyond_chance(glyphs, e, limit) : unit_most_sit_on(glyphs, e, limit);
+}
+
+// Grid x = origin_x + x * scale, grid y = baseline + y * scale, rounded. Found grids
+// put the source's origin on a whole node, so what to-svgfont writes converts to the
+// same font.
+struct Placement {
+    double scale = 1;
+    double origin_x = 0;
+    Grid grid;
+    double baseline = 0;
+};
+
+double rounded(double v) { return std::round(v); }
+
+// Whole nodes, held at one past the largest grid when there are more (none fits then),
+// so that no scale overflows the count.
+int nodes(double v) { return static_cast<int>(std::clamp(rounded(v), 0.0, MAX_GRID + 1.0)); }
+
+// The smallest grid that holds the rounded extent at this scale.
+Placement placed(const Extent& e, double scale) {
+    Placement p{scale, -rounded(e.left * scale), {}};
+    p.grid.w = std::max(2, nodes(rounded(e.right * scale) + p.origin_x));
+    p.grid.h = 2 * std::max(1, nodes(e.reach * scale));
+    p.baseline = p.grid.h / 2;
+    return p;
+}
+
+// Grid units as the source metrics keep them (16 bits), held there however far an
+// advance reaches at the scale.
+int metric_units(double v) { return static_cast<int>(std::lround(std::clamp(v, -32768.0, 32767.0))); }
+
+bool fits(const Placement& p) { return p.grid.w <= MAX_GRID && p.grid.h <= MAX_GRID; }
+
+Placement placement_of(const Extent& e, std::optional<double> unit, const std::optional<Grid>& asked) {
+    if (asked) {
+        const double s = std::min(asked->w / std::max(e.right - e.left, 1e-9), (asked->h / 2) / std::max(e.reach, 1e-9));
+        return {s, std::min(-rounded(e.left * s), static_cast<double>(asked->w)), *asked,
+                static_cast<double>(asked->h / 2)};
+    }
+    const double span = std::max(e.right - e.left, 2 * e.reach);
+    if (unit) {
+        // Whole multiples of the unit keep most points in place. No multiple below
+        // span / (unit * 255) fits (its rounded grid passes 254 nodes), so the search
+        // starts there and a few steps find the first that fits, whatever the extent.
+        // A unit too small for the steps to reach one falls to the scale search below.
+        constexpr int STEPS = 1024;
+        const double from = std::max(1.0, std::floor(span / (*unit * (MAX_GRID + 1))));
+        for (int k = 0; k < STEPS; ++k) {
+            const double scale = 1 / (*unit * (from + k));
+            if (!std::isfinite(scale) || scale <= 0) break;
+            const Placement p = placed(e, scale);
+            if (fits(p)) return p;
+        }
+    }
+    double s = MAX_GRID / std::max(span, 1e-9);
+    for (;;) {
+        const Placement p = placed(e, s);
+        if (fits(p)) return p;
+        s *= 0.999;
+    }
+}
+
+// A coordinate on the grid: its rounded value kept inside the grid, and whether
+// rounding moved it.
+int grid_value(double c, double scaled, double scale, int limit, bool& moved) {
+    const double r = std::clamp(std::round(scaled), 0.0, static_cast<double>(std::min(limit, MAX_GRID)));
+    moved = moved || std::abs(scaled - r) > tolerance(c) * scale + 1e-9;
+    return static_cast<int>(r);
+}
+
+struct Counts {
+    int points = 0, pen_ups = 0;
+};
+
+Counts counts_of(const std::vector<std::uint8_t>& list) {
+    Counts c;
+    for (std::size_t w = 0; w + 1 < word_count(list); ++w) {
+        const GridPoint p = word_at(list, w);
+        c.points += !is_control(p);
+        c.pen_ups += p == PEN_UP;
+    }
+    return c;
+}
+
+std::vector<std::uint8_t> glyph_list(const StrokeGlyph& g, const Placement& p, ImportReport& report) {
+    std::vector<std::uint8_t> bytes;
+    for (const auto& stroke : g.strokes) {
+        if (stroke.empty()) continue;
+        if (!bytes.empty()) bytes.insert(bytes.end(), {PEN_UP.x, PEN_UP.y});
+        std::optional<GridPoint> last;
+        int kept = 0;
+        for (const StrokeVertex& v : stroke) {
+            bool moved = false;
+            const int x = grid_value(v.x, g.left.value_or(p.origin_x) + v.x * p.scale, p.scale, p.grid.w, moved);
+            const int y = grid_value(v.y, p.baseline + v.y * p.scale, p.scale, p.grid.h, moved);
+            report.moved += moved;
+            const GridPoint q{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
+            if (last == q) {   // fell onto its neighbour's node
+                ++report.merged;
+                continue;
+            }
+            last = q;
+            ++kept;
+            bytes.insert(bytes.end(), {q.x, q.y});
+        }
+        if (stroke.size() > 1 && kept == 1)
+            bytes.insert(bytes.end(), {last->x, last->y});   // a stroke rounded onto one node: a dot, as the editor keeps one
+    }
+    bytes.insert(bytes.end(), {END_MARK.x, END_MARK.y});
+    const Counts before = counts_of(bytes);
+    tidy_fully(bytes);
+    const Counts after = counts_of(bytes);
+    report.joined += before.pen_ups - after.pen_ups;
+    report.merged += before.points - after.points;
+    return bytes;
+}
+
+// The longest run of codes from the first that the lists say may fit a font.
+int fitting_last(int first, const std::vector<std::vector<std::uint8_t>>& lists) {
+    std::vector<std::vector<std::uint8_t>> taken;
+    for (const auto& list : lists) {
+        taken.push_back(list);
+        if (taken.size() > static_cast<std::size_t>(MAX_SYMBOLS) ||
+            assembled_size(source_table_end(taken.size()), taken) >= FONT_BUFFER_SIZE) {
+            taken.pop_back();
+            break;
+        }
+    }
+    return first + static_cast<int>(taken.size()) - 1;
+}
+
+bool import_strokes(const StrokeSource& source, const ImportOptions& options, SymbolFont& font, ImportReport& report,
+                    std::string& error, bool suggest);
+
+// A --range from the first code that fits, or nothing. A narrower range may find
+// another grid and round otherwise, so each guess is imported to be sure.
+std::string fitting_range(const StrokeSource& source, const ImportOptions& options, int first,
+                          const std::vector<std::vector<std::uint8_t>>& lists) {
+    const auto trial = std::make_unique<SymbolFont>();
+    for (int last = fitting_last(first, lists); last >= first; --last) {
+        ImportOptions narrower = options;
+        narrower.range = CodeRange{first, last};
+        ImportReport report;
+        std::string error;
+        if (import_strokes(source, narrower, *trial, report, error, false))
+            return "; --range " + std::to_string(first) + "-" + std::to_string(last) + " fits";
+    }
+    return "";
+}
+
+}  // namespace
+
+bool number_pair(std::string_view text, std::string_view separators, int& a, int& b) {
+    const std::size_t at = text.find_first_of(separators);
+    if (at == std::string_view::npos) return false;
+    const char* end = text.data() + text.size();
+    const auto [a_end, a_ec] = std::from_chars(text.data(), text.data() + at, a);
+    const auto [b_end, b_ec] = std::from_chars(text.data() + at + 1, end, b);
+    return a_ec == std::errc() && b_ec == std::errc() && a_end == text.data() + at && b_end == end;
+}
+
+namespace {
+
+bool import_strokes(const StrokeSource& source, const ImportOptions& options, SymbolFont& font, ImportReport& report,
+                    std::string& error, bool suggest) {
+    report = {};
+    if (options.grid && (options.grid->w < 2 || options.grid->h < 2 || options.grid->w > MAX_GRID ||
+                         options.grid->h > MAX_GRID)) {
+        error = "a grid runs from 2 x 2 to 254 x 254";
+        return false;
+    }
+    const std::map<int, const StrokeGlyph*> glyphs = glyphs_by_code(source, options, report);
+    if (glyphs.empty()) {
+        error = "no glyph has a code to become a symbol";
+        return false;
+    }
+    const Extent e = extent_of(glyphs);
+    const std::optional<double> unit =
+        options.grid || options.known ? std::nullopt : common_unit(glyphs, e, MAX_GRID * 8.0, source.rounded);
+    const Placement p = options.known ? Placement{options.known->scale, 0, options.known->grid, options.known->baseline}
+                                      : placement_of(e, unit, options.grid);
+
+    const int first = glyphs.begin()->first, last = glyphs.rbegin()->first;
+    std::vector<std::vector<std::uint8_t>> lists;
+    std::vector<std::optional<SourceMetrics>> metrics;
+    for (int code = first; code <= last; ++code) {
+        const auto found = glyphs.find(code);
+        if (found == glyphs.end()) {
+            lists.push_back({END_MARK.x, END_MARK.y});
+            metrics.emplace_back();
+            continue;
+        }
+        const StrokeGlyph& g = *found->second;
+        lists.push_back(glyph_list(g, p, report));
+        const int left = static_cast<int>(std::lround(g.left.value_or(p.origin_x)));
+        if (g.advance) metrics.push_back(SourceMetrics{0, left, left + metric_units(*g.advance * p.scale)});
+        else metrics.emplace_back();
+    }
+    const std::size_t table_end = source_table_end(lists.size());
+    const std::size_t size = assembled_size(table_end, lists);
+    if (lists.size() > static_cast<std::size_t>(MAX_SYMBOLS) || size >= FONT_BUFFER_SIZE) {
+        error = std::to_string(lists.size()) + " symbols from code " + std::to_string(first) + " to " +
+                std::to_string(last) + " need " + std::to_string(size) +
+                " bytes; a font holds at most 255 symbols in 32000 bytes" +
+                (suggest ? fitting_range(source, options, first, lists) : "");
+        return false;
+    }
+    assemble_font(font, p.grid, first, table_end, lists);
+    write_source_metrics(font, metrics, source.units_per_em * p.scale);
+    report.exact = report.moved == 0;
+    report.symbols = static_cast<int>(lists.size());
+    report.scale = p.scale;
+    return true;
+}
+
+}  // namespace
+
+bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, SymbolFont& font,
+                     ImportReport& report, std::string& error) {
+    return import_strokes(source, options, font, report, error, true);
+}
+
+std::optional<Grid> grid_named(std::string_view text) {
+    Grid g;
+    if (!number_pair(text, "xX", g.w, g.h)) return std::nullopt;
+    return g;
+}
+
+std::optional<CodeRange> range_named(std::string_view text) {
+    CodeRange r;
+    if (!number_pair(text, "-", r.first, r.last) || r.first < 0 || r.last > 255 || r.first > r.last)
+        return std::nullopt;
+    return r;
+}
+
+int tidy_fully(std::vector<std::uint8_t>& list) {
+    const int words = static_cast<int>(word_count(list)) - 1;
+    int count = words;
+    int before = 0;
+    do {   // one pass can leave work for the next, as in the rescale
+        before = count;
+        tidy_point_list(list, count);
+    } while (count < before);
+    list.resize(2 * static_cast<std::size_t>(count + 1));
+    return words - count;
+}
+
+std::size_t assembled_size(std::size_t table_end, const std::vector<std::vector<std::uint8_t>>& lists) {
+    std::size_t area = 0;
+    for (const auto& list : lists) area += list.size();
+    return table_end + EXPANDED_TABLES + area;
+}
+
+bool assemble_font(SymbolFont& font, Grid grid, int first_code, std::size_t table_end,
+                   const std::vector<std::vector<std::uint8_t>>& lists) {
+    // Codes past 255 or a full buffer would make the insertion refuse through the editor.
+    if (first_code < 1 || lists.size() > static_cast<std::size_t>(MAX_SYMBOLS + 1 - first_code) ||
+        assembled_size(table_end, lists) >= FONT_BUFFER_SIZE)
+        return false;
+    font = SymbolFont{};
+    new_font(font);
+    put_u32(font, hdr::OFFSET_TABLE_START, static_cast<std::uint32_t>(table_end));
+    put_u32(font, hdr::WIDTH_TABLE_START, static_cast<std::uint32_t>(table_end + TABLE_ROOM));
+    put_u32(font, hdr::DATA_START, static_cast<std::uint32_t>(table_end + EXPANDED_TABLES));
+    put_u32(font, hdr::USED_SIZE, static_cast<std::uint32_t>(table_end + EXPANDED_TABLES));
+    put_u8(font, hdr::FIRST_CODE, static_cast<std::uint8_t>(first_code));
+    put_u8(font, hdr::LAST_CODE, static_cast<std::uint8_t>(first_code - 1));
+    set_resolution(font, grid.w, grid.h);
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        insert_symbol(font, lists[i].data(), lists[i].size(), static_cast<int>(i));   // room checked above
+    return true;
+}

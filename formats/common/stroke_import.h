@@ -1,0 +1,98 @@
+// Stroke glyphs of an outside format (coordinates in the source's units, y up, x from
+// the glyph's left edge, y from the baseline) to a symbol font. The grid is found so
+// that the points land unchanged where the coordinates sit on a common unit (within
+// rounding to three significant digits), else chosen (at most 254 units, or as given)
+// and the points rounded. The baseline is the grid's middle row. Advances are kept as
+// source metrics (source_metrics.h).
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/symbol_font.h"
+#include "formats/common/code_page.h"
+
+struct Grid {
+    int w = 0;
+    int h = 0;
+};
+
+struct CodeRange {
+    int first = 0;
+    int last = 0;
+};
+
+struct StrokeVertex {
+    double x = 0;
+    double y = 0;
+    bool given = true;   // a coordinate the source wrote, not a point of a flattened curve
+};
+
+struct StrokeGlyph {
+    char32_t code = 0;    // Unicode; 0 for a glyph without a character
+    std::string name;     // for reports
+    std::vector<std::vector<StrokeVertex>> strokes;   // open polylines
+    std::optional<double> advance;
+    std::optional<double> left = std::nullopt;   // on a known grid, the column of x = 0
+};
+
+// The grid a source says it was drawn on (a font Korva wrote): grid x = the glyph's
+// left + x * scale, grid y = baseline + y * scale.
+struct KnownGrid {
+    Grid grid;
+    double scale = 1;
+    double baseline = 0;
+};
+
+struct StrokeSource {
+    std::vector<StrokeGlyph> glyphs;
+    double units_per_em = 0;   // 0 when the format has none
+    // Coordinates written to three significant digits (as the SVG fonts are): the unit
+    // is the one most of them sit on beyond chance, since a few glyphs drawn by another
+    // hand, or written rounded, must not hide the unit of the rest.
+    bool rounded = false;
+};
+
+struct ImportOptions {
+    std::optional<Grid> grid;
+    std::optional<CodeRange> range;   // symbol codes
+    Encoding encoding = DEFAULT_ENCODING;
+    std::optional<KnownGrid> known;   // taken as it is, before grid and search
+};
+
+struct ImportReport {
+    int symbols = 0;
+    int joined = 0;   // pen-ups dropped where a stroke starts where the last one ended
+    int moved = 0;    // points rounded off their place
+    int merged = 0;   // points that fell together with their neighbour
+    bool exact = false;   // every point landed unchanged
+    double scale = 0;     // grid units per source unit
+    std::vector<std::string> left_out;   // one line per glyph not taken, saying why
+};
+
+constexpr int MAX_GRID = 254;   // 0xFF would make a point a control word
+
+// The font as the editor holds it in memory, name field empty. false with a message
+// when the glyphs do not fit (naming what does not fit and a --range that would).
+bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, SymbolFont& font,
+                     ImportReport& report, std::string& error);
+
+// Two decimal numbers and nothing else around the first of the separators.
+bool number_pair(std::string_view text, std::string_view separators, int& a, int& b);
+// "WxH" as in --grid; "FIRST-LAST" (decimal codes 0-255) as in --range.
+std::optional<Grid> grid_named(std::string_view text);
+std::optional<CodeRange> range_named(std::string_view text);
+
+// What the converters share.
+// Tidies a list of words ending in END_MARK until it stays as it is, as the editor
+// keeps every list; returns the words removed and shortens the list.
+int tidy_fully(std::vector<std::uint8_t>& list);
+// A new font on the grid with room for a source table up to table_end behind the
+// header and the lists as symbols from first_code; false when they do not fit.
+bool assemble_font(SymbolFont& font, Grid grid, int first_code, std::size_t table_end,
+                   const std::vector<std::vector<std::uint8_t>>& lists);
+// Bytes such a font takes.
+std::size_t assembled_size(std::size_t table_end, const std::vector<std::vector<std::uint8_t>>& lists);

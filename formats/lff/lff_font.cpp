@@ -1,0 +1,228 @@
+#include "formats/lff/lff_font.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "formats/plot/block_hatching.h"
+#include "formats/common/glyph_metrics.h"
+#include "formats/lff/lff_glyphs.h"
+#include "formats/common/symbol_strokes.h"
+
+namespace {
+
+std::string shortest(double v) {
+    std::array<char, 32> buf{};
+    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v);
+    return ec == std::errc() ? std::string(buf.data(), end) : "0";
+}
+
+// Six significant digits, as LibreCAD's own fonts are written.
+double six_digits(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    double out = 0;
+    std::from_chars(buf, buf + std::char_traits<char>::length(buf), out);
+    return out;
+}
+
+template <typename T>
+bool whole_text(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    const auto [stop, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc() && stop == end;
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> out;
+    while (true) {
+        const std::size_t at = text.find(separator);
+        out.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) return out;
+        text.remove_prefix(at + 1);
+    }
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Where a symbol's points go: x from its ink's left edge, y from the baseline.
+struct Mapping {
+    double scale = 1;
+    double baseline = 0;
+    LffVertex at(double x, double y, double left) const {
+        return {six_digits((x - left) * scale), six_digits((y - baseline) * scale), 0};
+    }
+};
+
+// A stroke as polylines: a point given twice in a row is a dot of its own (a polyline
+// of two equal vertices, as the format wants two), so the import gives it back.
+void add_stroke(const Polyline& stroke, const Mapping& m, double left, std::vector<LffPolyline>& out) {
+    LffPolyline p;
+    auto close = [&] {
+        if (p.size() > 1) out.push_back(p);
+        p.clear();
+    };
+    for (std::size_t i = 0; i < stroke.size(); ++i) {
+        const LffVertex v = m.at(stroke[i].x, stroke[i].y, left);
+        if (i > 0 && stroke[i] == stroke[i - 1]) {
+            close();
+            out.push_back({v, v});
+        } else if (p.empty() && i > 0) {
+            p.push_back(m.at(stroke[i - 1].x, stroke[i - 1].y, left));
+        }
+        if (i == 0 || stroke[i] != stroke[i - 1]) p.push_back(v);
+    }
+    if (stroke.size() == 1) out.push_back({p.front(), p.front()});
+    close();
+}
+
+std::vector<LffPolyline> polylines_of(const SymbolStrokes& s, const Mapping& m, double left) {
+    std::vector<LffPolyline> out;
+    for (const Polyline& stroke : s.strokes) add_stroke(stroke, m, left, out);
+    for (const GridRect& r : s.blocks) {
+        const PlotRect rect{static_cast<double>(r.left), static_cast<double>(r.bottom), static_cast<double>(r.right),
+                            static_cast<double>(r.top)};
+        for (const PlotLine& line : block_hatching(rect, 1.0)) {
+            LffPolyline p;
+            for (const PlotPoint& q : line) p.push_back(m.at(q.x, q.y, left));
+            out.push_back(std::move(p));
+        }
+    }
+    return out;
+}
+
+// LibreCAD units per grid unit: the capital height, the H's from its foot to its top,
+// to 9.
+double scale_of(const SymbolFont& f, Encoding e, double baseline) {
+    const int h_index = code_of_unicode(e, U'H') - get_u8(f, hdr::FIRST_CODE);
+    double height = v_resolution(f) - baseline;
+    if (h_index >= 0 && h_index < symbol_count(f))
+        if (const auto box = ink_box(symbol_strokes(f, h_index)); box && box->top > box->bottom)
+            height = box->top - box->bottom;
+    return LFF_LETTER_HEIGHT / (height > 0 ? height : v_resolution(f));
+}
+
+}  // namespace
+
+std::string korva_line_text(const KorvaLine& line) {
+    std::string left;
+    for (const auto& column : line.left) {
+        if (!left.empty()) left += ',';
+        left += column ? std::to_string(*column) : "-";
+    }
+    return "grid " + std::to_string(line.grid.w) + "x" + std::to_string(line.grid.h) + " scale " +
+           shortest(line.scale) + " baseline " + shortest(line.baseline) + " encoding " +
+           encoding_name(line.encoding) + " first " + std::to_string(line.first_code) + " left " + left;
+}
+
+std::optional<KorvaLine> korva_line_of(const std::string& text) {
+    const std::vector<std::string_view> words = split(text, ' ');
+    std::map<std::string_view, std::string_view> fields;
+    for (std::size_t i = 0; i + 1 < words.size(); i += 2) fields[words[i]] = words[i + 1];
+    KorvaLine line;
+    const auto grid = grid_named(fields["grid"]);
+    const auto encoding = encoding_named(fields["encoding"]);
+    if (words.size() != 12 || !grid || grid->w < 2 || grid->h < 2 || grid->w > MAX_GRID || grid->h > MAX_GRID ||
+        !encoding || !whole_text(fields["scale"], line.scale) || !(line.scale > 0) || !std::isfinite(line.scale) ||
+        !whole_text(fields["baseline"], line.baseline) || !(line.baseline >= 0 && line.baseline <= grid->h) ||
+        !whole_text(fields["first"], line.first_code) || line.first_code < 0 || line.first_code > 255)
+        return std::nullopt;
+    line.grid = *grid;
+    line.encoding = *encoding;
+    const std::vector<std::string_view> columns = split(fields["left"], ',');
+    if (columns.size() > static_cast<std::size_t>(MAX_SYMBOLS)) return std::nullopt;
+    for (const std::string_view c : columns) {
+        int column = 0;
+        if (c == "-")
+            line.left.emplace_back();
+        else if (whole_text(c, column) && column >= 0 && column <= line.grid.w)
+            line.left.emplace_back(column);
+        else
+            return std::nullopt;
+    }
+    return line;
+}
+
+bool place_on_korva_grid(const KorvaLine& line, StrokeSource& source, ImportOptions& options) {
+    std::vector<StrokeGlyph> placed;
+    for (const StrokeGlyph& g : source.glyphs) {
+        const int index = code_of_unicode(line.encoding, g.code) - line.first_code;
+        const bool inside = index >= 0 && index < static_cast<int>(line.left.size());
+        const bool inked = std::any_of(g.strokes.begin(), g.strokes.end(), [](const auto& s) { return !s.empty(); });
+        if (!inked) {
+            // An empty glyph beyond the font's symbols (the space LibreCAD always has) stays out.
+            if (inside) placed.push_back(g);
+            continue;
+        }
+        if (!inside || !line.left[static_cast<std::size_t>(index)]) return false;
+        placed.push_back(g);
+        placed.back().left = *line.left[static_cast<std::size_t>(index)];
+    }
+    source.glyphs = std::move(placed);
+    options.known = KnownGrid{line.grid, 1 / line.scale, line.baseline};
+    options.encoding = line.encoding;
+    return true;
+}
+
+LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encoding, std::optional<double> baseline,
+                    std::vector<std::string>& notes) {
+    const FontMetrics metrics = font_metrics(f, {std::nullopt, baseline, false});
+    const Mapping m{scale_of(f, encoding, metrics.baseline), metrics.baseline};
+    const int first = get_u8(f, hdr::FIRST_CODE);
+    KorvaLine line{{h_resolution(f), v_resolution(f)}, m.scale, metrics.baseline, encoding, first, {}};
+
+    LffFont out;
+    std::vector<double> rooms;   // between a symbol's ink and the next one's, in LibreCAD units
+    for (int i = 0; i < symbol_count(f); ++i) {
+        const SymbolStrokes strokes = symbol_strokes(f, i);
+        const std::optional<GridRect> box = ink_box(strokes);
+        const char32_t c = unicode_of_code(encoding, first + i);
+        line.left.emplace_back();
+        if (c == 0) {
+            if (box)
+                notes.push_back("symbol " + std::to_string(i) + " (code " + std::to_string(first + i) + ") has no character in " +
+                                encoding_name(encoding) + ": left out");
+            continue;
+        }
+        LffGlyph g;
+        g.code = c;
+        if (box) {
+            g.polylines = polylines_of(strokes, m, box->left);
+            line.left.back() = box->left;
+            const GlyphMetrics& own = metrics.symbols[static_cast<std::size_t>(i)];
+            rooms.push_back(six_digits((own.advance - (box->right - box->left)) * m.scale));
+        }
+        if (strokes.odd_controls > 0)
+            notes.push_back("symbol " + std::to_string(i) + ": " + std::to_string(strokes.odd_controls) +
+                            " control word(s) the format does not know lift the pen");
+        out.glyphs.push_back(std::move(g));
+    }
+
+    const double letter_spacing = median(rooms);
+    const auto off = std::count_if(rooms.begin(), rooms.end(), [&](double r) { return std::fabs(r - letter_spacing) > 1e-6; });
+    if (off > 0)
+        notes.push_back(std::to_string(off) + " of " + std::to_string(rooms.size()) +
+                        " symbols have their own room after the ink; LibreCAD sets every one " +
+                        shortest(letter_spacing) + " after it");
+    const int space = code_of_unicode(encoding, U' ') - first;
+    const double word_space = space >= 0 && space < symbol_count(f)
+                                  ? metrics.symbols[static_cast<std::size_t>(space)].advance
+                                  : metrics.word_space;
+    out.header = {{"Format", "LibreCAD Font 1"},
+                  {"Creator", "Korva"},
+                  {"Version", "1"},
+                  {"Name", name},
+                  {"Encoding", "UTF-8"},
+                  {"LetterSpacing", shortest(letter_spacing)},
+                  {"WordSpacing", shortest(six_digits(word_space * m.scale))},
+                  {"LineSpacingFactor", "1"},
+                  {KORVA_LINE_KEY, korva_line_text(line)}};
+    return out;
+}

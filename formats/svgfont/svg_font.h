@@ -1,0 +1,42 @@
+// SVG 1.1 fonts as Inkscape's Hershey Text extension reads them: a <font> with its
+// horiz-adv-x, a <font-face> with units-per-em, ascent and descent, a <missing-glyph>,
+// and one <glyph unicode glyph-name horiz-adv-x d> per character, y upward from the
+// baseline and x from the glyph's left edge.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/symbol_font.h"
+#include "formats/common/code_page.h"
+#include "formats/common/stroke_import.h"
+#include "formats/text_form/text_form.h"
+
+// Curves are flattened into lines within this fraction of the em.
+constexpr double SVG_CURVE_TOLERANCE_OF_EM = 0.001;
+// Far more points than a font holds (about 16,000), so that no file makes the reader
+// hold more than a few megabytes of them, however its curves are flattened.
+constexpr std::size_t SVG_FONT_MAX_POINTS = 400000;
+
+// A coordinate or advance further from the origin than this many em is no drawing anyone
+// meant (Inkscape's fonts stay within about 4): the font is refused. The bound is held
+// between SVG_LEAST_BOUND and SVG_MOST_BOUND units: to-svgfont writes grid units (at
+// most 254 from the origin) under the em of the font's source, however small or large
+// the grid made it, and no em carries the bound past what the import's arithmetic holds.
+constexpr double SVG_MAX_COORDINATE_EMS = 100;
+constexpr double SVG_LEAST_BOUND = 1000;
+constexpr double SVG_MOST_BOUND = 1e7;
+
+// The first font of the document, each glyph's subpaths as strokes (a closed one ends
+// where it started). A glyph whose unicode is not one character gets code 0. false
+// with the line and column of the fault (the element, for a fault in its path data or
+// past the bound); UTF-16 text is refused, a UTF-8 byte-order mark passed over.
+bool read_svg_font(std::string_view text, StrokeSource& out, TextError& error);
+
+// The font's symbols as an SVG font: coordinates in grid units from each symbol's left
+// edge and the baseline (glyph_metrics.h), so they stay whole; each stroke an open
+// subpath, a block a closed rectangle. Notes tell what the format cannot say (symbols
+// without a character in the code page are left out).
+std::string svg_font_text(const SymbolFont& f, Encoding encoding, const std::string& family,
+                          std::vector<std::string>& notes);
