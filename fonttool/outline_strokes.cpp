@@ -105,13 +105,14 @@ private:
 
 struct Branch {
     std::vector<int> edges;
-    int junction = -1;
+    int leaf = -1, junction = -1;
     double length = 0;
 };
 
 // From a free end through nodes of two ends to the first other node.
 Branch branch_from(const AxisGraph& g, int leaf) {
     Branch b;
+    b.leaf = leaf;
     int node = leaf, came = -1;
     for (std::size_t steps = 0; steps <= g.edge_count(); ++steps) {
         const std::vector<End> ends = g.ends(node);
@@ -138,8 +139,12 @@ void prune(AxisGraph& g, const CentreLineOptions& options, CentreLineNotes& note
                 if (Branch b = branch_from(g, n); b.junction >= 0) branches.push_back(std::move(b));
         std::sort(branches.begin(), branches.end(), [](const Branch& l, const Branch& r) { return l.length < r.length; });
         for (const Branch& b : branches) {
-            const double stem = options.stem.value_or(2 * g.node(b.junction).radius);
-            if (b.length >= stem || g.degree(b.junction) < 3) continue;
+            // What the branch's ink adds beyond the junction's circle: nothing much for
+            // the small tree in a round cap or one reaching into a corner, the whole
+            // tip where two strokes meet at a point.
+            const double half_stem = options.stem.value_or(2 * g.node(b.junction).radius) / 2;
+            const double adds = b.length + g.node(b.leaf).radius - g.node(b.junction).radius;
+            if (adds >= half_stem || g.degree(b.junction) < 2) continue;
             if (!std::all_of(b.edges.begin(), b.edges.end(), [&](int e) { return g.alive(e); })) continue;
             for (int e : b.edges) g.remove(e);
             ++notes.pruned;
@@ -162,6 +167,35 @@ void meet_junctions(AxisGraph& g, CentreLineNotes& notes) {
         g.merge(a, b, {(pa.x + pb.x) / 2, (pa.y + pb.y) / 2});
         ++notes.met;
     }
+}
+
+// Parts no longer than they are wide are dots at their deepest point (a round dot's
+// axis is a small tree at its centre).
+std::vector<CentreLine> take_dots(AxisGraph& g, const CentreLineOptions& options) {
+    std::vector<CentreLine> dots;
+    std::vector<int> part(g.node_count(), -1);
+    for (int start = 0; start < static_cast<int>(g.node_count()); ++start) {
+        if (part[start] >= 0 || g.ends(start).empty()) continue;
+        std::vector<int> nodes{start}, edges;
+        part[start] = start;
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            for (const End& e : g.ends(nodes[i])) {
+                if (std::find(edges.begin(), edges.end(), e.edge) == edges.end()) edges.push_back(e.edge);
+                if (const int o = g.other(e); part[o] < 0) {
+                    part[o] = start;
+                    nodes.push_back(o);
+                }
+            }
+        double length = 0;
+        int deepest = start;
+        for (int e : edges) length += g.length(e);
+        for (int n : nodes)
+            if (g.node(n).radius > g.node(deepest).radius) deepest = n;
+        if (length >= options.stem.value_or(2 * g.node(deepest).radius)) continue;
+        for (int e : edges) g.remove(e);
+        dots.push_back({g.node(deepest).at, g.node(deepest).at});
+    }
+    return dots;
 }
 
 // A free end of a square-cut stroke stops a radius short of the outline; a round one
@@ -358,29 +392,16 @@ std::vector<CentreLine> centre_lines(const MedialAxis& axis, double units_per_em
         }
     prune(g, options, notes);
     meet_junctions(g, notes);
+    const std::vector<CentreLine> dots = take_dots(g, options);
     extend_square_ends(g, axis, notes);
     notes.thin_stem = thin_stem(g);
     std::vector<Trail> found = trails(g, pairings(g, notes));
     splice_loops(found, g);
 
     std::vector<CentreLine> lines;
-    // Parts no longer than they are wide are dots, at their deepest point.
-    for (const Trail& t : found) {
-        double widest = 0;
-        OutlinePoint deepest = t.points.empty() ? OutlinePoint{} : t.points.front();
-        for (int n : t.nodes)
-            if (g.node(n).radius > widest) {
-                widest = g.node(n).radius;
-                deepest = g.node(n).at;
-            }
-        const double stem = options.stem.value_or(2 * widest);
-        if (length_of(t.points) < stem) {
-            lines.push_back({deepest, deepest});
-            ++notes.dots;
-        } else {
-            lines.push_back(simplified(t.points, options.simplify));
-        }
-    }
+    for (const Trail& t : found) lines.push_back(simplified(t.points, options.simplify));
+    lines.insert(lines.end(), dots.begin(), dots.end());
+    notes.dots = static_cast<int>(dots.size());
     // An outer ring with no line inside (a square dot, a triangle: their whole axis
     // reaches the corners) is a dot at its deepest point.
     for (std::size_t k = 0; k < axis.rings.size(); ++k) {
