@@ -10,7 +10,7 @@ pen-down length.
 
 usage: outline_ground_truth.py --korva-font build/korva-font [--fonts A.jhf ...]
        [--widths 0.02,0.05,0.08] [--glyphs N] [--workdir DIR] [--check] [--details]
---check exits 1 when a goal is missed (median <= 1 %, 95th percentile <= 3 % of the
+--check exits 1 when a goal of --goals is missed (median <= 1 %, 95th percentile <= 3 % of the
 em at every width, stroke count equal or one more for >= 90 % of glyphs, total length
 within 5 %). Needs python3-fontforge.
 """
@@ -201,8 +201,14 @@ def main():
     ap.add_argument("--glyphs", type=int, default=0, help="at most this many glyphs of each font")
     ap.add_argument("--workdir")
     ap.add_argument("--check", action="store_true")
+    ap.add_argument("--goals", default="hausdorff,counts,length", help="the goals --check holds to")
     ap.add_argument("--details", action="store_true")
     a = ap.parse_args()
+    try:
+        import fontforge  # noqa: F401
+    except ImportError:
+        print("python3-fontforge is missing: install it (scripts/deps.sh test)")
+        return 77
     workdir = a.workdir or tempfile.mkdtemp(prefix="outline_truth_")
     missed = []
     print("width  glyphs  median  p95     count ok  length")
@@ -213,11 +219,11 @@ def main():
         s = summary(rows)
         print("%.2f   %5d   %.4f  %.4f  %5.1f %%   %.3f" %
               (width, s["glyphs"], s["median"], s["p95"], 100 * s["counts"], s["length"]))
-        if s["median"] > GOALS["median"] or s["p95"] > GOALS["p95"]:
+        if "hausdorff" in a.goals and (s["median"] > GOALS["median"] or s["p95"] > GOALS["p95"]):
             missed.append("width %.2f: Hausdorff median %.4f, p95 %.4f" % (width, s["median"], s["p95"]))
-        if s["counts"] < GOALS["counts"]:
+        if "counts" in a.goals and s["counts"] < GOALS["counts"]:
             missed.append("width %.2f: stroke counts right for %.1f %%" % (width, 100 * s["counts"]))
-        if abs(s["length"] - 1) > GOALS["length"]:
+        if "length" in a.goals and abs(s["length"] - 1) > GOALS["length"]:
             missed.append("width %.2f: length ratio %.3f" % (width, s["length"]))
     for m in missed:
         print("goal missed: " + m)
