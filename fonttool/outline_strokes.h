@@ -15,8 +15,9 @@
 constexpr double OUTLINE_SIMPLIFY_OF_EM = 0.003;
 
 struct CentreLineOptions {
-    // A branch from a junction to a free end is pruned when shorter than the stem width:
-    // given (font units), else the local one, twice the inscribed radius at the junction.
+    // A branch from a junction to a free end is pruned when it reaches less than half the
+    // stem width past the junction's circle: the stem given (font units), else the local
+    // one, twice the inscribed radius at the junction.
     std::optional<double> stem;
     double simplify = 0;   // font units
 };

@@ -2,10 +2,11 @@
 # Program-wide state lives in the named contexts the shell installs; a mutable object
 # with static storage anywhere else in the libraries fails this check, with its name.
 # Allowed: each context's one installed pointer, and the flag the signal handler sets
-# (a handler can reach nothing else).
+# (a handler can reach nothing else), and the stream library's initialiser that
+# <iostream> leaves in each file including it (Boost.Polygon's polygon set does).
 #   mutable_statics.sh LIBRARY.a...
 set -u
-allowed='^(Installed<.*>::current_|host::\(anonymous namespace\)::caught)$'
+allowed='^(Installed<.*>::current_|host::\(anonymous namespace\)::caught|std::__ioinit)$'
 
 found=$(objdump -t -C "$@" | awk '
     / O / {
