@@ -144,7 +144,7 @@ void prune(AxisGraph& g, const CentreLineOptions& options, CentreLineNotes& note
             // tip where two strokes meet at a point.
             const double half_stem = options.stem.value_or(2 * g.node(b.junction).radius) / 2;
             const double adds = b.length + g.node(b.leaf).radius - g.node(b.junction).radius;
-            if (adds >= half_stem || g.degree(b.junction) < 2) continue;
+            if (adds >= 0.125 * half_stem || g.degree(b.junction) < 2) continue;
             if (!std::all_of(b.edges.begin(), b.edges.end(), [&](int e) { return g.alive(e); })) continue;
             for (int e : b.edges) g.remove(e);
             ++notes.pruned;
