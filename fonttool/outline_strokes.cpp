@@ -75,6 +75,24 @@ public:
             if (edges_[e].b == a) edges_[e].points.back() = where;
         }
     }
+    std::vector<OutlinePoint>& points(int e) { return edges_[e].points; }
+    // The two edges through a node of two ends made one; false for a loop's own node.
+    bool splice(int n) {
+        const std::vector<End> ends = this->ends(n);
+        if (ends.size() != 2 || ends[0].edge == ends[1].edge) return false;
+        std::vector<OutlinePoint> first = edges_[ends[0].edge].points, second = edges_[ends[1].edge].points;
+        if (!ends[0].at_b) std::reverse(first.begin(), first.end());   // first runs to n
+        if (ends[1].at_b) std::reverse(second.begin(), second.end());  // second runs from n
+        first.insert(first.end(), second.begin() + 1, second.end());
+        const int from = other(ends[0]), to = other(ends[1]);
+        AxisEdge& joined = edges_[ends[0].edge];
+        joined = {from, to, std::move(first)};
+        alive_[ends[1].edge] = false;
+        at_[to].push_back(ends[0].edge);
+        at_[n].clear();
+        return true;
+    }
+    void place(int n, OutlinePoint where) { nodes_[n].at = where; }
     void move_end(End end, OutlinePoint where) {
         AxisEdge& e = edges_[end.edge];
         nodes_[end.at_b ? e.b : e.a].at = where;
@@ -217,6 +235,95 @@ void extend_square_ends(AxisGraph& g, const MedialAxis& axis, CentreLineNotes& n
         if (across < 2 * 0.85 * node.radius) continue;
         g.move_end(ends[0], {node.at.x + reach * out.x, node.at.y + reach * out.y});
         ++notes.extended;
+    }
+}
+
+// The end of an edge cut back to where it leaves the circle about its node, with the
+// direction it runs in there, toward the node; nothing when the edge stays inside.
+struct Cut {
+    End end;
+    std::vector<OutlinePoint> kept;   // from the far end to the cut, in that order
+    OutlinePoint at, toward;
+};
+
+std::optional<Cut> cut_at(const AxisGraph& g, End end, OutlinePoint centre, double radius, double most) {
+    std::vector<OutlinePoint> p = g.edge(end.edge).points;
+    if (!end.at_b) std::reverse(p.begin(), p.end());   // now p runs from the far end to the node
+    double gone = 0;   // along the edge from the node
+    for (std::size_t k = p.size() - 1; k > 0; --k) {
+        const double da = distance(p[k - 1], centre), db = distance(p[k], centre);
+        const double step = distance(p[k - 1], p[k]);
+        if (da < radius) {
+            gone += step;
+            if (gone > most) return std::nullopt;
+            continue;
+        }
+        const double t = da == db ? 0 : std::clamp((da - radius) / (da - db), 0.0, 1.0);
+        if (gone + (1 - t) * step > most) return std::nullopt;
+        Cut c{end, {p.begin(), p.begin() + static_cast<std::ptrdiff_t>(k)}, {}, {}};
+        c.at = {p[k - 1].x + t * (p[k].x - p[k - 1].x), p[k - 1].y + t * (p[k].y - p[k - 1].y)};
+        // The direction over the next stretch as long as the radius, outside the circle.
+        OutlinePoint back = p[k - 1];
+        double run = distance(back, c.at);
+        for (std::size_t i = k - 1; i > 0 && run < radius; --i) {
+            run += distance(p[i - 1], p[i]);
+            back = p[i - 1];
+        }
+        c.toward = unit({c.at.x - back.x, c.at.y - back.y});
+        return c;
+    }
+    return std::nullopt;
+}
+
+// Near a junction the axis bends toward the corners between the strokes (a T's bar
+// dips, two strokes meeting at a point fork into a Y). Inside the junction's circle
+// the edges are cut away and drawn straight on to the point nearest all their lines,
+// where the strokes would meet; a short tip inside the circle goes.
+void straighten_junctions(AxisGraph& g, const MedialAxis& axis) {
+    for (int n = 0; n < static_cast<int>(g.node_count()); ++n) {
+        const std::vector<End> ends = g.ends(n);
+        if (ends.size() < 3) continue;
+        const OutlinePoint centre = g.node(n).at;
+        const double radius = g.node(n).radius;
+        std::vector<Cut> cuts;
+        std::vector<int> inside;   // tips wholly within the circle
+        bool fits = true;
+        for (const End& e : ends) {
+            const int far = g.other(e);
+            if (far == n) {
+                fits = false;
+                break;
+            }
+            const double len = g.length(e.edge);
+            // An edge to another junction gives each end at most half of itself.
+            const double most = g.degree(far) >= 3 ? len / 2 : len;
+            if (auto c = cut_at(g, e, centre, radius, most)) cuts.push_back(std::move(*c));
+            else if (g.degree(far) == 1 && len <= radius) inside.push_back(e.edge);
+            else fits = false;
+        }
+        if (!fits || cuts.size() < 2) continue;
+        // The point nearest every cut's line, in the least-squares sense.
+        double a = 0, b = 0, c = 0, u = 0, v = 0;
+        for (const Cut& k : cuts) {
+            const double xx = 1 - k.toward.x * k.toward.x, xy = -k.toward.x * k.toward.y, yy = 1 - k.toward.y * k.toward.y;
+            a += xx, b += xy, c += yy;
+            u += xx * k.at.x + xy * k.at.y;
+            v += xy * k.at.x + yy * k.at.y;
+        }
+        const double det = a * c - b * b;
+        OutlinePoint meet = centre;
+        if (std::abs(det) > 1e-9 * (a * c + 1e-30)) {
+            const OutlinePoint lsq{(c * u - b * v) / det, (a * v - b * u) / det};
+            if (distance(lsq, centre) <= 2 * radius && inside_rings(axis.rings, lsq)) meet = lsq;
+        }
+        for (int e : inside) g.remove(e);
+        for (Cut& k : cuts) {
+            k.kept.push_back(k.at);
+            k.kept.push_back(meet);
+            if (!k.end.at_b) std::reverse(k.kept.begin(), k.kept.end());
+            g.points(k.end.edge) = std::move(k.kept);
+        }
+        g.place(n, meet);
     }
 }
 
@@ -394,6 +501,8 @@ std::vector<CentreLine> centre_lines(const MedialAxis& axis, double units_per_em
     meet_junctions(g, notes);
     const std::vector<CentreLine> dots = take_dots(g, options);
     extend_square_ends(g, axis, notes);
+    for (int n = 0; n < static_cast<int>(g.node_count()); ++n) g.splice(n);
+    straighten_junctions(g, axis);
     notes.thin_stem = thin_stem(g);
     std::vector<Trail> found = trails(g, pairings(g, notes));
     splice_loops(found, g);

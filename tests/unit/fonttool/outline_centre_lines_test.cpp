@@ -1,6 +1,7 @@
 // Centre lines of filled shapes, in a thousand units an em: a bar is one line from end
-// to end, an L one line with a corner, a ring a closed loop, a T and an X meet at one
-// point, a square dot a dot, and every shape's line stays inside it.
+// to end, an L one line with a corner, a ring a closed loop, a T's stem meets its bar
+// and a plus crosses at one point, a square dot is a dot, and every line stays inside
+// its shape.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,10 +53,10 @@ TEST(OutlineCentreLines, ShapesGiveTheirStrokes) {
          {{40, 700}, {46.9, 46.9}, {500, 40}}},
         {"ring", {box(0, 0, 500, 500), reversed(box(80, 80, 420, 420))}, 1, true, 17,
          {{46.9, 46.9}, {453.1, 453.1}, {250, 40}, {40, 250}}},
-        // The junction lies where the largest circle touches the bar's top and both
-        // inner corners, a little under the bar's middle (checked below).
-        {"T", {{{260, 0}, {340, 0}, {340, 620}, {600, 620}, {600, 700}, {0, 700}, {0, 620}, {260, 620}}}, 2, false, 5,
-         {{300, 0}, {0, 660}, {600, 660}, {300, 650.4}}},
+        // The axis dips toward the inner corners at the junction; straightened, the bar
+        // runs through and the stem meets it in the bar's middle.
+        {"T", {{{260, 0}, {340, 0}, {340, 620}, {600, 620}, {600, 700}, {0, 700}, {0, 620}, {260, 620}}}, 2, false, 3,
+         {{300, 0}, {0, 660}, {600, 660}, {300, 660}}},
         {"square dot", {box(0, 0, 100, 100)}, 1, false, 2, {{50, 50}}},
         {"overlapping bars (a plus)", {box(0, 260, 600, 340), box(260, 0, 340, 600)}, 2, false, 2,
          {{300, 300}, {0, 300}, {600, 300}, {300, 0}, {300, 600}}},
