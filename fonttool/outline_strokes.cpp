@@ -148,7 +148,8 @@ Branch branch_from(const AxisGraph& g, int leaf) {
     return {};
 }
 
-void prune(AxisGraph& g, const CentreLineOptions& options, CentreLineNotes& notes) {
+// Prunes; marks the junctions that lost a branch (a corner may be left there).
+void prune(AxisGraph& g, const CentreLineOptions& options, CentreLineNotes& notes, std::vector<bool>& pruned_at) {
     for (bool changed = true; changed;) {
         changed = false;
         std::vector<Branch> branches;
@@ -165,6 +166,7 @@ void prune(AxisGraph& g, const CentreLineOptions& options, CentreLineNotes& note
             if (adds >= 0.125 * half_stem || g.degree(b.junction) < 2) continue;
             if (!std::all_of(b.edges.begin(), b.edges.end(), [&](int e) { return g.alive(e); })) continue;
             for (int e : b.edges) g.remove(e);
+            pruned_at[b.junction] = true;
             ++notes.pruned;
             notes.longest_pruned = std::max(notes.longest_pruned, b.length);
             changed = true;
@@ -187,8 +189,8 @@ void meet_junctions(AxisGraph& g, CentreLineNotes& notes) {
     }
 }
 
-// Parts no longer than they are wide are dots at their deepest point (a round dot's
-// axis is a small tree at its centre).
+// Parts that lie within the circle about their deepest point are dots there (a round
+// dot's axis is a small tree at its centre, a rounded square's a small cross).
 std::vector<CentreLine> take_dots(AxisGraph& g, const CentreLineOptions& options) {
     std::vector<CentreLine> dots;
     std::vector<int> part(g.node_count(), -1);
@@ -204,12 +206,16 @@ std::vector<CentreLine> take_dots(AxisGraph& g, const CentreLineOptions& options
                     nodes.push_back(o);
                 }
             }
-        double length = 0;
         int deepest = start;
-        for (int e : edges) length += g.length(e);
         for (int n : nodes)
             if (g.node(n).radius > g.node(deepest).radius) deepest = n;
-        if (length >= options.stem.value_or(2 * g.node(deepest).radius)) continue;
+        const AxisNode& centre = g.node(deepest);
+        const double reach = options.stem ? *options.stem / 2 : centre.radius;
+        const bool within = std::all_of(edges.begin(), edges.end(), [&](int e) {
+            const auto& p = g.edge(e).points;
+            return std::all_of(p.begin(), p.end(), [&](OutlinePoint q) { return distance(q, centre.at) < reach; });
+        });
+        if (!within) continue;
         for (int e : edges) g.remove(e);
         dots.push_back({g.node(deepest).at, g.node(deepest).at});
     }
@@ -276,13 +282,14 @@ std::optional<Cut> cut_at(const AxisGraph& g, End end, OutlinePoint centre, doub
 }
 
 // Near a junction the axis bends toward the corners between the strokes (a T's bar
-// dips, two strokes meeting at a point fork into a Y). Inside the junction's circle
-// the edges are cut away and drawn straight on to the point nearest all their lines,
-// where the strokes would meet; a short tip inside the circle goes.
-void straighten_junctions(AxisGraph& g, const MedialAxis& axis) {
+// dips, two strokes meeting at a point fork into a Y, an L's corner is rounded about
+// its inner corner). Inside the junction's circle the edges are cut away and drawn
+// straight on to the point nearest all their lines, where the strokes would meet; a
+// short tip inside the circle goes. So does a corner left where a branch was pruned.
+void straighten_junctions(AxisGraph& g, const MedialAxis& axis, const std::vector<bool>& pruned_at) {
     for (int n = 0; n < static_cast<int>(g.node_count()); ++n) {
         const std::vector<End> ends = g.ends(n);
-        if (ends.size() < 3) continue;
+        if (ends.size() < (pruned_at[n] ? 2u : 3u)) continue;
         const OutlinePoint centre = g.node(n).at;
         const double radius = g.node(n).radius;
         std::vector<Cut> cuts;
@@ -497,12 +504,14 @@ std::vector<CentreLine> centre_lines(const MedialAxis& axis, double units_per_em
             g.remove(e);
             g.merge(a, b, g.node(a).at);
         }
-    prune(g, options, notes);
+    std::vector<bool> pruned_at(g.node_count(), false);
+    prune(g, options, notes, pruned_at);
     meet_junctions(g, notes);
     const std::vector<CentreLine> dots = take_dots(g, options);
     extend_square_ends(g, axis, notes);
-    for (int n = 0; n < static_cast<int>(g.node_count()); ++n) g.splice(n);
-    straighten_junctions(g, axis);
+    for (int n = 0; n < static_cast<int>(g.node_count()); ++n)
+        if (!pruned_at[n]) g.splice(n);
+    straighten_junctions(g, axis, pruned_at);
     notes.thin_stem = thin_stem(g);
     std::vector<Trail> found = trails(g, pairings(g, notes));
     splice_loops(found, g);

@@ -187,6 +187,7 @@ def summary(rows):
         "median": percentile(d, 0.5),
         "p95": percentile(d, 0.95),
         "counts": sum(1 for r in rows if r[3] in (r[2], r[2] + 1)) / len(rows),
+        "fewer": sum(1 for r in rows if r[3] < r[2]) / len(rows),
         "length": sum(r[5] for r in rows) / sum(r[4] for r in rows),
     }
 
@@ -211,14 +212,14 @@ def main():
         return 77
     workdir = a.workdir or tempfile.mkdtemp(prefix="outline_truth_")
     missed = []
-    print("width  glyphs  median  p95     count ok  length")
+    print("width  glyphs  median  p95     count ok  fewer   length")
     for width in [float(w) for w in a.widths.split(",")]:
         rows = []
         for jhf in a.fonts:
             rows += measure(a.korva_font, jhf, width, a.glyphs, workdir, a.details)
         s = summary(rows)
-        print("%.2f   %5d   %.4f  %.4f  %5.1f %%   %.3f" %
-              (width, s["glyphs"], s["median"], s["p95"], 100 * s["counts"], s["length"]))
+        print("%.2f   %5d   %.4f  %.4f  %5.1f %%   %5.1f %%  %.3f" %
+              (width, s["glyphs"], s["median"], s["p95"], 100 * s["counts"], 100 * s["fewer"], s["length"]))
         if "hausdorff" in a.goals and (s["median"] > GOALS["median"] or s["p95"] > GOALS["p95"]):
             missed.append("width %.2f: Hausdorff median %.4f, p95 %.4f" % (width, s["median"], s["p95"]))
         if "counts" in a.goals and s["counts"] < GOALS["counts"]:
