@@ -158,12 +158,12 @@ void prune(AxisGraph& g, const CentreLineOptions& options, CentreLineNotes& note
                 if (Branch b = branch_from(g, n); b.junction >= 0) branches.push_back(std::move(b));
         std::sort(branches.begin(), branches.end(), [](const Branch& l, const Branch& r) { return l.length < r.length; });
         for (const Branch& b : branches) {
-            // What the branch's ink adds beyond the junction's circle: nothing much for
-            // the small tree in a round cap or one reaching into a corner, the whole
-            // tip where two strokes meet at a point.
-            const double half_stem = options.stem.value_or(2 * g.node(b.junction).radius) / 2;
+            // What the branch's ink adds beyond the junction's circle: next to nothing
+            // for the small tree in a round cap or a spur into a corner, the whole tip
+            // where two strokes meet at a point (a V's, under a radius at sharp angles).
+            const double radius = options.stem ? *options.stem / 2 : g.node(b.junction).radius;
             const double adds = b.length + g.node(b.leaf).radius - g.node(b.junction).radius;
-            if (adds >= 0.125 * half_stem || g.degree(b.junction) < 2) continue;
+            if (adds >= radius / OUTLINE_PRUNE_PART_OF_RADIUS || g.degree(b.junction) < 2) continue;
             if (!std::all_of(b.edges.begin(), b.edges.end(), [&](int e) { return g.alive(e); })) continue;
             for (int e : b.edges) g.remove(e);
             pruned_at[b.junction] = true;

@@ -14,10 +14,12 @@
 // largest grid.
 constexpr double OUTLINE_SIMPLIFY_OF_EM = 0.003;
 
+constexpr double OUTLINE_PRUNE_PART_OF_RADIUS = 8;
+
 struct CentreLineOptions {
-    // A branch from a junction to a free end is pruned when it reaches less than half the
-    // stem width past the junction's circle: the stem given (font units), else the local
-    // one, twice the inscribed radius at the junction.
+    // A branch from a junction to a free end is pruned when its ink reaches less than
+    // 1/OUTLINE_PRUNE_PART_OF_RADIUS of the stem's half-width past the junction's circle:
+    // the stem given (font units), else the local one, twice the inscribed radius there.
     std::optional<double> stem;
     double simplify = 0;   // font units
 };
