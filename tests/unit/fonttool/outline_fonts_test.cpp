@@ -44,6 +44,23 @@ TEST_F(OutlineRunTest, AFaceIndexPastTheFileIsNamed) {
     EXPECT_NE(r.stderr_text.find("has 1 face(s); --index counts from 0"), std::string::npos) << r.stderr_text;
 }
 
+TEST_F(OutlineRunTest, EachGlyphsLineSaysWhatWasDoneAndWhereItIsUnreliable) {
+    if (!fs::exists(DEJAVU_SANS)) GTEST_SKIP() << "install fonts-dejavu-core (scripts/deps.sh test)";
+    const std::string font = DEJAVU_SANS.string();
+    const ts::RunResult r = run({"from-outline", font, "-o", "CAPS.FNT", "--range", "65-90"});
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    for (const char* line : {"glyph \"T\" (U+0054): joined 1 pair(s) of strokes through junctions, drew 3 square end(s) out to the outline\n",
+                             "glyph \"X\" (U+0058): joined 2 pair(s) of strokes through junctions, met 1 pair(s) of junctions in one\n"})
+        EXPECT_NE(r.stderr_text.find(font + ": " + line), std::string::npos) << line << r.stderr_text;
+    EXPECT_EQ(r.stderr_text.find("glyph \"O\""), std::string::npos) << "nothing worth a line in an O";
+    EXPECT_EQ(r.stderr_text.find("unreliable"), std::string::npos) << r.stderr_text;
+    // On a coarse grid the thin stroke of the r is under a grid unit.
+    const ts::RunResult coarse = run({"from-outline", font, "-o", "R.FNT", "--range", "114-114", "--grid", "40x40"});
+    ASSERT_EQ(coarse.exit_status, 0) << coarse.stderr_text;
+    EXPECT_NE(coarse.stderr_text.find("is thinner than a grid unit: the centre line is unreliable"), std::string::npos)
+        << coarse.stderr_text;
+}
+
 struct RealFont {
     const char* golden;
     fs::path path;
