@@ -19,3 +19,4 @@ int from_svgfont_command(CommandArgs args);
 int to_svgfont_command(CommandArgs args);
 int from_lff_command(CommandArgs args);
 int to_lff_command(CommandArgs args);
+int from_outline_command(CommandArgs args);

@@ -27,6 +27,7 @@ constexpr Command COMMANDS[] = {
     {"to-svgfont", to_svgfont_command, "to-svgfont FONT.FNT -o FILE.svg"},
     {"from-lff", from_lff_command, "from-lff FILE.lff -o FONT.FNT [--grid WxH] [--range FIRST-LAST]"},
     {"to-lff", to_lff_command, "to-lff FONT.FNT -o FILE.lff"},
+    {"from-outline", from_outline_command, "from-outline FONT.ttf -o FONT.FNT [--range A-B] [--stem auto|UNITS]"},
     {"text", text_command, "text FONT.FNT STRING... -o OUT.svg|OUT.hpgl|OUT.gcode"},
 };
 
