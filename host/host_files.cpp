@@ -367,18 +367,21 @@ int replace_file_streamed(std::string target, const ByteSource& produce, Reason&
 namespace {
 
 int write_resolved(const std::string& path, std::span<const std::uint8_t> data, Reason* why,
-                   int (*write)(std::string, std::span<const std::uint8_t>, Reason&)) {
+                   int (*write)(std::string, std::span<const std::uint8_t>, Reason&), Written how) {
     std::string target;
     if (!resolve_path(path, target)) return ERR_PATH_NOT_FOUND;
     Reason reason = Reason::NONE;
     const int error = write(target, data, reason);
     if (why) *why = reason;
+    if (error == ERR_NONE && host_context().written_hook) host_context().written_hook(target, how);
     return error;
 }
 
 }  // namespace
 
 void fail_save_step_for_tests(SaveStep step) { host_context().failing_step = step; }
+
+void set_written_hook(WrittenHook hook) { host_context().written_hook = hook; }
 
 int find_files(const std::string& pattern, unsigned attributes, std::vector<DirEntry>& out) {
     out.clear();
@@ -462,11 +465,12 @@ bool read_text_file(const std::string& path, std::string& out, std::size_t max_b
 }
 
 int write_file(const std::string& path, std::span<const std::uint8_t> data, Reason* why) {
-    return write_resolved(path, data, why, detail::replace_file);
+    return write_resolved(path, data, why, detail::replace_file, Written::REPLACED);
 }
 
 int write_new_file(const std::string& path, std::span<const std::uint8_t> data, Readers readers, Reason* why) {
-    return write_resolved(path, data, why, readers == Readers::OWNER_ONLY ? new_private_file : new_file);
+    return write_resolved(path, data, why, readers == Readers::OWNER_ONLY ? new_private_file : new_file,
+                          Written::NEW);
 }
 
 }  // namespace host

@@ -96,7 +96,7 @@ void on_key_up() {
 
 void on_text(const SDL_TextInputEvent& t) {
     if (win().text_given) return;
-    for (std::uint16_t word : text_key_words(t.text, win().text_scan)) bios::key_push(word);
+    for (std::uint16_t word : pc_keys::text_key_words(t.text, win().text_scan)) bios::key_push(word);
 }
 
 void handle(const SDL_Event& e) {
