@@ -256,8 +256,10 @@ bool read_only(const std::string& path, const struct stat& info) {
 int put_in_place(const std::string& from, const std::string& to, Placing how) {
     if (failing(SaveStep::RENAME)) return fail_with(EIO);
     if (how == Placing::REPLACE) return rename(from.c_str(), to.c_str());
+#ifdef RENAME_NOREPLACE   // Linux's; the browser's file system has only the link
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return -1;
+#endif
     if (link(from.c_str(), to.c_str()) != 0) return -1;
     unlink(from.c_str());
     return 0;

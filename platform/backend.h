@@ -1,6 +1,6 @@
 // The host side of the platform: one backend per run shows the screen and feeds the
 // emulated devices. KORVA_BACKEND=headless selects the scripted off-screen backend;
-// otherwise the SDL2 window is used. Both replay KORVA_SCRIPT when it is set (headless
+// otherwise the SDL2 window is used (in the web build, the browser page's canvas). Both replay KORVA_SCRIPT when it is set (headless
 // runs without one end at the first wait for input).
 #pragma once
 
