@@ -39,11 +39,13 @@ Window& win() { return *platform_context().backend.window; }
 // Hands the browser its event loop until an event wakes the page (korva_wake) or
 // timeout_ms pass (-1: no time limit).
 EM_ASYNC_JS(void, korva_wait, (int timeout_ms), {
+    Module.korvaPage.waiting(true);
     await new Promise((resolve) => {
         let timer = 0;
         const done = () => {
             Module.korvaWake = null;
             if (timer) clearTimeout(timer);
+            Module.korvaPage.waiting(false);
             resolve();
         };
         if (timeout_ms >= 0) timer = setTimeout(done, timeout_ms);
@@ -160,7 +162,6 @@ bool open() {
     win().started_ms = emscripten_get_now();
     listen(true);
     files_open();
-    view_present(win().view, true);
     return true;
 }
 

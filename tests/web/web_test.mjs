@@ -1,0 +1,124 @@
+// The browser build in headless Chromium, against the native build: a font comes in by
+// the file picker, a session runs past the splash, opens a symbol for Edit, draws with
+// the Line tool, accepts and saves; the canvas must show the golden pictures of the
+// native screens pixel for pixel, and the downloaded font must be the bytes the native
+// headless build saves for the same session. A reload keeps the page's files; a drop
+// adds one.
+// Usage: node web_test.mjs PAGE.html NATIVE_KORVA GOLDEN_DIR FONT.FNT OUT_DIR
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, mkdirSync, copyFileSync, readFileSync, writeFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { decodePng } from "./png.mjs";
+import { openKorva, stats, waitForPicture, settled, drag } from "./korva_page.mjs";
+
+const [pagePath, nativeKorva, goldenDir, fontPath, outDir] = process.argv.slice(2).map((p) => resolve(p));
+if (process.argv.length < 7) {
+  console.error("usage: node web_test.mjs PAGE.html NATIVE_KORVA GOLDEN_DIR FONT.FNT OUT_DIR");
+  process.exit(2);
+}
+mkdirSync(outDir, { recursive: true });
+
+// A node of the 16 x 16 editing grid, in the scripted mode's screen pixels.
+const at = (x, y) => [70 + 21 * x, 72 + 21 * y];
+
+// The session after the font is in the folder: Load font (the chooser's first file),
+// Edit the first symbol, a line, Quit the tool, Accept, Save font under its name.
+const SESSION = [
+  { key: "l" }, { key: "Enter" }, { golden: "main_with_font" },
+  { key: "e" }, { key: "Enter" }, { golden: "edit_menu" },
+  { key: "l" }, { golden: "line_tool" },
+  { drag: [at(2, 5), at(10, 5)] },
+  { key: "q" }, { key: "a" },
+  { key: "s" }, { key: "Enter" },
+];
+
+function nativeScript() {
+  const lines = ["idle 200"];   // the splash's time
+  for (const s of SESSION) {
+    if (s.key) lines.push("key " + s.key);
+    if (s.drag) lines.push(`drag left ${s.drag[0].join(" ")} ${s.drag[1].join(" ")}`);
+  }
+  return lines.join("\n") + "\n";
+}
+
+let passed = 0, failed = 0;
+function check(ok, what, detail = "") {
+  if (ok) passed++; else failed++;
+  console.log(`${ok ? "ok  " : "FAIL"} ${what}${detail ? ": " + detail : ""}`);
+}
+
+// The native build's bytes for the session.
+function nativeSave() {
+  const work = mkdtempSync(join(tmpdir(), "korva-web-native-"));
+  const folder = join(work, "fonts");
+  mkdirSync(folder);
+  copyFileSync(fontPath, join(folder, "F.FNT"));
+  writeFileSync(join(work, "session.ks"), nativeScript());
+  const r = spawnSync(nativeKorva, [], {
+    cwd: folder, encoding: "utf8",
+    env: { ...process.env, KORVA_BACKEND: "headless", KORVA_SCRIPT: join(work, "session.ks"), KORVA_DRIVES: "C=" + folder },
+  });
+  const saved = readFileSync(join(folder, "F.FNT"));
+  rmSync(work, { recursive: true, force: true });
+  check(r.status === 3, "the native session runs to its end", `status ${r.status}, ${(r.stderr || String(r.error)).trim()}`);
+  return saved;
+}
+
+async function expectPicture(page, name, timeoutMs = 3000) {
+  const golden = decodePng(readFileSync(join(goldenDir, name + ".png")));
+  const { shown, differing } = await waitForPicture(page, golden, timeoutMs);
+  if (differing) writeFileSync(join(outDir, name + ".web.png"), shown.png);
+  check(differing === 0, `the canvas shows ${name}`, differing ? `${differing} pixels differ (${name}.web.png)` : "");
+}
+
+const expected = nativeSave();
+const { browser, page, errors, opened } = await openKorva(pagePath);
+try {
+  await expectPicture(page, "splash", 5000);
+  await expectPicture(page, "main_no_font", 10000);
+  await page.setInputFiles("#pick", fontPath);
+  await page.waitForFunction(() => Module.FS.analyzePath("/fonts/F.FNT").exists, null, { timeout: 5000 });
+  check(true, "the file picker puts the font in the page's folder");
+
+  const download = page.waitForEvent("download", { timeout: 10000 });
+  for (const s of SESSION) {
+    if (s.key) await page.keyboard.press(s.key);
+    if (s.drag) await drag(page, s.drag[0], s.drag[1]);
+    if (s.golden) await expectPicture(page, s.golden);
+    else await settled(page);
+  }
+  const d = await download;
+  const got = readFileSync(await d.path());
+  check(d.suggestedFilename() === "F.FNT", "the saved font is offered as F.FNT", d.suggestedFilename());
+  check(Buffer.compare(got, expected) === 0, "the download holds the native build's bytes",
+        `${got.length} bytes against ${expected.length}`);
+  const figures = await stats(page);
+
+  // Kept over a reload; a dropped file joins the folder.
+  await page.evaluate(() => Module.korvaPage.stored());
+  await page.reload();
+  await page.waitForFunction(() => window.Module && Module.korvaPage.stats.frames > 0, null, { timeout: 10000 });
+  const kept = Buffer.from(await page.evaluate(() => Array.from(Module.FS.readFile("/fonts/F.FNT"))));
+  check(Buffer.compare(kept, expected) === 0, "the page's folder keeps the saved font over a reload");
+  await page.evaluate((bytes) => {
+    const t = new DataTransfer();
+    t.items.add(new File([new Uint8Array(bytes)], "DROPPED.FNT"));
+    document.dispatchEvent(new DragEvent("drop", { dataTransfer: t, bubbles: true, cancelable: true }));
+  }, Array.from(expected));
+  await page.waitForFunction(() => Module.FS.analyzePath("/fonts/DROPPED.FNT").exists, null, { timeout: 5000 });
+  check(true, "a file dropped on the page joins its folder");
+  check(errors.length === 0, "the page raises no script error", errors.join("; "));
+
+  const latencies = figures.keyLatenciesMs.slice().sort((a, b) => a - b);
+  console.log(`figures: first frame ${figures.firstFrameMs.toFixed(0)} ms after the page began ` +
+              `(${Date.now() - opened} ms for the whole run); key to pixels median ` +
+              `${latencies[latencies.length >> 1]?.toFixed(1)} ms, max ${latencies[latencies.length - 1]?.toFixed(1)} ms ` +
+              `over ${latencies.length} keys`);
+} catch (e) {
+  check(false, "the browser session", e.message.split("\n")[0]);
+} finally {
+  await browser.close();
+}
+console.log(`web: ${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
