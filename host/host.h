@@ -96,7 +96,8 @@ int write_new_file(const std::string& path, std::span<const std::uint8_t> data, 
 
 // A host that keeps its files further than its file system (the browser's page, which
 // stores its folder and offers a saved file for download) hears of every file that
-// write_file (REPLACED) or write_new_file (NEW) has written whole, by its host path.
+// write_file (REPLACED) or write_new_file (NEW) has written whole, by its host path
+// (as resolve gives it: relative to the working folder when the program named it so).
 enum class Written { REPLACED, NEW };
 using WrittenHook = void (*)(const std::string& host_path, Written how);
 void set_written_hook(WrittenHook hook);   // null: none (the default)

@@ -6,7 +6,7 @@
 #include "platform/backend/web/web_window.h"
 
 #include "platform/backend/web/web_files.h"
-#include "platform/backend/web/web_keys.h"
+#include "platform/dom_keys.h"
 #include "platform/backend/web/web_view.h"
 #include "platform/backend.h"
 #include "platform/devices.h"
@@ -98,7 +98,7 @@ EM_BOOL on_key_down(int, const EmscriptenKeyboardEvent* e, void*) {
     if (e->altKey && (code == "Enter" || code == "NumpadEnter")) {
         if (!e->repeat) korva_toggle_full_screen();
     } else {
-        for (std::uint16_t word : key_words(code, key, mods)) bios::key_push(word);
+        for (std::uint16_t word : dom_keys::key_words(code, key, mods)) bios::key_push(word);
     }
     took_event();
     return EM_TRUE;

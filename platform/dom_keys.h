@@ -1,6 +1,6 @@
-// The browser's keys as BIOS key words, through the shared table of platform/pc_keys.h:
-// the key's `code` names its physical place, its `key` the character the desktop's
-// layout gives it.
+// The browser's keys (the DOM's KeyboardEvent) as BIOS key words, through the shared
+// table of platform/pc_keys.h: the key's `code` names its physical place, its `key`
+// the character the desktop's layout gives it. Pure C++, for the web backend.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 
 #include "platform/pc_keys.h"
 
-namespace web_window {
+namespace dom_keys {
 
 // The USB HID usage of a key's `code` ("KeyA", "Digit1", "ArrowUp", "Numpad8"...); 0
 // for one the program does not know by place.
@@ -20,4 +20,4 @@ std::uint16_t usage_of_code(std::string_view code);
 // from what a keypad key types, which mods.num_lock does not override.
 std::vector<std::uint16_t> key_words(std::string_view code, std::string_view key, const pc_keys::Modifiers& mods);
 
-}  // namespace web_window
+}  // namespace dom_keys

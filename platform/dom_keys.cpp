@@ -1,9 +1,9 @@
-#include "platform/backend/web/web_keys.h"
+#include "platform/dom_keys.h"
 
 #include <array>
 #include <string>
 
-namespace web_window {
+namespace dom_keys {
 namespace {
 
 using namespace pc_keys;
@@ -71,4 +71,4 @@ std::vector<std::uint16_t> key_words(std::string_view code, std::string_view key
     return text_key_words(std::string(key).c_str(), press.scan);
 }
 
-}  // namespace web_window
+}  // namespace dom_keys
