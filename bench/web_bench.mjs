@@ -1,0 +1,68 @@
+// Figures of the browser build in the system's headless Chromium (nothing passes or
+// fails): load to the first frame, the main thread's busy time while the page idles
+// in each place (CDP Performance.getMetrics TaskDuration), and key to pixels (the
+// animation frame after the key's pixels were put).
+// Usage: (cd tests/web && npm ci) && node bench/web_bench.mjs [build-web/korva.html] [idle seconds] [keys]
+import { resolve, dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { openKorva, stats, settled, waitForPicture } from "../tests/web/korva_page.mjs";
+import { decodePng } from "../tests/web/png.mjs";
+import { readFileSync } from "node:fs";
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), "..");
+const pagePath = resolve(process.argv[2] || join(root, "build-web/korva.html"));
+const idleSeconds = Number(process.argv[3] || 10);
+const keys = Number(process.argv[4] || 40);
+const golden = (name) => decodePng(readFileSync(join(root, "tests/golden", name + ".png")));
+const median = (xs) => xs.slice().sort((a, b) => a - b)[xs.length >> 1];
+const p = (xs, q) => xs.slice().sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * q))];
+
+async function taskSeconds(cdp) {
+  const { metrics } = await cdp.send("Performance.getMetrics");
+  return metrics.find((m) => m.name === "TaskDuration").value;
+}
+
+async function idle(page, cdp, place) {
+  await settled(page);
+  const t0 = await taskSeconds(cdp);
+  const frames0 = (await stats(page)).frames;
+  await page.waitForTimeout(idleSeconds * 1000);
+  const busy = (await taskSeconds(cdp)) - t0;
+  const frames = (await stats(page)).frames - frames0;
+  console.log(`idle ${place}: main thread busy ${(busy * 1000).toFixed(1)} ms in ${idleSeconds} s ` +
+              `(${((busy / idleSeconds) * 100).toFixed(3)} % of one core), ${frames} frames`);
+}
+
+const firsts = [];
+for (let run = 0; run < 5; run++) {
+  const k = await openKorva(pagePath);
+  await k.page.waitForFunction(() => window.Module && Module.korvaPage.stats.frames > 0, null, { timeout: 10000 });
+  firsts.push((await stats(k.page)).firstFrameMs);
+  await k.browser.close();
+}
+console.log(`first frame (the splash) after the page began: median ${median(firsts).toFixed(0)} ms, ` +
+            `runs ${firsts.map((f) => f.toFixed(0)).join(" ")}`);
+
+const { browser, page } = await openKorva(pagePath);
+const cdp = await page.context().newCDPSession(page);
+await cdp.send("Performance.enable", { timeDomain: "threadTicks" });
+await waitForPicture(page, golden("main_no_font"), 10000);
+await idle(page, cdp, "main menu");
+await page.setInputFiles("#pick", join(root, "tests/web/F.FNT"));
+await page.waitForFunction(() => Module.FS.analyzePath("/fonts/F.FNT").exists);
+for (const k of ["l", "Enter", "e", "Enter"]) { await page.keyboard.press(k); await settled(page); }
+await idle(page, cdp, "EDIT menu");
+await page.keyboard.press("l");
+await idle(page, cdp, "Line tool");
+await page.keyboard.press("q");
+await settled(page);
+const before = (await stats(page)).keyLatenciesMs.length;
+for (let i = 0; i < keys; i++) {
+  await page.keyboard.press(i % 2 ? "q" : "l");   // the Line tool's bar and back
+  await settled(page);
+  await page.waitForTimeout(20);                   // the animation frame after the put
+}
+const lat = (await stats(page)).keyLatenciesMs.slice(before);
+console.log(`key to pixels over ${lat.length} keys: median ${median(lat).toFixed(1)} ms, ` +
+            `p90 ${p(lat, 0.9).toFixed(1)} ms, worst ${Math.max(...lat).toFixed(1)} ms`);
+await browser.close();
