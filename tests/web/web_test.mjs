@@ -3,7 +3,7 @@
 // the Line tool, accepts and saves; the canvas must show the golden pictures of the
 // native screens pixel for pixel, and the downloaded font must be the bytes the native
 // headless build saves for the same session. A reload keeps the page's files; a drop
-// adds one.
+// adds one; the cursor, full screen and the canvas's scaling follow the page.
 // Usage: node web_test.mjs PAGE.html NATIVE_KORVA GOLDEN_DIR FONT.FNT OUT_DIR
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, mkdirSync, copyFileSync, readFileSync, writeFileSync, rmSync } from "node:fs";
@@ -23,16 +23,40 @@ mkdirSync(outDir, { recursive: true });
 const at = (x, y) => [70 + 21 * x, 72 + 21 * y];
 
 // The session after the font is in the folder: Load font (the chooser's first file),
-// Edit the first symbol, a line, Quit the tool, Accept, Save font under its name.
+// full screen and back (web only: it must type nothing), Edit the first symbol, the
+// Line tool (only its changed blocks put), a line drawn on a page of another size
+// scaled to fit, Quit the tool, Accept, Save font under its name.
 const SESSION = [
   { key: "l" }, { key: "Enter" }, { golden: "main_with_font" },
+  { fullScreen: true }, { golden: "main_with_font" },
   { key: "e" }, { key: "Enter" }, { golden: "edit_menu" },
-  { key: "l" }, { golden: "line_tool" },
+  { key: "l", partial: true }, { golden: "line_tool" },
+  { page: { width: 900, height: 700, scaling: "fit" } },
   { drag: [at(2, 5), at(10, 5)] },
   { key: "q" }, { key: "a" },
   { key: "s" }, { key: "Enter" },
 ];
 
+// Alt+Enter into full screen and out again.
+async function fullScreenAndBack(page) {
+  for (const on of [true, false]) {
+    await page.keyboard.press("Alt+Enter");
+    await page.waitForFunction((want) => !!document.fullscreenElement === want, on, { timeout: 5000 });
+  }
+  check(true, "Alt+Enter enters full screen and leaves it");
+}
+
+// The canvas's CSS size for the page's size and scaling.
+async function resizePage(page, { width, height, scaling }) {
+  await page.setViewportSize({ width, height });
+  await page.selectOption("#scaling", scaling);
+  const size = await page.evaluate(() => [Module.korvaPage.canvas.style.width, Module.korvaPage.canvas.style.height]);
+  const scale = Math.min(width / 640, (height - 32) / 480);
+  const want = [Math.round(640 * scale) + "px", Math.round(480 * scale) + "px"];
+  check(size[0] === want[0] && size[1] === want[1], `the canvas fits a ${width} x ${height} page`, size.join(" x "));
+}
+
+// The steps that reach the program, in the scripted mode's words.
 function nativeScript() {
   const lines = ["idle 200"];   // the splash's time
   for (const s of SESSION) {
@@ -76,17 +100,29 @@ const expected = nativeSave();
 const { browser, page, errors, opened } = await openKorva(pagePath);
 try {
   await expectPicture(page, "splash", 5000);
+  check(await page.evaluate(() => Module.korvaPage.canvas.style.cursor) === "none", "the splash hides the cursor");
   await expectPicture(page, "main_no_font", 10000);
   await page.setInputFiles("#pick", fontPath);
   await page.waitForFunction(() => Module.FS.analyzePath("/fonts/F.FNT").exists, null, { timeout: 5000 });
   check(true, "the file picker puts the font in the page's folder");
 
   const download = page.waitForEvent("download", { timeout: 10000 });
+  const cursor = () => page.evaluate(() => Module.korvaPage.canvas.style.cursor);
+  check((await cursor()).startsWith('url("data:image/png'), "the main menu shows the arrow as the page's cursor");
+  const whole = await page.evaluate(() => Module.korvaPage.canvas.style.width);
+  check(whole === "1280px", "a 1320 x 1020 page shows the screen at twice its size", whole);
   for (const s of SESSION) {
+    const before = (await stats(page)).pixelsPut;
     if (s.key) await page.keyboard.press(s.key);
     if (s.drag) await drag(page, s.drag[0], s.drag[1]);
+    if (s.fullScreen) await fullScreenAndBack(page);
+    if (s.page) await resizePage(page, s.page);
     if (s.golden) await expectPicture(page, s.golden);
     else await settled(page);
+    if (s.partial) {
+      const put = (await stats(page)).pixelsPut - before;
+      check(put > 0 && put < 640 * 480 / 2, `key ${s.key} puts only the blocks it changed`, `${put} pixels`);
+    }
   }
   const d = await download;
   const got = readFileSync(await d.path());
