@@ -22,15 +22,28 @@ async function taskSeconds(cdp) {
   return metrics.find((m) => m.name === "TaskDuration").value;
 }
 
-async function idle(page, cdp, place) {
+// CPU seconds of each of the browser's processes (renderer, GPU, browser...).
+async function processSeconds(browserCdp) {
+  const { processInfo } = await browserCdp.send("SystemInfo.getProcessInfo");
+  return Object.fromEntries(processInfo.map((p) => [`${p.type} ${p.id}`, p.cpuTime]));
+}
+
+async function idle(page, cdp, browserCdp, place) {
   await settled(page);
-  const t0 = await taskSeconds(cdp);
+  const t0 = await taskSeconds(cdp), p0 = await processSeconds(browserCdp);
   const frames0 = (await stats(page)).frames;
   await page.waitForTimeout(idleSeconds * 1000);
-  const busy = (await taskSeconds(cdp)) - t0;
+  const busy = (await taskSeconds(cdp)) - t0, p1 = await processSeconds(browserCdp);
   const frames = (await stats(page)).frames - frames0;
-  console.log(`idle ${place}: main thread busy ${(busy * 1000).toFixed(1)} ms in ${idleSeconds} s ` +
-              `(${((busy / idleSeconds) * 100).toFixed(3)} % of one core), ${frames} frames`);
+  const byType = {};
+  for (const [key, seconds] of Object.entries(p1)) {
+    const type = key.split(" ")[0];
+    byType[type] = (byType[type] || 0) + seconds - (p0[key] || 0);
+  }
+  const processes = Object.entries(byType).map(([t, s]) => `${t} ${(s * 1000).toFixed(0)} ms`).join(", ");
+  console.log(`idle ${place}: page's main thread busy ${(busy * 1000).toFixed(1)} ms in ${idleSeconds} s ` +
+              `(${((busy / idleSeconds) * 100).toFixed(3)} % of one core), ${frames} frames; ` +
+              `processes' CPU: ${processes}`);
 }
 
 const firsts = [];
@@ -45,24 +58,28 @@ console.log(`first frame (the splash) after the page began: median ${median(firs
 
 const { browser, page } = await openKorva(pagePath);
 const cdp = await page.context().newCDPSession(page);
+const browserCdp = await browser.newBrowserCDPSession();
 await cdp.send("Performance.enable", { timeDomain: "threadTicks" });
 await waitForPicture(page, golden("main_no_font"), 10000);
-await idle(page, cdp, "main menu");
+await idle(page, cdp, browserCdp, "main menu");
 await page.setInputFiles("#pick", join(root, "tests/web/F.FNT"));
 await page.waitForFunction(() => Module.FS.analyzePath("/fonts/F.FNT").exists);
 for (const k of ["l", "Enter", "e", "Enter"]) { await page.keyboard.press(k); await settled(page); }
-await idle(page, cdp, "EDIT menu");
+await idle(page, cdp, browserCdp, "EDIT menu");
 await page.keyboard.press("l");
-await idle(page, cdp, "Line tool");
+await idle(page, cdp, browserCdp, "Line tool");
 await page.keyboard.press("q");
 await settled(page);
 const before = (await stats(page)).keyLatenciesMs.length;
+const putBefore = (await stats(page)).keyToPutMs.length;
 for (let i = 0; i < keys; i++) {
   await page.keyboard.press(i % 2 ? "q" : "l");   // the Line tool's bar and back
   await settled(page);
   await page.waitForTimeout(20);                   // the animation frame after the put
 }
-const lat = (await stats(page)).keyLatenciesMs.slice(before);
-console.log(`key to pixels over ${lat.length} keys: median ${median(lat).toFixed(1)} ms, ` +
-            `p90 ${p(lat, 0.9).toFixed(1)} ms, worst ${Math.max(...lat).toFixed(1)} ms`);
+const after = await stats(page);
+for (const [what, lat] of [["key to the put", after.keyToPutMs.slice(putBefore)],
+                           ["key to the animation frame after the put", after.keyLatenciesMs.slice(before)]])
+  console.log(`${what} over ${lat.length} keys: median ${median(lat).toFixed(1)} ms, ` +
+              `p90 ${p(lat, 0.9).toFixed(1)} ms, worst ${Math.max(...lat).toFixed(1)} ms`);
 await browser.close();

@@ -68,6 +68,10 @@ bool keys_or_queue_pending() {
 
 bool input_pending() { return keys_or_queue_pending() || mouse::changes_pending(); }
 
+bool poll_returns_at_once(bool took, bool clock_read) {
+    return quit_pending() || (input_pending() && (took || !clock_read || keys_or_queue_pending()));
+}
+
 bool fail_requested(FailStep step) {
     std::string_view list = env("KORVA_FAIL");
     while (!list.empty()) {

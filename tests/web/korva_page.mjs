@@ -20,7 +20,7 @@ export async function openKorva(pagePath, { viewport = { width: 1320, height: 10
 export function stats(page) {
   return page.evaluate(() => {
     const s = Module.korvaPage.stats;
-    return { ...s, downloads: [...s.downloads], keyLatenciesMs: [...s.keyLatenciesMs] };
+    return { ...s, downloads: [...s.downloads], keyLatenciesMs: [...s.keyLatenciesMs], keyToPutMs: [...s.keyToPutMs] };
   });
 }
 

@@ -281,10 +281,7 @@ void poll() {
     win().clock_read = false;
     const bool took = take_host_events();
     script::Outcome o = script_step();
-    if (o == script::Outcome::Input || backend::quit_pending()) return;
-    // Mouse input that a wait on the clock leaves unread (the splash ignores the mouse)
-    // must not make it spin: once nothing new comes, such a poll sleeps to the tick.
-    if (backend::input_pending() && (took || !timed || backend::keys_or_queue_pending())) return;
+    if (o == script::Outcome::Input || backend::poll_returns_at_once(took, timed)) return;
     present_if_changed();
     // A script that is still running goes on with time, like a read of the clock.
     const bool timed_wait = timed || o == script::Outcome::Idle || o == script::Outcome::Waiting;

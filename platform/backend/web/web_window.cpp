@@ -178,10 +178,7 @@ void poll() {
     win().clock_read = false;
     const bool took = win().took;
     win().took = false;
-    if (backend::quit_pending()) return;
-    // Mouse input that a wait on the clock leaves unread (the splash ignores the mouse)
-    // must not make it spin: once nothing new comes, such a poll sleeps to the tick.
-    if (backend::input_pending() && (took || !timed || backend::keys_or_queue_pending())) return;
+    if (backend::poll_returns_at_once(took, timed)) return;
     present_if_changed();
     wait_for_host(timed ? until_next_tick() : -1);
 }
