@@ -100,7 +100,8 @@ Plot small_plot() {
 
 TEST(PlotWriters, SvgInMillimetresStrokesOnlyOnePathAGroup) {
     const std::string svg = gathered([](const TextSink& put) { plot_svg(small_plot(), 0.3, put); });
-    EXPECT_NE(svg.find("width=\"10mm\" height=\"5mm\" viewBox=\"0 0 10 5\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("width=\"10.3mm\" height=\"5.3mm\" viewBox=\"-0.15 -0.15 10.3 5.3\""), std::string::npos)
+        << "half the pen around the ink: " << svg;
     const std::string style = "style=\"fill:none;stroke:#000000;stroke-width:0.3;stroke-linecap:round;stroke-linejoin:round\"";
     EXPECT_NE(svg.find("<path " + style + " d=\"M 0 5 L 1.25 2.5 M 3 2 L 3 2\"/>"), std::string::npos) << svg;
     EXPECT_NE(svg.find("<path " + style + " d=\"M 10 0 L 0 0\"/>"), std::string::npos) << svg;
@@ -123,7 +124,7 @@ TEST(PlotWriters, GcodeByZOrByCommands) {
     Plot p;
     p.groups = {{{{0, 0}, {1, 2}, {3, 4}}}};
     EXPECT_EQ(gathered([&](const TextSink& put) { plot_gcode(p, z, put); }),
-              "G21 G90\nG0 Z2.5\nG0 X0 Y0\nG1 Z-0.1 F600\nG1 X1 Y2 F600\nG1 X3 Y4\nG0 Z2.5\nG0 X0 Y0\nM2\n");
+              "G21 G90\nG0 Z2.5\nG0 X0 Y0\nG1 Z-0.1 F200\nG1 X1 Y2 F600\nG1 X3 Y4\nG0 Z2.5\nG0 X0 Y0\nM2\n");
     GcodeStyle servo;
     servo.pen_up = "M5";
     servo.pen_down = "M3 S1000";

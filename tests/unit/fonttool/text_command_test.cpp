@@ -138,7 +138,7 @@ TEST_F(TextTest, RefusalsAndMessages) {
     const tt::ToolCase cases[] = {
         {{"text", "ABC.FNT", "AB"}, 2, "give a font file, the text and -o OUT"},
         {{"text", "ABC.FNT", "-o", "x.svg"}, 2, "give a font file, the text and -o OUT"},
-        {{"text", "ABC.FNT", "AB", "-o", "x.pdf"}, 2, "must end in .svg, .hpgl, .plt, .gcode, .nc or .ngc"},
+        {{"text", "ABC.FNT", "AB", "-o", "x.pdf"}, 2, "must end in .svg, .hpgl, .plt, .gcode, .nc, .ngc or .dxf"},
         {{"text", "ABC.FNT", "ABD", "-o", "x.svg"}, 2, "ABC.FNT: no symbol for \"D\" in cp437"},
         {{"text", "ABC.FNT", "A\xC3\xA9\xC3\xA9", "-o", "x.svg"}, 2, "no symbol for \"\xC3\xA9\" in cp437"},
         {{"text", "ABC.FNT", "A\xC3", "-o", "x.svg"}, 2, "the text is not UTF-8"},
@@ -244,15 +244,15 @@ TEST_F(TextTest, StandardOutputAndTheFormatOption) {
     EXPECT_EQ(hpgl.stdout_text.rfind("IN;SP1;PU", 0), 0u) << hpgl.stdout_text;
     const ts::RunResult unknown = run({"text", "ABC.FNT", "ABC", "-o", "-", "--format", "pdf"});
     EXPECT_EQ(unknown.exit_status, 2);
-    EXPECT_NE(unknown.stderr_text.find("--format takes svg, hpgl or gcode"), std::string::npos) << unknown.stderr_text;
+    EXPECT_NE(unknown.stderr_text.find("--format takes svg, hpgl, gcode or dxf"), std::string::npos) << unknown.stderr_text;
     EXPECT_EQ(unknown.stdout_text, "");
 }
 
 TEST_F(TextTest, SvgHasAPathALineInMillimetres) {
-    const ts::RunResult r = run({"text", "ABC.FNT", "AB", "C\\nA", "-o", "t.svg", "--height", "16", "--monospace"});
+    const ts::RunResult r = run({"text", "ABC.FNT", "AB", "C\\nA", "-o", "t.svg", "--height", "16", "--monospace", "--escapes"});
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
     const std::string svg = text_of("t.svg");
-    EXPECT_NE(svg.find("width=\"32mm\" height=\"48mm\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("width=\"32.3mm\" height=\"48.3mm\""), std::string::npos) << "and half the pen around: " << svg;
     std::size_t paths = 0;
     for (std::size_t at = svg.find("<path"); at != std::string::npos; at = svg.find("<path", at + 1)) ++paths;
     EXPECT_EQ(paths, 3u) << "AB, C and A";
