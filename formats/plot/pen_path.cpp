@@ -81,6 +81,16 @@ std::vector<Step> greedy_steps(const PlotLines& strokes, PlotPoint from) {
     return steps;
 }
 
+// Millimetres the pen travels up from `from` through the route, and on to `to`.
+double travel(const Route& r, PlotPoint from, std::optional<PlotPoint> to) {
+    double sum = 0;
+    for (const Step& s : r.steps) {
+        sum += distance(from, r.start(s));
+        from = r.end(s);
+    }
+    return sum + (to ? distance(from, *to) : 0);
+}
+
 // Reverses runs of at most PEN_PATH_WINDOW steps (their order and each one's
 // direction) while one shortens the travel, for a bounded number of passes; the
 // travel on to `to` counts where the pen goes there next.
@@ -139,11 +149,15 @@ void plan_pen_path(Plot& plot, const PenPathOptions& options) {
         std::erase_if(group, [](const PlotLine& l) { return l.empty(); });
         if (group.empty()) continue;
         Route route{group, {}};
+        for (std::size_t i = 0; i < group.size(); ++i) route.steps.push_back({i, false});
         if (options.reorder) {
-            route.steps = greedy_steps(group, pen);
-            improve(route, pen, n == last ? std::optional<PlotPoint>(PlotPoint{}) : std::nullopt);
-        } else {
-            for (std::size_t i = 0; i < group.size(); ++i) route.steps.push_back({i, false});
+            // The font's own order improved too, and the shorter kept: the nearest end
+            // is not always the better (a font drawn in a careful order, wide gaps).
+            const std::optional<PlotPoint> home = n == last ? std::optional<PlotPoint>(PlotPoint{}) : std::nullopt;
+            Route greedy{group, greedy_steps(group, pen)};
+            improve(greedy, pen, home);
+            improve(route, pen, home);
+            if (travel(greedy, pen, home) < travel(route, pen, home)) route.steps = std::move(greedy.steps);
         }
         PlotLines drawn = joined(route, options.join_within);
         pen = drawn.back().back();
