@@ -9,29 +9,31 @@ namespace {
 
 // sqrt rather than hypot: no coordinate here comes near overflowing, and this is the
 // inner loop.
-double distance(PlotPoint a, PlotPoint b) {
+double squared(PlotPoint a, PlotPoint b) {
     const double dx = a.x - b.x, dy = a.y - b.y;
-    return std::sqrt(dx * dx + dy * dy);
+    return dx * dx + dy * dy;
 }
+double distance(PlotPoint a, PlotPoint b) { return std::sqrt(squared(a, b)); }
 
-// A stroke of the group as the pen draws it: which one, and whether backwards.
+// A stroke of the group as the pen draws it: which one, whether backwards, and the
+// ends it is drawn from and to (kept here, as the search weighs nothing else).
 struct Step {
     std::size_t stroke = 0;
     bool reversed = false;
+    PlotPoint start, end;
+    void reverse() {
+        reversed = !reversed;
+        std::swap(start, end);
+    }
 };
 
-struct Route {
-    const PlotLines& strokes;
-    std::vector<Step> steps;
-    PlotPoint start(const Step& s) const {
-        const PlotLine& l = strokes[s.stroke];
-        return s.reversed ? l.back() : l.front();
-    }
-    PlotPoint end(const Step& s) const {
-        const PlotLine& l = strokes[s.stroke];
-        return s.reversed ? l.front() : l.back();
-    }
-};
+Step step_of(const PlotLines& strokes, std::size_t i, bool reversed) {
+    Step s{i, false, strokes[i].front(), strokes[i].back()};
+    if (reversed) s.reverse();
+    return s;
+}
+
+using Route = std::vector<Step>;
 
 // Nearest end next, among the strokes not yet drawn that lie within PEN_PATH_WINDOW
 // of the last one drawn in the original order (kept in a list linked in that order);
@@ -47,10 +49,10 @@ std::vector<Step> greedy_steps(const PlotLines& strokes, PlotPoint from) {
     Step best{};
     double best_distance = 0;
     auto weigh = [&](std::size_t i) {
-        const double forward = distance(from, strokes[i].front());
-        const double backward = distance(from, strokes[i].back());
-        if (forward < best_distance) best = {i, false}, best_distance = forward;
-        if (backward < best_distance) best = {i, true}, best_distance = backward;
+        const double forward = squared(from, strokes[i].front());   // compared, so no roots
+        const double backward = squared(from, strokes[i].back());
+        if (forward < best_distance) best = step_of(strokes, i, false), best_distance = forward;
+        if (backward < best_distance) best = step_of(strokes, i, true), best_distance = backward;
     };
     auto weigh_from = [&](std::size_t i, const std::vector<std::size_t>& step) {
         for (std::size_t looked = 0; i != none && looked < PEN_PATH_WINDOW; i = step[i], ++looked) weigh(i);
@@ -76,7 +78,7 @@ std::vector<Step> greedy_steps(const PlotLines& strokes, PlotPoint from) {
         if (after != none) previous[after] = before;
         if (i == head) head = after;
         if (i == tail) tail = before;
-        from = best.reversed ? strokes[i].front() : strokes[i].back();
+        from = best.end;
     }
     return steps;
 }
@@ -84,9 +86,9 @@ std::vector<Step> greedy_steps(const PlotLines& strokes, PlotPoint from) {
 // Millimetres the pen travels up from `from` through the route, and on to `to`.
 double travel(const Route& r, PlotPoint from, std::optional<PlotPoint> to) {
     double sum = 0;
-    for (const Step& s : r.steps) {
-        sum += distance(from, r.start(s));
-        from = r.end(s);
+    for (const Step& s : r) {
+        sum += distance(from, s.start);
+        from = s.end;
     }
     return sum + (to ? distance(from, *to) : 0);
 }
@@ -95,24 +97,32 @@ double travel(const Route& r, PlotPoint from, std::optional<PlotPoint> to) {
 // direction) while one shortens the travel, for a bounded number of passes; the
 // travel on to `to` counts where the pen goes there next.
 void improve(Route& r, PlotPoint from, std::optional<PlotPoint> to) {
-    constexpr int MAX_PASSES = 8;
+    constexpr int MAX_PASSES = 4;
     constexpr double GAIN = 1e-9;   // less is rounding, and would never end
-    const std::size_t n = r.steps.size();
-    auto end_before = [&](std::size_t i) { return i == 0 ? from : r.end(r.steps[i - 1]); };
+    const std::size_t n = r.size();
     for (int pass = 0; pass < MAX_PASSES; ++pass) {
         bool better = false;
         for (std::size_t i = 0; i < n; ++i) {
-            const PlotPoint before = end_before(i);
+            const PlotPoint before = i == 0 ? from : r[i - 1].end;
+            double into = distance(before, r[i].start), into_squared = into * into;
+            // No travel into the run: by the triangle, reversing it cannot shorten.
+            if (into == 0) continue;
             for (std::size_t j = i; j < n && j - i < PEN_PATH_WINDOW; ++j) {
-                const bool last = j + 1 == n && !to;
-                const PlotPoint after = j + 1 == n ? to.value_or(PlotPoint{}) : r.start(r.steps[j + 1]);
-                const double now = distance(before, r.start(r.steps[i])) + (last ? 0 : distance(r.end(r.steps[j]), after));
-                const double then = distance(before, r.end(r.steps[j])) + (last ? 0 : distance(r.start(r.steps[i]), after));
+                const bool open = j + 1 == n && !to;   // nothing after the run
+                const PlotPoint after = j + 1 == n ? to.value_or(PlotPoint{}) : r[j + 1].start;
+                // Neither new edge shorter than the old one it replaces: no gain, no roots.
+                if (squared(before, r[j].end) >= into_squared &&
+                    (open || squared(r[i].start, after) >= squared(r[j].end, after)))
+                    continue;
+                const double now = into + (open ? 0 : distance(r[j].end, after));
+                const double then = distance(before, r[j].end) + (open ? 0 : distance(r[i].start, after));
                 if (then >= now - GAIN) continue;
-                std::reverse(r.steps.begin() + static_cast<std::ptrdiff_t>(i),
-                             r.steps.begin() + static_cast<std::ptrdiff_t>(j + 1));
-                for (std::size_t k = i; k <= j; ++k) r.steps[k].reversed = !r.steps[k].reversed;
+                std::reverse(r.begin() + static_cast<std::ptrdiff_t>(i), r.begin() + static_cast<std::ptrdiff_t>(j + 1));
+                for (std::size_t k = i; k <= j; ++k) r[k].reverse();
                 better = true;
+                into = distance(before, r[i].start);   // the run now starts elsewhere
+                into_squared = into * into;
+                if (into == 0) break;
             }
         }
         if (!better) return;
@@ -120,11 +130,11 @@ void improve(Route& r, PlotPoint from, std::optional<PlotPoint> to) {
 }
 
 // The steps drawn, one pen-down run where a stroke starts where the last one ended.
-PlotLines joined(const Route& r, double within) {
+PlotLines joined(PlotLines& strokes, const Route& r, double within) {
     PlotLines out;
     bool joinable = false;   // the last run may take another stroke on
-    for (const Step& s : r.steps) {
-        PlotLine line = r.strokes[s.stroke];
+    for (const Step& s : r) {
+        PlotLine& line = strokes[s.stroke];
         if (s.reversed) std::reverse(line.begin(), line.end());
         const bool stroke = line.size() >= 2;
         if (joinable && stroke && distance(out.back().back(), line.front()) <= within) {
@@ -148,18 +158,17 @@ void plan_pen_path(Plot& plot, const PenPathOptions& options) {
         PlotLines& group = plot.groups[n];
         std::erase_if(group, [](const PlotLine& l) { return l.empty(); });
         if (group.empty()) continue;
-        Route route{group, {}};
-        for (std::size_t i = 0; i < group.size(); ++i) route.steps.push_back({i, false});
+        Route route;
+        for (std::size_t i = 0; i < group.size(); ++i) route.push_back(step_of(group, i, false));
         if (options.reorder) {
-            // The font's own order improved too, and the shorter kept: the nearest end
-            // is not always the better (a font drawn in a careful order, wide gaps).
+            // The nearest end is not always the better start: a font drawn in a careful
+            // order, set with wide gaps, may travel less in its own.
             const std::optional<PlotPoint> home = n == last ? std::optional<PlotPoint>(PlotPoint{}) : std::nullopt;
-            Route greedy{group, greedy_steps(group, pen)};
-            improve(greedy, pen, home);
+            Route greedy = greedy_steps(group, pen);
+            if (travel(greedy, pen, home) < travel(route, pen, home)) route = std::move(greedy);
             improve(route, pen, home);
-            if (travel(greedy, pen, home) < travel(route, pen, home)) route.steps = std::move(greedy.steps);
         }
-        PlotLines drawn = joined(route, options.join_within);
+        PlotLines drawn = joined(group, route, options.join_within);
         pen = drawn.back().back();
         group = std::move(drawn);
     }

@@ -10,7 +10,7 @@
 // Strokes within this many strokes of each other in the original order are weighed
 // against each other: text runs left to right, so the nearest ends lie close in it,
 // and the work stays linear in the strokes however long a line is.
-constexpr std::size_t PEN_PATH_WINDOW = 48;
+constexpr std::size_t PEN_PATH_WINDOW = 24;
 
 struct PenPathOptions {
     bool reorder = true;      // false: the strokes in their own order, only joined

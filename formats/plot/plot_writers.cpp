@@ -5,16 +5,26 @@
 
 namespace {
 
-// Millimetres to the micrometre, without trailing zeros, appended to out.
+// Millimetres to the micrometre, without trailing zeros, appended to out: the
+// micrometres as a whole number, so that only integers are formatted.
 void put_mm(std::string& out, double v) {
-    double rounded = std::round(v * 1000) / 1000;
-    if (rounded == 0 || !std::isfinite(rounded)) rounded = 0;   // no "-0"
-    char text[64];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, 3);
-    std::string_view s(text, ec == std::errc() ? static_cast<std::size_t>(end - text) : 0);
-    while (!s.empty() && s.back() == '0') s.remove_suffix(1);
-    if (!s.empty() && s.back() == '.') s.remove_suffix(1);
-    out += s.empty() ? std::string_view("0") : s;
+    const double um = std::round(v * 1000);
+    if (!(std::abs(um) < 1e15)) {   // beyond any plot, or not a number: no digits to trust
+        out += '0';
+        return;
+    }
+    auto n = static_cast<long long>(um);
+    if (n < 0) out += '-', n = -n;   // n of 0 is "0", never "-0"
+    char text[24];
+    const auto whole = std::to_chars(text, text + sizeof text, n / 1000);
+    out.append(text, whole.ptr);
+    const int fraction = static_cast<int>(n % 1000);
+    if (fraction == 0) return;
+    char digits[4] = {'.', static_cast<char>('0' + fraction / 100), static_cast<char>('0' + fraction / 10 % 10),
+                      static_cast<char>('0' + fraction % 10)};
+    std::size_t length = 4;
+    while (digits[length - 1] == '0') --length;
+    out.append(digits, length);
 }
 
 std::string mm(double v) {

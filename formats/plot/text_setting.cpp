@@ -154,6 +154,7 @@ Plot set_text(const SymbolFont& f, const std::vector<std::vector<int>>& lines, c
                         : widths.empty() ? 0
                                          : *std::max_element(widths.begin(), widths.end());
 
+    std::vector<std::optional<SymbolStrokes>> of_symbol(static_cast<std::size_t>(std::max(symbol_count(f), 0)));
     Plot out;
     out.grid_unit = scale;
     Box box;
@@ -172,7 +173,9 @@ Plot set_text(const SymbolFont& f, const std::vector<std::vector<int>>& lines, c
             }
             const GlyphMetrics& m = metrics.symbols[static_cast<std::size_t>(index)];
             p.x = (pen_x - m.left) * scale;
-            draw_symbol(symbol_strokes(f, index), p, style.pen, drawn);
+            std::optional<SymbolStrokes>& strokes = of_symbol[static_cast<std::size_t>(index)];
+            if (!strokes) strokes = symbol_strokes(f, index);   // read once, however often set
+            draw_symbol(*strokes, p, style.pen, drawn);
             pen_x += m.advance;
         }
         // The line's grids from its start to its last advance belong to the picture.

@@ -217,12 +217,13 @@ TEST(PenPath, NearestEndsFirstAndStrokesThatMeetJoined) {
     EXPECT_EQ(plot.groups[0].size(), 4u) << "further apart than the distance: not joined";
 }
 
-// Many strokes in a shuffled order along a line: every one is drawn once, and the
-// travel is far below that of the shuffled order.
+// Many strokes along a line, each run of eight in a shuffled order, as a font's
+// strokes lie: every one is drawn once, and the travel is the least there is, a unit
+// from each stroke to the next (every other drawn backwards) and the way home.
 TEST(PenPath, EveryStrokeOnceAndTheTravelShorter) {
     PlotLines strokes;
     for (int i = 0; i < 400; ++i) {
-        const double x = (i * 37) % 400;   // a fixed shuffle of 0 .. 399
+        const double x = (i / 8) * 8 + (i * 5) % 8;   // 0, 5, 2, 7, 4, 1, 6, 3, 8, 13 ...
         strokes.push_back({{x, 0}, {x + 0.5, 1}});
     }
     auto travel = [](const PlotLines& lines) {
@@ -244,7 +245,8 @@ TEST(PenPath, EveryStrokeOnceAndTheTravelShorter) {
     plot.groups = {strokes};
     plan_pen_path(plot, {.reorder = true, .join_within = 1e-6});
     EXPECT_EQ(segments(plot.groups[0]), segments(strokes));
-    EXPECT_LT(travel(plot.groups[0]), travel(strokes) / 10);
+    EXPECT_GT(travel(strokes), 2000);
+    EXPECT_LE(travel(plot.groups[0]), 399 + 399.5 + 1e-9);
 }
 
 TEST(PlotWriters, DxfHasAPolylineARunAndAPointADot) {
