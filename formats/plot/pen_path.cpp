@@ -35,8 +35,8 @@ Step step_of(const PlotLines& strokes, std::size_t i, bool reversed) {
 
 using Route = std::vector<Step>;
 
-// Nearest end next, among the strokes not yet drawn that lie within PEN_PATH_WINDOW
-// of the last one drawn in the original order (kept in a list linked in that order);
+// Nearest end next, among the strokes not yet drawn that lie within half of
+// PEN_PATH_WINDOW of the last one drawn in the original order (kept in a list linked in that order);
 // the first from either end of the group, so that a line may be drawn right to left.
 std::vector<Step> greedy_steps(const PlotLines& strokes, PlotPoint from) {
     const std::size_t n = strokes.size();
@@ -55,7 +55,7 @@ std::vector<Step> greedy_steps(const PlotLines& strokes, PlotPoint from) {
         if (backward < best_distance) best = step_of(strokes, i, true), best_distance = backward;
     };
     auto weigh_from = [&](std::size_t i, const std::vector<std::size_t>& step) {
-        for (std::size_t looked = 0; i != none && looked < PEN_PATH_WINDOW; i = step[i], ++looked) weigh(i);
+        for (std::size_t looked = 0; i != none && looked < PEN_PATH_WINDOW / 2; i = step[i], ++looked) weigh(i);
     };
     std::size_t before = none, after = head;   // the neighbours of the last stroke drawn
     bool first = true;
@@ -100,9 +100,14 @@ void improve(Route& r, PlotPoint from, std::optional<PlotPoint> to) {
     constexpr int MAX_PASSES = 4;
     constexpr double GAIN = 1e-9;   // less is rounding, and would never end
     const std::size_t n = r.size();
+    // Where a run may start that has not been weighed since the steps near it last
+    // changed: after the first pass only the places near a reversal are weighed again.
+    std::vector<char> look(n, 1);
     for (int pass = 0; pass < MAX_PASSES; ++pass) {
         bool better = false;
         for (std::size_t i = 0; i < n; ++i) {
+            if (!look[i]) continue;
+            look[i] = 0;
             const PlotPoint before = i == 0 ? from : r[i - 1].end;
             double into = distance(before, r[i].start), into_squared = into * into;
             // No travel into the run: by the triangle, reversing it cannot shorten.
@@ -120,6 +125,9 @@ void improve(Route& r, PlotPoint from, std::optional<PlotPoint> to) {
                 std::reverse(r.begin() + static_cast<std::ptrdiff_t>(i), r.begin() + static_cast<std::ptrdiff_t>(j + 1));
                 for (std::size_t k = i; k <= j; ++k) r[k].reverse();
                 better = true;
+                const std::size_t near = i >= PEN_PATH_WINDOW ? i - PEN_PATH_WINDOW : 0;
+                std::fill(look.begin() + static_cast<std::ptrdiff_t>(near),
+                          look.begin() + static_cast<std::ptrdiff_t>(std::min(n, j + 2)), 1);
                 into = distance(before, r[i].start);   // the run now starts elsewhere
                 into_squared = into * into;
                 if (into == 0) break;
@@ -132,6 +140,7 @@ void improve(Route& r, PlotPoint from, std::optional<PlotPoint> to) {
 // The steps drawn, one pen-down run where a stroke starts where the last one ended.
 PlotLines joined(PlotLines& strokes, const Route& r, double within) {
     PlotLines out;
+    out.reserve(r.size());
     bool joinable = false;   // the last run may take another stroke on
     for (const Step& s : r) {
         PlotLine& line = strokes[s.stroke];

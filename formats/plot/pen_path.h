@@ -7,9 +7,10 @@
 
 #include "formats/plot/plot_lines.h"
 
-// Strokes within this many strokes of each other in the original order are weighed
-// against each other: text runs left to right, so the nearest ends lie close in it,
-// and the work stays linear in the strokes however long a line is.
+// A stroke is weighed against those near it in the original order: the next stroke
+// is sought among half this many on either side of the last one drawn, and runs of
+// up to this many are reversed. Text runs left to right, so the nearest ends lie
+// close in that order, and the work stays linear in the strokes however long a line.
 constexpr std::size_t PEN_PATH_WINDOW = 24;
 
 struct PenPathOptions {
