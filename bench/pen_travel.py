@@ -16,7 +16,8 @@ PARAGRAPH = ["The quick brown fox jumps over the lazy dog,",
              "and returns, pen up, to where it started: 0123456789."]
 TEXTS = [("futural", ["Hello, plotter 123"]),
          ("futural", PARAGRAPH),
-         ("scripts", ["Hello, plotter 123"])]
+         ("scripts", ["Hello, plotter 123"]),
+         ("scripts", PARAGRAPH)]
 
 
 def travel(gcode):
@@ -42,7 +43,7 @@ def travel(gcode):
 
 
 with tempfile.TemporaryDirectory() as work:
-    print("| text | font | font order: pen-up mm, lifts | planned: pen-up mm, lifts | ratio |")
+    print("| text | font | font order: pen-up mm, lifts | planned: pen-up mm, lifts | planned / font order |")
     print("|---|---|---|---|---|")
     for font, lines in TEXTS:
         fnt = os.path.join(work, font.upper() + ".FNT")
