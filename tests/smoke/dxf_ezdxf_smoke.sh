@@ -5,15 +5,13 @@
 # Debian's python3 with ezdxf (python3-ezdxf) or the Hershey fonts are missing.
 set -u
 korva_font=$(realpath "${1:?usage: $(basename "$0") path/to/korva-font}")
+here=$(dirname "$(realpath "$0")")
+. "$here/smoke_lib.sh"
 python=/usr/bin/python3
 futural=/usr/share/hershey-fonts/futural.jhf
 "$python" -c "import ezdxf" 2>/dev/null || { echo "SKIP: python3-ezdxf is not installed"; exit 77; }
-[ -f "$futural" ] || { echo "SKIP: $futural is missing (hershey-fonts-data)"; exit 77; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-fail() { echo "FAIL: $*"; exit 1; }
+need_file "$futural" hershey-fonts-data
+enter_work
 
 "$korva_font" from-hershey "$futural" -o FUTURAL.FNT >/dev/null || fail "from-hershey refused futural.jhf"
 for out in t.dxf t.svg; do

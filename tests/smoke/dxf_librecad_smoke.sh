@@ -10,16 +10,12 @@
 # inkscape, pdftoppm or the Hershey fonts are missing.
 set -u
 korva_font=$(realpath "${1:?usage: $(basename "$0") path/to/korva-font}")
+here=$(dirname "$(realpath "$0")")
+. "$here/smoke_lib.sh"
 futural=/usr/share/hershey-fonts/futural.jhf
-for tool in librecad inkscape pdftoppm pdfinfo python3; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-[ -f "$futural" ] || { echo "SKIP: $futural is missing (hershey-fonts-data)"; exit 77; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-fail() { echo "FAIL: $*"; exit 1; }
+need_programs librecad inkscape pdftoppm pdfinfo python3
+need_file "$futural" hershey-fonts-data
+enter_work
 mkdir -p home/.config
 
 "$korva_font" from-hershey "$futural" -o FUTURAL.FNT 2>/dev/null || fail "from-hershey refused futural.jhf"
@@ -43,20 +39,13 @@ for pdf in t t-svg other-svg; do
 done
 page_height=$(pdfinfo t.pdf | sed -n 's/^Page size: *[0-9.]* x \([0-9.]*\) pts.*/\1/p')
 
-python3 - t.pgm t-svg.pgm other-svg.pgm "$page_height" "$pen" <<'PY' || fail "the pictures do not compare as they should"
-import re, sys
+PYTHONPATH="$here" python3 - t.pgm t-svg.pgm other-svg.pgm "$page_height" "$pen" <<'PY' || fail "the pictures do not compare as they should"
+import sys
+
+from pgm_ink import ink, verdict
 
 PPM = 10                 # pixels a millimetre at 254 dpi
 PLOT_HEIGHT = 20
-
-def ink(path, dx, dy):
-    data = open(path, "rb").read()
-    head = re.match(rb"P5\s+(\d+)\s+(\d+)\s+\d+\s", data)
-    w = int(head.group(1))
-    return {(i % w + dx, i // w + dy) for i, v in enumerate(data[head.end():]) if v < 128}
-
-def unmatched(a, b):
-    return sum(1 for (x, y) in a if not any((x + ex, y + ey) in b for ex in (-1, 0, 1) for ey in (-1, 0, 1)))
 
 page_mm = float(sys.argv[4]) * 25.4 / 72
 half_pen = float(sys.argv[5]) / 2
@@ -64,12 +53,6 @@ half_pen = float(sys.argv[5]) / 2
 librecad = ink(sys.argv[1], 0, -round((page_mm - PLOT_HEIGHT) * PPM))
 svg = ink(sys.argv[2], -round(half_pen * PPM), -round(half_pen * PPM))
 other = ink(sys.argv[3], -round(half_pen * PPM), -round(half_pen * PPM))
-print(f"ink pixels: LibreCAD {len(librecad)}, SVG {len(svg)}, other text {len(other)}")
-if len(librecad) < 1500:
-    sys.exit("LibreCAD drew almost nothing")
-same = unmatched(librecad, svg) + unmatched(svg, librecad)
-differs = unmatched(librecad, other) + unmatched(other, librecad)
-print(f"unmatched: LibreCAD against the SVG {same}, against another text {differs}")
-sys.exit(0 if same == 0 and differs > 20 else 1)
+sys.exit(verdict(("the SVG", "LibreCAD", "another text"), svg, librecad, other, 1500, 20))
 PY
 echo "LibreCAD draws the DXF as the SVG draws it"
