@@ -123,7 +123,10 @@ bool text_of(const cli::Parsed& p, std::vector<std::u32string>& lines) {
     }
     bool utf8 = true;
     lines = lines_of(texts, p.has("--escapes"), utf8);
-    if (!utf8) return cli::usage_error("text", "the text is not UTF-8"), false;
+    if (!utf8) {
+        cli::usage_error("text", "the text is not UTF-8");
+        return false;
+    }
     if (from_file && !lines.empty() && !lines.back().empty() && lines.back().back() == U'\r') lines.back().pop_back();
     return true;
 }
