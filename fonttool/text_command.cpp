@@ -1,3 +1,4 @@
+#include <map>
 #include <memory>
 
 #include "fonttool/cli.h"
@@ -237,12 +238,18 @@ int text_command(CommandArgs args) {
     }
     std::vector<LongWord> long_words;
     const std::vector<std::vector<int>> codes = wrap_lines(*font, given, style, long_words);
+    // Each word named once, however often it stands in the text.
+    std::map<std::string, std::size_t> times;
+    std::vector<std::pair<std::string, double>> named;
     for (const LongWord& w : long_words) {
         std::string word;
         for (const char32_t c : lines[w.line].substr(w.start, w.length)) word += utf8_of(c);
-        cli::say("korva-font text: \"" + word + "\" is " + cli::number_text(w.width) +
-                 " mm wide, more than --width " + cli::number_text(*style.width) + "; it stands alone on its line");
+        if (times[word]++ == 0) named.emplace_back(word, w.width);
     }
+    for (const auto& [word, width] : named)
+        cli::say("korva-font text: \"" + word + "\" is " + cli::number_text(width) + " mm wide, more than --width " +
+                 cli::number_text(*style.width) + "; it stands alone on its line" +
+                 (times[word] > 1 ? " (" + std::to_string(times[word]) + " times)" : ""));
     // Counted before anything is set, so that neither the plot nor its output can grow
     // past what the limit allows.
     const std::uint64_t segments = text_segments(*font, codes, style);

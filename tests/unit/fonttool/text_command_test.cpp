@@ -583,6 +583,8 @@ TEST_F(TextTest, WidthWrapsAtSpacesAndAlignPlacesTheLines) {
     EXPECT_EQ(long_word, svg_of({"ABCA", "B"}, {}).first);
     EXPECT_NE(named.find("\"ABCA\" is 32 mm wide, more than --width 24; it stands alone on its line"), std::string::npos)
         << named;
+    const auto [twice, once] = svg_of({"ABCA B ABCA"}, {});
+    EXPECT_EQ(once, "korva-font text: \"ABCA\" is 32 mm wide, more than --width 24; it stands alone on its line (2 times)\n");
     // C is a dot at grid 3, 3: its x tells where the line starts.
     struct Case {
         const char* align;
