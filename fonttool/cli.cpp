@@ -195,6 +195,12 @@ bool load_font_model(const std::string& path, SymbolFont& font) {
 
 bool read_text(const std::string& path, std::string& out) { return read_input(path, MAX_TEXT_BYTES, out); }
 
+bool read_text_or_stdin(const std::string& path, std::string& out) {
+    if (path != "-") return read_text(path, out);
+    return host::read_stdin(MAX_TEXT_BYTES, out) ||
+           fail("standard input: cannot be read, or more than " + std::to_string(MAX_TEXT_BYTES) + " bytes");
+}
+
 bool write_output_streamed(const std::string& path, const std::function<void(const TextSink&)>& produce) {
     if (path == "-") {
         bool written = true;

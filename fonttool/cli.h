@@ -105,6 +105,8 @@ std::string refusal_of(const std::string& path, const FontFile& file);
 bool load_font_model(const std::string& path, SymbolFont& font);
 
 bool read_text(const std::string& path, std::string& out);
+// The same, standard input for "-".
+bool read_text_or_stdin(const std::string& path, std::string& out);
 // Writes the output file, or standard output for "-"; false with a message.
 bool write_output(const std::string& path, std::span<const std::uint8_t> bytes);
 bool write_output(const std::string& path, const std::string& text);
