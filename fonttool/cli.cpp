@@ -184,16 +184,32 @@ std::string refusal_of(const std::string& path, const FontFile& file) {
     return at_byte(path, r.offset) + "refused: " + r.reason;
 }
 
+bool read_accepted_font(const std::string& path, FontFile& out) {
+    if (!read_font_file(path, out)) return false;
+    const std::string refusal = refusal_of(path, out);
+    return refusal.empty() || fail(refusal);
+}
+
 bool load_font_model(const std::string& path, SymbolFont& font) {
     FontFile file;
-    if (!read_font_file(path, file)) return false;
-    if (const std::string refusal = refusal_of(path, file); !refusal.empty()) return fail(refusal);
+    if (!read_accepted_font(path, file)) return false;
     font = *file.image;
     expand_font_image(font, file.size, path);
     return true;
 }
 
 bool read_text(const std::string& path, std::string& out) { return read_input(path, MAX_TEXT_BYTES, out); }
+
+std::string at_text(const std::string& path, const TextError& fault) {
+    return path + ":" + std::to_string(fault.line) + ":" + std::to_string(fault.column) + ": " + fault.message;
+}
+
+bool read_source(const std::string& path, const std::function<bool(std::string_view, TextError&)>& read) {
+    std::string text;
+    if (!read_text(path, text)) return false;
+    TextError fault;
+    return read(text, fault) || fail(at_text(path, fault));
+}
 
 bool write_output_streamed(const std::string& path, const std::function<void(const TextSink&)>& produce) {
     if (path == "-") {

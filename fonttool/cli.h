@@ -14,6 +14,7 @@
 
 #include "model/symbol_font.h"
 #include "formats/plot/text_sink.h"
+#include "formats/text_form/text_form.h"
 #include "host/host_exact_files.h"
 #include "host/installed_context.h"
 
@@ -100,11 +101,19 @@ bool read_font_file(const std::string& path, FontFile& out);
 // The reader's refusal of the file as a line naming file and byte, or "" when the
 // editor's reader takes it in.
 std::string refusal_of(const std::string& path, const FontFile& file);
+// Reads a font file the editor's reader accepts, as it is on disk; false with a message
+// (the refusal among them) otherwise.
+bool read_accepted_font(const std::string& path, FontFile& out);
 // Reads a font the reader accepts, as the editor holds it in memory; false with a
 // message otherwise.
 bool load_font_model(const std::string& path, SymbolFont& font);
 
 bool read_text(const std::string& path, std::string& out);
+// "FILE:LINE:COLUMN: message" of a fault in a text read from path.
+std::string at_text(const std::string& path, const TextError& fault);
+// Reads the text at path and hands it to read; false with a message when the file
+// cannot be read or read finds a fault, said with its line and column.
+bool read_source(const std::string& path, const std::function<bool(std::string_view, TextError&)>& read);
 // Writes the output file, or standard output for "-"; false with a message.
 bool write_output(const std::string& path, std::span<const std::uint8_t> bytes);
 bool write_output(const std::string& path, const std::string& text);

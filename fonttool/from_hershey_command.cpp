@@ -2,23 +2,10 @@
 
 #include "model/font_file.h"
 #include "fonttool/cli.h"
-#include "fonttool/commands.h"
+#include "fonttool/command.h"
 #include "formats/hershey/hershey_font.h"
 
 namespace {
-
-constexpr const char* USAGE =
-    "usage: korva-font from-hershey FILE.jhf -o FONT.FNT [--grid WxH] [--range FIRST-LAST] [--first-code N]\n"
-    "Converts a Hershey font: its glyphs become symbols in file order from code 32.\n"
-    "Without --grid the grid is chosen so that every point keeps its place (y turned\n"
-    "upward); pen-ups between strokes that meet are dropped, as the editor's tidy-up\n"
-    "does. With --grid the points are rescaled as the editor rescales a font, and the\n"
-    "points moved or merged are counted. More glyphs than the codes from the first\n"
-    "code to 255 hold (224 from code 32), or coordinates no grid holds, are refused.\n"
-    "  --range FIRST-LAST  only the glyphs FIRST to LAST of the file, counted from 1\n"
-    "  --first-code N      the first symbol's code, 1 to 255 (default 32)\n";
-
-constexpr cli::OptionSpec OPTIONS[] = {{"-o", true}, {"--grid", true}, {"--range", true}, {"--first-code", true}};
 
 // The glyphs --range picks; false with a message when the range is not in the file.
 bool take_range(const cli::Parsed& p, std::vector<HersheyGlyph>& glyphs) {
@@ -45,12 +32,8 @@ std::string ways_to_fit(std::size_t glyphs, int first_code) {
 
 }  // namespace
 
-int from_hershey_command(CommandArgs args) {
-    if (cli::wants_help(args)) return cli::show_help(USAGE);
-    cli::Parsed p;
-    if (!cli::parse("from-hershey", args, OPTIONS, p)) return cli::EXIT_USAGE;
-    if (p.operands.size() != 1 || !p.has("-o"))
-        return cli::usage_error("from-hershey", "give one .jhf file and -o FONT.FNT");
+int from_hershey_command(const cli::Invocation& call) {
+    const cli::Parsed& p = call.parsed;
     std::optional<Grid> grid;
     if (p.has("--grid")) {
         grid = grid_named(p.value("--grid"));
@@ -58,16 +41,10 @@ int from_hershey_command(CommandArgs args) {
     }
     int first_code = HERSHEY_FIRST_CODE;
     if (!cli::number_option(p, "from-hershey", "--first-code", 1, MAX_SYMBOLS, first_code)) return cli::EXIT_USAGE;
-    const std::string& path = p.operands[0];
-    std::string text;
-    if (!cli::read_text(path, text)) return cli::EXIT_USAGE;
+    const std::string& path = call.operand(0);
     std::vector<HersheyGlyph> glyphs;
-    TextError error;
-    if (!read_hershey(text, glyphs, error)) {
-        cli::say(path + ":" + std::to_string(error.line) + ":" + std::to_string(error.column) + ": " +
-                 error.message);
+    if (!cli::read_source(path, [&](std::string_view text, TextError& error) { return read_hershey(text, glyphs, error); }))
         return cli::EXIT_USAGE;
-    }
     if (!take_range(p, glyphs)) return cli::EXIT_USAGE;
     const auto font = std::make_unique<SymbolFont>();
     HersheyReport report;

@@ -2,43 +2,13 @@
 
 #include "fonttool/cli.h"
 #include "formats/common/code_page.h"
-#include "fonttool/commands.h"
+#include "fonttool/command.h"
 #include "fonttool/encoding_option.h"
 #include "formats/plot/plot_writers.h"
 #include "formats/plot/text_setting.h"
 #include "formats/svgfont/xml_reader.h"
 
 namespace {
-
-constexpr const char* USAGE =
-    "usage: korva-font text FONT.FNT STRING... -o OUT.svg|OUT.hpgl|OUT.gcode|- [options]\n"
-    "Sets the STRINGs in the font as pen paths for a plotter or engraver, each STRING a\n"
-    "line (\\n in a STRING starts another), by the glyph metrics: a symbol's own advance\n"
-    "where its source gave one, else its ink's width plus the letter spacing. The\n"
-    "output's ending chooses the format: SVG in millimetres, strokes only, one path a\n"
-    "line; HPGL (.hpgl, .plt) at 40 units a millimetre; G-code (.gcode, .nc, .ngc) in\n"
-    "millimetres, absolute. -o - writes standard output, SVG unless --format says.\n"
-    "Blocks are drawn as their outline and hatching, a line across each pen width of\n"
-    "its height (at most 1000 a block). A text that would draw more than 2000000\n"
-    "segments is refused before any is drawn. \"--\" ends the options, so that a\n"
-    "STRING may begin with \"-\".\n"
-    "  --format svg|hpgl|gcode  the format, whatever the output's name\n"
-    "  --height MM        the grid's height (default 10)\n"
-    "  --spacing MM       letter spacing (default a tenth of the grid's height)\n"
-    "  --line-spacing MM  baseline to baseline (default the grid's height)\n"
-    "  --baseline ROW     the grid row letters stand on (default the font's centre)\n"
-    "  --monospace        every symbol at the grid's pitch\n"
-    "  --pen MM           pen width: the SVG stroke and the hatching's pitch (default 0.3)\n"
-    "  --encoding cp437|latin1  characters to symbol codes (default cp437)\n"
-    "G-code: the pen goes up and down as Z moves, or as commands where both are given:\n"
-    "  --z-up MM (default 5)  --z-down MM (default 0)  --feed MM/MIN (default 1000)\n"
-    "  --pen-up CMD  --pen-down CMD   as --pen-up M5 --pen-down \"M3 S1000\"\n";
-
-constexpr cli::OptionSpec OPTIONS[] = {
-    {"-o", true},           {"--height", true}, {"--spacing", true}, {"--line-spacing", true},
-    {"--baseline", true},   {"--monospace", false}, {"--pen", true}, {"--encoding", true},
-    {"--z-up", true},       {"--z-down", true}, {"--feed", true},    {"--pen-up", true},
-    {"--pen-down", true},   {"--format", true}};
 
 constexpr std::size_t MAX_CHARACTERS = 10000;
 // Segments a text may draw: tens of megabytes of output, whatever the hatching.
@@ -143,12 +113,8 @@ bool style_of(const cli::Parsed& p, TextStyle& style, GcodeStyle& gcode) {
 
 }  // namespace
 
-int text_command(CommandArgs args) {
-    if (cli::wants_help(args)) return cli::show_help(USAGE);
-    cli::Parsed p;
-    if (!cli::parse("text", args, OPTIONS, p)) return cli::EXIT_USAGE;
-    if (p.operands.size() < 2 || !p.has("-o"))
-        return cli::usage_error("text", "give a font file, the text and -o OUT");
+int text_command(const cli::Invocation& call) {
+    const cli::Parsed& p = call.parsed;
     const std::string out = p.value("-o");
     const std::optional<Format> format = format_of(p, out);
     if (!format) return cli::EXIT_USAGE;
