@@ -201,14 +201,20 @@ bool load_font_model(const std::string& path, SymbolFont& font) {
 bool read_text(const std::string& path, std::string& out) { return read_input(path, MAX_TEXT_BYTES, out); }
 
 std::string at_text(const std::string& path, const TextError& fault) {
+    if (fault.line == 0) return path + ": " + fault.message;
     return path + ":" + std::to_string(fault.line) + ":" + std::to_string(fault.column) + ": " + fault.message;
 }
 
-bool read_source(const std::string& path, const std::function<bool(std::string_view, TextError&)>& read) {
+bool read_source(const std::string& path, const TextReader& read) {
     std::string text;
     if (!read_text(path, text)) return false;
+    std::vector<TextError> notes;
     TextError fault;
-    return read(text, fault) || fail(at_text(path, fault));
+    const bool read_through = read(text, notes, fault);
+    for (const TextError& note : notes) say(at_text(path, note));
+    if (read_through) return true;
+    if (fault.line == 0) fault.message = "refused: " + fault.message;
+    return fail(at_text(path, fault));
 }
 
 bool write_output_streamed(const std::string& path, const std::function<void(const TextSink&)>& produce) {

@@ -109,11 +109,14 @@ bool read_accepted_font(const std::string& path, FontFile& out);
 bool load_font_model(const std::string& path, SymbolFont& font);
 
 bool read_text(const std::string& path, std::string& out);
-// "FILE:LINE:COLUMN: message" of a fault in a text read from path.
+// "FILE:LINE:COLUMN: message" of a fault or note in a text read from path; "FILE:
+// message" for one of line 0, about the whole file.
 std::string at_text(const std::string& path, const TextError& fault);
-// Reads the text at path and hands it to read; false with a message when the file
-// cannot be read or read finds a fault, said with its line and column.
-bool read_source(const std::string& path, const std::function<bool(std::string_view, TextError&)>& read);
+// What reads an input text: false with the fault; notes for what it let through.
+using TextReader = std::function<bool(std::string_view text, std::vector<TextError>& notes, TextError& fault)>;
+// Reads the text at path and hands it to read, then says its notes and its fault (one
+// of line 0 as the file's refusal); false when the file cannot be read or read fails.
+bool read_source(const std::string& path, const TextReader& read);
 // Writes the output file, or standard output for "-"; false with a message.
 bool write_output(const std::string& path, std::span<const std::uint8_t> bytes);
 bool write_output(const std::string& path, const std::string& text);

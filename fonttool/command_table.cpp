@@ -8,12 +8,9 @@ int dump_command(const cli::Invocation& call);
 int build_command(const cli::Invocation& call);
 int diff_command(const cli::Invocation& call);
 int render_command(const cli::Invocation& call);
-int from_hershey_command(const cli::Invocation& call);
-int to_hershey_command(const cli::Invocation& call);
-int from_svgfont_command(const cli::Invocation& call);
-int to_svgfont_command(const cli::Invocation& call);
-int from_lff_command(const cli::Invocation& call);
-int to_lff_command(const cli::Invocation& call);
+// from-FORMAT and to-FORMAT, for the format the name gives (formats/format_table.h).
+int from_format_command(const cli::Invocation& call);
+int to_format_command(const cli::Invocation& call);
 int text_command(const cli::Invocation& call);
 
 namespace {
@@ -62,8 +59,11 @@ constexpr const char* FROM_HERSHEY_HELP =
     "does. With --grid the points are rescaled as the editor rescales a font, and the\n"
     "points moved or merged are counted. More glyphs than the codes from the first\n"
     "code to 255 hold (224 from code 32), or coordinates no grid holds, are refused.\n"
-    "  --range FIRST-LAST  only the glyphs FIRST to LAST of the file, counted from 1\n"
-    "  --first-code N      the first symbol's code, 1 to 255 (default 32)\n";
+    "  --range FIRST-LAST   only the symbols of codes FIRST to LAST, as in from-svgfont\n"
+    "                       and from-lff; the glyphs of other codes are named and left out\n"
+    "  --glyphs FIRST-LAST  only the glyphs FIRST to LAST of the file, counted from 1\n"
+    "                       (what --range meant before it counted codes)\n"
+    "  --first-code N       the first symbol's code, 1 to 255 (default 32)\n";
 
 constexpr const char* TO_HERSHEY_HELP =
     "Writes the font's symbols as Hershey glyphs, one a line, y turned downward about\n"
@@ -142,7 +142,8 @@ constexpr cli::OptionSpec CHECK_OPTIONS[] = {{"--quiet", false}};
 constexpr cli::OptionSpec OUTPUT_OPTION[] = {{"-o", true}};
 constexpr cli::OptionSpec RENDER_OPTIONS[] = {
     {"-o", true}, {"--text", true}, {"--cell", true}, {"--dots", false}, {"--columns", true}, {"--monospace", false}};
-constexpr cli::OptionSpec FROM_HERSHEY_OPTIONS[] = {{"-o", true}, {"--grid", true}, {"--range", true}, {"--first-code", true}};
+constexpr cli::OptionSpec FROM_HERSHEY_OPTIONS[] = {
+    {"-o", true}, {"--grid", true}, {"--range", true}, {"--glyphs", true}, {"--first-code", true}};
 constexpr cli::OptionSpec TO_SVGFONT_OPTIONS[] = {{"-o", true}, {"--encoding", true}};
 constexpr cli::OptionSpec TO_LFF_OPTIONS[] = {{"-o", true}, {"--encoding", true}, {"--baseline", true}};
 constexpr cli::OptionSpec TEXT_OPTIONS[] = {
@@ -169,26 +170,27 @@ constexpr Command COMMANDS[] = {
      "       [--columns N]",
      "a sheet of every symbol, or a STRING set in the font (PNG or SVG)", RENDER_HELP, RENDER_OPTIONS,
      {1, 1, true, "give one font file and -o OUT"}, render_command},
-    {"from-hershey", "from-hershey FILE.jhf -o FONT.FNT [--grid WxH] [--range FIRST-LAST] [--first-code N]",
+    {"from-hershey", "from-hershey FILE.jhf -o FONT.FNT [--grid WxH] [--range FIRST-LAST] [--glyphs FIRST-LAST]\n"
+     "                               [--first-code N]",
      "a Hershey font as a font", FROM_HERSHEY_HELP, FROM_HERSHEY_OPTIONS,
-     {1, 1, true, "give one .jhf file and -o FONT.FNT"}, from_hershey_command},
+     {1, 1, true, "give one .jhf file and -o FONT.FNT"}, from_format_command},
     {"to-hershey", "to-hershey FONT.FNT -o FILE.jhf",
      "the font as a Hershey font", TO_HERSHEY_HELP, OUTPUT_OPTION,
-     {1, 1, true, "give one font file and -o FILE.jhf"}, to_hershey_command},
+     {1, 1, true, "give one font file and -o FILE.jhf"}, to_format_command},
     {"from-svgfont", "from-svgfont FILE.svg -o FONT.FNT [--grid WxH] [--range FIRST-LAST]\n"
      "                               [--encoding cp437|latin1]",
      "an SVG font as a font", FROM_SVGFONT_HELP, IMPORT_OPTIONS,
-     {1, 1, true, "give one .svg file and -o FONT.FNT"}, from_svgfont_command},
+     {1, 1, true, "give one .svg file and -o FONT.FNT"}, from_format_command},
     {"to-svgfont", "to-svgfont FONT.FNT -o FILE.svg [--encoding cp437|latin1]",
      "the font as an SVG font", TO_SVGFONT_HELP, TO_SVGFONT_OPTIONS,
-     {1, 1, true, "give one font file and -o FILE.svg"}, to_svgfont_command},
+     {1, 1, true, "give one font file and -o FILE.svg"}, to_format_command},
     {"from-lff", "from-lff FILE.lff -o FONT.FNT [--grid WxH] [--range FIRST-LAST]\n"
      "                           [--encoding cp437|latin1]",
      "a LibreCAD font as a font", FROM_LFF_HELP, IMPORT_OPTIONS,
-     {1, 1, true, "give one .lff file and -o FONT.FNT"}, from_lff_command},
+     {1, 1, true, "give one .lff file and -o FONT.FNT"}, from_format_command},
     {"to-lff", "to-lff FONT.FNT -o FILE.lff [--encoding cp437|latin1] [--baseline ROW]",
      "the font as a LibreCAD font", TO_LFF_HELP, TO_LFF_OPTIONS,
-     {1, 1, true, "give one font file and -o FILE.lff"}, to_lff_command},
+     {1, 1, true, "give one font file and -o FILE.lff"}, to_format_command},
     {"text", "text FONT.FNT STRING... -o OUT.svg|OUT.hpgl|OUT.gcode|- [options]",
      "STRINGs set in the font as pen paths for a plotter or engraver", TEXT_HELP, TEXT_OPTIONS,
      {2, ANY_NUMBER, true, "give a font file, the text and -o OUT"}, text_command},

@@ -14,6 +14,11 @@ bool import_options_of(const char* command, const cli::Parsed& p, ImportOptions&
         cli::usage_error(command, "--range takes FIRST-LAST, codes from 0 to 255, as 32-126");
         return false;
     }
+    int first_code = 0;
+    if (p.has("--first-code")) {
+        if (!cli::number_option(p, command, "--first-code", 1, MAX_SYMBOLS, first_code)) return false;
+        out.first_code = first_code;
+    }
     return encoding_option(command, p, out.encoding);
 }
 
