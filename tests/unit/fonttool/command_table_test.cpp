@@ -11,6 +11,7 @@
 
 #include "fonttool/command_table.h"
 #include "fonttool/tool.h"
+#include "formats/format_table.h"
 
 namespace {
 
@@ -153,6 +154,30 @@ TEST(CommandTable, TheReadmeListsTheRowsAndNothingElse) {
     const std::string readme = source_file("README.md");
     ASSERT_FALSE(readme.empty());
     EXPECT_EQ(readme_synopses(readme), row_synopses());
+}
+
+// Each format it reads has its from- command and each it writes its to- command, whose
+// synopsis names the format's file ending; a from- or to- command is a format's.
+TEST(CommandTable, TheFormatCommandsAreTheFormatsOfTheTable) {
+    std::set<std::string> expected, found;
+    for (const Format& f : formats()) {
+        ASSERT_FALSE(f.extensions.empty()) << f.name;
+        EXPECT_EQ(format_named(f.name), &f);
+        const std::string file = std::string("FILE") + f.extensions[0];
+        if (f.read) expected.insert(std::string("from-") + f.name + " " + file);
+        if (f.write) expected.insert(std::string("to-") + f.name + " -o " + file);
+    }
+    EXPECT_EQ(format_named("cxf"), nullptr);
+    for (const Command& c : commands()) {
+        const std::string name = c.name, synopsis = words(c.synopsis);
+        if (name.rfind("from-", 0) == 0)
+            found.insert(name + " " + synopsis.substr(name.size() + 1, synopsis.find(' ', name.size() + 1) - name.size() - 1));
+        if (name.rfind("to-", 0) == 0) {
+            const std::size_t out = synopsis.find("-o ");
+            found.insert(name + " -o " + synopsis.substr(out + 3, synopsis.find(' ', out + 3) - out - 3));
+        }
+    }
+    EXPECT_EQ(found, expected);
 }
 
 // The checks above read what they compare: a troff synopsis entry and a README line.
