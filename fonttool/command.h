@@ -15,7 +15,7 @@ namespace cli {
 
 // The command line of a command, parsed and checked against its row.
 struct Invocation {
-    const char* command = "";   // its name, for messages
+    std::string command;   // its name, for messages
     Parsed parsed;
     const std::string& operand(std::size_t i) const { return parsed.operands[i]; }
     std::span<const std::string> operands() const { return parsed.operands; }
@@ -34,16 +34,16 @@ struct OperandRule {
     std::size_t min = 1;
     std::size_t max = 1;
     bool output = false;
-    const char* message = "";
+    std::string message;
 };
 
 struct Command {
-    const char* name;
+    std::string name;
     // The command line after "korva-font ", as its --help's usage line shows it; a
     // continuation line is indented to that line's operands.
-    const char* synopsis;
-    const char* summary;   // one line for the tool's usage
-    const char* help;      // the --help text below the usage line
+    std::string synopsis;
+    std::string summary;   // one line for the tool's usage
+    std::string help;      // the --help text below the usage line
     std::span<const cli::OptionSpec> options;
     OperandRule operands;
     int (*run)(const cli::Invocation&);

@@ -1,6 +1,11 @@
 #include "fonttool/command_table.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "fonttool/import_cli.h"
+#include "formats/format_table.h"
 
 // The commands' own work, each in its NAME_command.cpp.
 int check_command(const cli::Invocation& call);
@@ -52,69 +57,6 @@ constexpr const char* RENDER_HELP =
     "  --dots         draw the grid nodes\n"
     "  --columns N    symbols a row, 1 to 255 (default 16)\n";
 
-constexpr const char* FROM_HERSHEY_HELP =
-    "Converts a Hershey font: its glyphs become symbols in file order from code 32.\n"
-    "Without --grid the grid is chosen so that every point keeps its place (y turned\n"
-    "upward); pen-ups between strokes that meet are dropped, as the editor's tidy-up\n"
-    "does. With --grid the points are rescaled as the editor rescales a font, and the\n"
-    "points moved or merged are counted. More glyphs than the codes from the first\n"
-    "code to 255 hold (224 from code 32), or coordinates no grid holds, are refused.\n"
-    "  --range FIRST-LAST   only the symbols of codes FIRST to LAST, as in from-svgfont\n"
-    "                       and from-lff; the glyphs of other codes are named and left out\n"
-    "  --glyphs FIRST-LAST  only the glyphs FIRST to LAST of the file, counted from 1\n"
-    "                       (what --range meant before it counted codes)\n"
-    "  --first-code N       the first symbol's code, 1 to 255 (default 32)\n";
-
-constexpr const char* TO_HERSHEY_HELP =
-    "Writes the font's symbols as Hershey glyphs, one a line, y turned downward about\n"
-    "the font's reference point. A font made by from-hershey gets its glyph numbers\n"
-    "and bounds back; others are numbered from 1 and bounded by their grid. Blocks\n"
-    "are written as their outlines, and said so.\n";
-
-constexpr const char* FROM_SVGFONT_HELP =
-    "Converts an SVG font (as Inkscape's Hershey Text reads them): each glyph becomes the\n"
-    "symbol of its character's code in the code page (default cp437), the symbols\n"
-    "running from the lowest code present to the highest. Subpaths become strokes;\n"
-    "curves are flattened within 1/1000 of the em. Without --grid the grid is chosen so\n"
-    "that every point keeps its place where the coordinates sit on a common unit,\n"
-    "otherwise at most 254 units and the points are rounded; points moved and merged\n"
-    "are counted. Glyphs without a character, repeated, or outside --range are named and\n"
-    "left out; what does not fit a font is refused with a --range that would fit.\n"
-    "A coordinate or advance beyond 100 em of the origin (held between 1000 and\n"
-    "10000000 units) and UTF-16 text are refused with their line and column.\n";
-
-constexpr const char* TO_SVGFONT_HELP =
-    "Writes the font as an SVG font that Inkscape's Hershey Text extension reads: one\n"
-    "glyph per symbol with a character in the code page (default cp437), coordinates in\n"
-    "grid units from the symbol's left edge and the baseline, y upward. Each stroke is\n"
-    "an open subpath, a block the outline of its rectangle. Advances are the font's\n"
-    "own where it kept them from its source, else the ink's width plus a letter\n"
-    "spacing of a tenth of the grid height; an empty symbol advances half of it.\n";
-
-constexpr const char* FROM_LFF_HELP =
-    "Converts a LibreCAD font: each glyph becomes the symbol of its character's code in\n"
-    "the code page (default cp437), the symbols running from the lowest code present to\n"
-    "the highest. References to other glyphs are drawn in; arcs become chords within\n"
-    "0.01 units of the arc (letters are 9 high). Without --grid the grid is chosen so\n"
-    "that every point keeps its place where the coordinates sit on a common unit,\n"
-    "otherwise at most 254 units and the points are rounded; points moved and merged\n"
-    "are counted. A font that to-lff wrote goes back onto its own grid. Glyphs outside\n"
-    "the code page or --range are named and left out; what does not fit a font is\n"
-    "refused with a --range that would fit. Lines LibreCAD reads leniently are named.\n"
-    "A coordinate (or an arc's reach) beyond 1000 units of the origin and UTF-16 text\n"
-    "are refused with their line and column; a glyph is cut at 20000 points with its\n"
-    "references, and the font refused past 4000000 points in all.\n";
-
-constexpr const char* TO_LFF_HELP =
-    "Writes the font as a LibreCAD font, each symbol the glyph of its code's character\n"
-    "in the code page (default cp437). Scaled so that the capital height is 9 (the H's\n"
-    "height, or the grid's height above the baseline); each glyph's ink starts at x = 0,\n"
-    "the baseline (the font's reference row, or the grid row given) at y = 0. Blocks\n"
-    "become their outline and hatching one grid unit apart.\n"
-    "LetterSpacing and WordSpacing make LibreCAD set the font's own advances (exactly\n"
-    "where they follow the ink; the symbols that differ are counted). A \"# Korva:\" line\n"
-    "takes the font back onto its own grid in from-lff.\n";
-
 constexpr const char* TEXT_HELP =
     "Sets the STRINGs in the font as pen paths for a plotter or engraver, each STRING a\n"
     "line (\\n in a STRING starts another), by the glyph metrics: a symbol's own advance\n"
@@ -142,60 +84,103 @@ constexpr cli::OptionSpec CHECK_OPTIONS[] = {{"--quiet", false}};
 constexpr cli::OptionSpec OUTPUT_OPTION[] = {{"-o", true}};
 constexpr cli::OptionSpec RENDER_OPTIONS[] = {
     {"-o", true}, {"--text", true}, {"--cell", true}, {"--dots", false}, {"--columns", true}, {"--monospace", false}};
-constexpr cli::OptionSpec FROM_HERSHEY_OPTIONS[] = {
-    {"-o", true}, {"--grid", true}, {"--range", true}, {"--glyphs", true}, {"--first-code", true}};
-constexpr cli::OptionSpec TO_SVGFONT_OPTIONS[] = {{"-o", true}, {"--encoding", true}};
-constexpr cli::OptionSpec TO_LFF_OPTIONS[] = {{"-o", true}, {"--encoding", true}, {"--baseline", true}};
 constexpr cli::OptionSpec TEXT_OPTIONS[] = {
     {"-o", true},           {"--height", true}, {"--spacing", true}, {"--line-spacing", true},
     {"--baseline", true},   {"--monospace", false}, {"--pen", true}, {"--encoding", true},
     {"--z-up", true},       {"--z-down", true}, {"--feed", true},    {"--pen-up", true},
     {"--pen-down", true},   {"--format", true}};
 
-// The commands in the order the tool's usage lists them.
-constexpr Command COMMANDS[] = {
-    {"check", "check [--quiet] FILE...",
-     "the reader's refusals and what else looks wrong", CHECK_HELP, CHECK_OPTIONS,
-     {1, ANY_NUMBER, false, "no file given"}, check_command},
-    {"dump", "dump FILE [-o OUT]",
-     "the font as readable text", DUMP_HELP, OUTPUT_OPTION,
-     {1, 1, false, "give one font file"}, dump_command},
-    {"build", "build TEXT -o FILE",
-     "the font file of a dump, byte for byte", BUILD_HELP, OUTPUT_OPTION,
-     {1, 1, true, "give one text file and -o FILE"}, build_command},
-    {"diff", "diff A B",
-     "what differs, field by field and point by point", DIFF_HELP, {},
-     {2, 2, false, "give two font files"}, diff_command},
-    {"render", "render FILE -o OUT.png|OUT.svg [--text STRING [--monospace]] [--cell N] [--dots]\n"
-     "       [--columns N]",
-     "a sheet of every symbol, or a STRING set in the font (PNG or SVG)", RENDER_HELP, RENDER_OPTIONS,
-     {1, 1, true, "give one font file and -o OUT"}, render_command},
-    {"from-hershey", "from-hershey FILE.jhf -o FONT.FNT [--grid WxH] [--range FIRST-LAST] [--glyphs FIRST-LAST]\n"
-     "                               [--first-code N]",
-     "a Hershey font as a font", FROM_HERSHEY_HELP, FROM_HERSHEY_OPTIONS,
-     {1, 1, true, "give one .jhf file and -o FONT.FNT"}, from_format_command},
-    {"to-hershey", "to-hershey FONT.FNT -o FILE.jhf",
-     "the font as a Hershey font", TO_HERSHEY_HELP, OUTPUT_OPTION,
-     {1, 1, true, "give one font file and -o FILE.jhf"}, to_format_command},
-    {"from-svgfont", "from-svgfont FILE.svg -o FONT.FNT [--grid WxH] [--range FIRST-LAST]\n"
-     "                               [--encoding cp437|latin1]",
-     "an SVG font as a font", FROM_SVGFONT_HELP, IMPORT_OPTIONS,
-     {1, 1, true, "give one .svg file and -o FONT.FNT"}, from_format_command},
-    {"to-svgfont", "to-svgfont FONT.FNT -o FILE.svg [--encoding cp437|latin1]",
-     "the font as an SVG font", TO_SVGFONT_HELP, TO_SVGFONT_OPTIONS,
-     {1, 1, true, "give one font file and -o FILE.svg"}, to_format_command},
-    {"from-lff", "from-lff FILE.lff -o FONT.FNT [--grid WxH] [--range FIRST-LAST]\n"
-     "                           [--encoding cp437|latin1]",
-     "a LibreCAD font as a font", FROM_LFF_HELP, IMPORT_OPTIONS,
-     {1, 1, true, "give one .lff file and -o FONT.FNT"}, from_format_command},
-    {"to-lff", "to-lff FONT.FNT -o FILE.lff [--encoding cp437|latin1] [--baseline ROW]",
-     "the font as a LibreCAD font", TO_LFF_HELP, TO_LFF_OPTIONS,
-     {1, 1, true, "give one font file and -o FILE.lff"}, to_format_command},
-    {"text", "text FONT.FNT STRING... -o OUT.svg|OUT.hpgl|OUT.gcode|- [options]",
-     "STRINGs set in the font as pen paths for a plotter or engraver", TEXT_HELP, TEXT_OPTIONS,
-     {2, ANY_NUMBER, true, "give a font file, the text and -o OUT"}, text_command},
-};
+// Options of the format commands, by what the format's glyphs carry.
+constexpr cli::OptionSpec FROM_NUMBERED_OPTIONS[] = {
+    {"-o", true}, {"--grid", true}, {"--range", true}, {"--glyphs", true}, {"--first-code", true}};
+constexpr cli::OptionSpec TO_CHARACTERS_OPTIONS[] = {{"-o", true}, {"--encoding", true}};
+constexpr cli::OptionSpec TO_CHARACTERS_ON_BASELINE_OPTIONS[] = {{"-o", true}, {"--encoding", true}, {"--baseline", true}};
+constexpr cli::OptionSpec TO_ON_BASELINE_OPTIONS[] = {{"-o", true}, {"--baseline", true}};
+
+// A synopsis line breaks before an option that would pass this column of the usage line.
+constexpr std::size_t SYNOPSIS_COLUMNS = 90;
+constexpr std::string_view USAGE_LEAD = "usage: korva-font ";
+
+// "NAME OPERANDS" and the options, broken as the usage line wants them: a continuation
+// line starts under the operands.
+std::string synopsis_of(const std::string& name, const std::string& operands, const std::vector<std::string>& options) {
+    const std::size_t indent = USAGE_LEAD.size() + name.size() + 1;
+    std::string text = name + " " + operands;
+    std::size_t column = USAGE_LEAD.size() + text.size();
+    for (const std::string& option : options) {
+        if (column + 1 + option.size() > SYNOPSIS_COLUMNS) {
+            text += "\n" + std::string(indent, ' ') + option;
+            column = indent + option.size();
+        } else {
+            text += " " + option;
+            column += 1 + option.size();
+        }
+    }
+    return text;
+}
+
+Command from_command(const Format& f) {
+    const std::string name = std::string("from-") + f.name, ending = f.extensions[0];
+    std::vector<std::string> options = {"[--grid WxH]", "[--range FIRST-LAST]"};
+    if (f.characters)
+        options.push_back("[--encoding cp437|latin1]");
+    else
+        options.insert(options.end(), {"[--glyphs FIRST-LAST]", "[--first-code N]"});
+    return {name,
+            synopsis_of(name, "FILE" + ending + " -o FONT.FNT", options),
+            std::string(f.title) + " as a font",
+            f.read_help,
+            f.characters ? std::span<const cli::OptionSpec>(IMPORT_OPTIONS) : FROM_NUMBERED_OPTIONS,
+            {1, 1, true, "give one " + ending + " file and -o FONT.FNT"},
+            from_format_command};
+}
+
+Command to_command(const Format& f) {
+    const std::string name = std::string("to-") + f.name, ending = f.extensions[0];
+    std::vector<std::string> options;
+    if (f.characters) options.push_back("[--encoding cp437|latin1]");
+    if (f.baseline) options.push_back("[--baseline ROW]");
+    std::span<const cli::OptionSpec> specs = OUTPUT_OPTION;
+    if (f.characters && f.baseline)
+        specs = TO_CHARACTERS_ON_BASELINE_OPTIONS;
+    else if (f.characters)
+        specs = TO_CHARACTERS_OPTIONS;
+    else if (f.baseline)
+        specs = TO_ON_BASELINE_OPTIONS;
+    return {name,
+            synopsis_of(name, "FONT.FNT -o FILE" + ending, options),
+            std::string("the font as ") + f.title,
+            f.write_help,
+            specs,
+            {1, 1, true, "give one font file and -o FILE" + ending},
+            to_format_command};
+}
 
 }  // namespace
 
-std::span<const Command> commands() { return COMMANDS; }
+std::vector<Command> commands() {
+    std::vector<Command> all = {
+        {"check", "check [--quiet] FILE...", "the reader's refusals and what else looks wrong", CHECK_HELP,
+         CHECK_OPTIONS, {1, ANY_NUMBER, false, "no file given"}, check_command},
+        {"dump", "dump FILE [-o OUT]", "the font as readable text", DUMP_HELP, OUTPUT_OPTION,
+         {1, 1, false, "give one font file"}, dump_command},
+        {"build", "build TEXT -o FILE", "the font file of a dump, byte for byte", BUILD_HELP, OUTPUT_OPTION,
+         {1, 1, true, "give one text file and -o FILE"}, build_command},
+        {"diff", "diff A B", "what differs, field by field and point by point", DIFF_HELP, {},
+         {2, 2, false, "give two font files"}, diff_command},
+        {"render",
+         "render FILE -o OUT.png|OUT.svg [--text STRING [--monospace]] [--cell N] [--dots]\n"
+         "       [--columns N]",
+         "a sheet of every symbol, or a STRING set in the font (PNG or SVG)", RENDER_HELP, RENDER_OPTIONS,
+         {1, 1, true, "give one font file and -o OUT"}, render_command},
+    };
+    // Each format's commands, in the order of FORMATS.
+    for (const Format& f : formats()) {
+        if (f.read) all.push_back(from_command(f));
+        if (f.write) all.push_back(to_command(f));
+    }
+    all.push_back({"text", "text FONT.FNT STRING... -o OUT.svg|OUT.hpgl|OUT.gcode|- [options]",
+                   "STRINGs set in the font as pen paths for a plotter or engraver", TEXT_HELP, TEXT_OPTIONS,
+                   {2, ANY_NUMBER, true, "give a font file, the text and -o OUT"}, text_command});
+    return all;
+}

@@ -14,7 +14,7 @@ bool take_glyphs(const cli::Invocation& call, StrokeSource& source) {
     int first = 0, last = 0;
     const int count = static_cast<int>(source.glyphs.size());
     if (!number_pair(call.value("--glyphs"), "-", first, last) || first < 1 || last < first || last > count) {
-        cli::usage_error(call.command, "--glyphs takes FIRST-LAST, glyphs counted from 1; the file has " +
+        cli::usage_error(call.command.c_str(), "--glyphs takes FIRST-LAST, glyphs counted from 1; the file has " +
                                            std::to_string(count));
         return false;
     }
@@ -34,9 +34,9 @@ ImportOptions completed(const cli::Invocation& call, ImportOptions asked, const 
 }  // namespace
 
 int from_format_command(const cli::Invocation& call) {
-    const Format& format = *format_named(std::string(call.command).substr(std::string_view("from-").size()));
+    const Format& format = *format_named(call.command.substr(std::string_view("from-").size()));
     ImportOptions asked;
-    if (!import_options_of(call.command, call.parsed, asked)) return cli::EXIT_USAGE;
+    if (!import_options_of(call.command.c_str(), call.parsed, asked)) return cli::EXIT_USAGE;
     const std::string& path = call.operand(0);
     FormatRead read;
     const bool taken = cli::read_source(path, [&](std::string_view text, std::vector<TextError>& notes, TextError& fault) {

@@ -16,7 +16,7 @@ bool baseline_option(const cli::Invocation& call, std::optional<double>& out) {
     const std::string text = call.value("--baseline");
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), row);
     if (ec != std::errc() || end != text.data() + text.size() || row < 0 || row > MAX_GRID) {
-        cli::usage_error(call.command, "--baseline takes a grid row, as 7");
+        cli::usage_error(call.command.c_str(), "--baseline takes a grid row, as 7");
         return false;
     }
     out = row;
@@ -26,10 +26,10 @@ bool baseline_option(const cli::Invocation& call, std::optional<double>& out) {
 }  // namespace
 
 int to_format_command(const cli::Invocation& call) {
-    const Format& format = *format_named(std::string(call.command).substr(std::string_view("to-").size()));
+    const Format& format = *format_named(call.command.substr(std::string_view("to-").size()));
     FormatWrite asked;
     Encoding encoding = DEFAULT_ENCODING;
-    if (!encoding_option(call.command, call.parsed, encoding) || !baseline_option(call, asked.metadata.baseline))
+    if (!encoding_option(call.command.c_str(), call.parsed, encoding) || !baseline_option(call, asked.metadata.baseline))
         return cli::EXIT_USAGE;
     asked.metadata.encoding = encoding;
     const std::string& path = call.operand(0);

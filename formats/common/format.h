@@ -34,9 +34,18 @@ struct FormatWrite {
 using FormatWriter = bool (*)(const SymbolFont& font, const FormatWrite& asked, std::string& out,
                             std::vector<std::string>& notes, std::string& error);
 
+// A row of FORMATS, and all korva-font needs to make its from-NAME and to-NAME
+// commands: their options follow from what the format's glyphs carry.
 struct Format {
     const char* name;                          // "hershey": the commands from-hershey and to-hershey
     std::span<const char* const> extensions;   // lower case; the first is the one the commands show
-    FormatReader read;                           // null: the format is not read
-    FormatWriter write;                          // null: the format is not written
+    const char* title;                         // "a Hershey font", for the commands' summaries
+    // The glyphs carry characters, mapped to codes through --encoding; else they are
+    // numbered in file order (--glyphs, --first-code).
+    bool characters;
+    bool baseline;                             // the writer sets the letters on a --baseline row
+    FormatReader read;                         // null: the format is not read
+    const char* read_help;                     // from-NAME --help below its usage line
+    FormatWriter write;                        // null: the format is not written
+    const char* write_help;                    // to-NAME --help below its usage line
 };
