@@ -2,7 +2,7 @@
 // and the exclusive-or marks the tools rubber-band with.
 #include "editor/canvas.h"
 
-#include "editor/canvas_grid.h"
+#include "editor/canvas_geometry.h"
 #include "ui/colours.h"
 #include "ui/drawing_frame.h"
 

@@ -1,10 +1,8 @@
-// Mapping between grid nodes and canvas pixels, both ways.
+#include "editor/canvas_geometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-
-#include "editor/canvas.h"
-#include "editor/canvas_grid.h"
 
 namespace {
 constexpr int GRID_LEFT = 70;

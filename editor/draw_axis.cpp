@@ -1,6 +1,6 @@
 #include "editor/draw_axis.h"
 
-#include "editor/canvas_grid.h"
+#include "editor/canvas_geometry.h"
 #include "ui/colours.h"
 #include "ui/drawing_frame.h"
 

@@ -1,6 +1,6 @@
 #include "editor/extras_menu.h"
 
-#include "editor/canvas_grid.h"
+#include "editor/canvas_geometry.h"
 #include "editor/flip_mirror_menu.h"
 #include "editor/history_step.h"
 #include "editor/menu_kept.h"

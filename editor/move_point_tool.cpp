@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "editor/canvas.h"
-#include "editor/canvas_grid.h"
+#include "editor/canvas_geometry.h"
 #include "editor/node_tracking.h"
 #include "editor/tool_step.h"
 #include "model/point_list.h"

@@ -3,7 +3,7 @@
 #include "editor/rubber_shape.h"
 
 #include "editor/canvas.h"
-#include "editor/canvas_grid.h"
+#include "editor/canvas_geometry.h"
 #include "model/transform/shape_points.h"
 #include "ui/colours.h"
 #include "ui/drawing_frame.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-#include "editor/canvas_grid.h"
+#include "editor/canvas_geometry.h"
 #include "editor/rubber_shape.h"
 #include "editor/tool_step.h"
 #include "editor/track_nodes.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "editor/canvas_grid.h"
+#include "editor/canvas_geometry.h"
 #include "editor/history_step.h"
 #include "editor/menu_kept.h"
 #include "editor/tool_step.h"

@@ -9,7 +9,7 @@
 #include "font_ui/reported_edits.h"
 #include "model/symbol_font.h"
 #include "font_ui/symbol_table.h"
-#include "font_ui/symbol_table_layout.h"
+#include "font_ui/symbol_table_geometry.h"
 #include "ui/colours.h"
 #include "ui/menu_bar.h"
 #include "ui/prompt_line.h"

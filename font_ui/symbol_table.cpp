@@ -3,7 +3,8 @@
 #include <cstddef>
 
 #include "model/symbol_font.h"
-#include "font_ui/symbol_table_layout.h"
+#include "font_ui/symbol_table.h"
+#include "font_ui/symbol_table_geometry.h"
 #include "ui/colours.h"
 #include "ui/drawing_frame.h"
 

@@ -1,8 +1,8 @@
 // The square table of the current font's symbols and the selection on it.
 #pragma once
 
+#include "font_ui/symbol_table_geometry.h"
 #include "model/symbol_font.h"
-#include "host/installed_context.h"
 #include "ui/menu_bar.h"
 
 constexpr int TABLE_CLEAR = -1;
@@ -17,32 +17,6 @@ constexpr int CELL_CURSOR_OFF = 2;
 constexpr int SELECT_CONTINUE = 0;
 constexpr int SELECT_CHOSEN = 1;
 constexpr int SELECT_CANCEL = 2;
-
-struct TableGeometry {
-    int columns = 0;
-    int cell_w = 0;
-    int cell_h = 0;
-};
-TableGeometry table_geometry(int symbol_count);
-
-// What the table view keeps from one command to the next, installed by the shell.
-struct TableView {
-    const SymbolFont* shown = nullptr;   // a TableShows's font; null: the current font
-    int select_cursor = 0;               // select_symbol's
-    int import_cursor = 0;               // the import marking's
-};
-inline TableView& table_view() { return Installed<TableView>::get(); }
-
-// The font the table shows: the current font, or the one a TableShows names for its
-// lifetime (the import's source while its symbols are marked).
-const SymbolFont& shown_font();
-struct TableShows {
-    const SymbolFont* saved;
-    explicit TableShows(const SymbolFont& f);
-    ~TableShows();
-    TableShows(const TableShows&) = delete;
-    TableShows& operator=(const TableShows&) = delete;
-};
 
 void draw_symbol_table(int mode);
 void draw_table_cell(int index, int colour, int mode);

@@ -1,6 +1,4 @@
-// Geometry of the square symbol table, recomputed from the symbol count each time, and
-// the font it shows.
-#include "font_ui/symbol_table_layout.h"
+#include "font_ui/symbol_table_geometry.h"
 
 #include <algorithm>
 

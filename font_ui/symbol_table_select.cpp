@@ -1,7 +1,8 @@
 // Choosing a symbol on the table: a white cursor frame moved by keys, or a click.
 #include <cstdint>
 
-#include "font_ui/symbol_table_layout.h"
+#include "font_ui/symbol_table.h"
+#include "font_ui/symbol_table_geometry.h"
 #include "platform/devices.h"
 #include "ui/colours.h"
 #include "ui/input.h"

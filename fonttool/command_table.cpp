@@ -17,6 +17,7 @@ int render_command(const cli::Invocation& call);
 int from_format_command(const cli::Invocation& call);
 int to_format_command(const cli::Invocation& call);
 int text_command(const cli::Invocation& call);
+int from_outline_command(const cli::Invocation& call);
 
 namespace {
 
@@ -57,6 +58,21 @@ constexpr const char* RENDER_HELP =
     "  --dots         draw the grid nodes\n"
     "  --columns N    symbols a row, 1 to 255 (default 16)\n";
 
+constexpr const char* FROM_OUTLINE_HELP =
+    "Converts an outline font (TrueType, OpenType, a face of a collection with --index,\n"
+    "counted from 0) into a single-line font: each glyph of a character of the code page\n"
+    "(default cp437) becomes the centre line of its filled area, the medial axis of the\n"
+    "outline (curves flattened within 1/1000 of the em). Branches that only reach into\n"
+    "corners and round caps, whose ink reaches less than 1/16 of the stem width past\n"
+    "their junction's circle (--stem in font units, or auto: twice the inscribed radius\n"
+    "there), are pruned; the rest is straightened inside each junction's circle, joined\n"
+    "into as few lines as the drawing allows, square ends drawn out to the outline, and\n"
+    "simplified within 3/1000 of the em. Glyphs are\n"
+    "placed as the other converters place them, each keeping the font's advance. One line\n"
+    "per glyph tells what was pruned and joined, and names each glyph whose centre line is\n"
+    "unreliable (a stem thinner than a grid unit, an outline touching itself). Finish the\n"
+    "font in the editor.\n";
+
 constexpr const char* TEXT_HELP =
     "Sets the STRINGs in the font as pen paths for a plotter or engraver, each STRING a\n"
     "line (\\n in a STRING starts another), by the glyph metrics: a symbol's own advance\n"
@@ -89,6 +105,9 @@ constexpr cli::OptionSpec TEXT_OPTIONS[] = {
     {"--baseline", true},   {"--monospace", false}, {"--pen", true}, {"--encoding", true},
     {"--z-up", true},       {"--z-down", true}, {"--feed", true},    {"--pen-up", true},
     {"--pen-down", true},   {"--format", true}};
+
+constexpr cli::OptionSpec FROM_OUTLINE_OPTIONS[] = {{"-o", true},       {"--grid", true},  {"--range", true},
+                                       {"--encoding", true}, {"--stem", true}, {"--index", true}};
 
 // Options of the format commands, by what the format's glyphs carry.
 constexpr cli::OptionSpec FROM_NUMBERED_OPTIONS[] = {
@@ -179,6 +198,11 @@ std::vector<Command> commands() {
         if (f.read) all.push_back(from_command(f));
         if (f.write) all.push_back(to_command(f));
     }
+    all.push_back({"from-outline",
+                   "from-outline FONT.ttf|.otf -o OUT.FNT [--range FIRST-LAST] [--grid WxH]\n"
+                   "                               [--stem auto|UNITS] [--index N] [--encoding cp437|latin1]",
+                   "an outline font's centre lines as a font", FROM_OUTLINE_HELP, FROM_OUTLINE_OPTIONS,
+                   {1, 1, true, "give one .ttf or .otf file and -o FONT.FNT"}, from_outline_command});
     all.push_back({"text", "text FONT.FNT STRING... -o OUT.svg|OUT.hpgl|OUT.gcode|- [options]",
                    "STRINGs set in the font as pen paths for a plotter or engraver", TEXT_HELP, TEXT_OPTIONS,
                    {2, ANY_NUMBER, true, "give a font file, the text and -o OUT"}, text_command});

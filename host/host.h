@@ -88,8 +88,11 @@ using ByteSource = std::function<void(const ByteSink&)>;
 // Writes a new file as write_file writes one, but never over anything: the written
 // file takes the name only while it is free, and anything under it, a symbolic link
 // too, is never followed nor replaced. ERR_FILE_EXISTS when the name is taken, else as
-// write_file.
-int write_new_file(const std::string& path, std::span<const std::uint8_t> data, Reason* why = nullptr);
+// write_file. A file only its owner may read gets no group or other permissions, as a
+// copy of someone's work in a shared folder should.
+enum class Readers { AS_USUAL, OWNER_ONLY };
+int write_new_file(const std::string& path, std::span<const std::uint8_t> data, Readers readers = Readers::AS_USUAL,
+                   Reason* why = nullptr);
 
 // The steps of write_file and write_new_file, each of which can fail on a real host.
 enum class SaveStep {

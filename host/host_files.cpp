@@ -72,7 +72,9 @@ int open_for_reading(const std::string& path, int& fd) {
 }
 
 // How a written file takes its name.
-enum class Placing { REPLACE, NEW };
+// Over what is there; or only while the name is free, readable as usual or by its
+// owner alone.
+enum class Placing { REPLACE, NEW, NEW_PRIVATE };
 
 bool failing(SaveStep step) { return host_context().failing_step == step; }
 
@@ -272,8 +274,9 @@ int place_file(const std::string& target, const ByteSource& produce, Placing how
         return ERR_PATH_NOT_FOUND;
     }
     // A new file's name is taken by anything there, a symbolic link too.
-    const bool exists = (how == Placing::NEW ? lstat : stat)(target.c_str(), &info) == 0;
-    if (exists && how == Placing::NEW) return ERR_FILE_EXISTS;
+    const bool fresh = how != Placing::REPLACE;
+    const bool exists = (fresh ? lstat : stat)(target.c_str(), &info) == 0;
+    if (exists && fresh) return ERR_FILE_EXISTS;
     if (exists && !S_ISREG(info.st_mode)) {
         why = Reason::NOT_A_FILE;
         return ERR_ACCESS_DENIED;
@@ -283,7 +286,9 @@ int place_file(const std::string& target, const ByteSource& produce, Placing how
         why = Reason::READ_ONLY;
         return ERR_ACCESS_DENIED;
     }
-    const mode_t mode = exists ? (info.st_mode & 07777) : default_file_mode();
+    const mode_t mode = exists                           ? (info.st_mode & 07777)
+                        : how == Placing::NEW_PRIVATE ? (default_file_mode() & 0600)
+                                                      : default_file_mode();
     remove_leftover_temporaries(directory);
     Temporary temporary;
     int cause = 0;
@@ -310,6 +315,10 @@ ByteSource all_of(std::span<const std::uint8_t> data) {
 
 int new_file(std::string target, std::span<const std::uint8_t> data, Reason& why) {
     return place_file(target, all_of(data), Placing::NEW, why);
+}
+
+int new_private_file(std::string target, std::span<const std::uint8_t> data, Reason& why) {
+    return place_file(target, all_of(data), Placing::NEW_PRIVATE, why);
 }
 
 }  // namespace
@@ -456,8 +465,8 @@ int write_file(const std::string& path, std::span<const std::uint8_t> data, Reas
     return write_resolved(path, data, why, detail::replace_file);
 }
 
-int write_new_file(const std::string& path, std::span<const std::uint8_t> data, Reason* why) {
-    return write_resolved(path, data, why, new_file);
+int write_new_file(const std::string& path, std::span<const std::uint8_t> data, Readers readers, Reason* why) {
+    return write_resolved(path, data, why, readers == Readers::OWNER_ONLY ? new_private_file : new_file);
 }
 
 }  // namespace host

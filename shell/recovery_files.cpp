@@ -16,6 +16,9 @@ struct Place {
     std::string directory;   // a host path
     std::string name;        // the first name; later ones are name-2, name-3, ...
     bool made_on_use = false;   // the program's own folder, not the user's
+    // Beside the font a recovery is as readable as a new font there; elsewhere, in a
+    // folder others may share, its owner's alone.
+    host::Readers readers = host::Readers::OWNER_ONLY;
 };
 
 std::string font_host_path(const std::string& font_path) {
@@ -46,7 +49,7 @@ std::vector<Place> places(const std::string& font_path) {
     const std::string font = font_host_path(font_path);
     std::string directory, name;
     split_host(font, directory, name);
-    std::vector<Place> out{{directory, name + RECOVERY_SUFFIX}};
+    std::vector<Place> out{{directory, name + RECOVERY_SUFFIX, false, host::Readers::AS_USUAL}};
     const std::string elsewhere = name + "-" + path_hash(host::absolute_path(font)) + RECOVERY_SUFFIX;
     const std::string state = host::user_state_directory("korva");
     if (!state.empty()) out.push_back({join(state, "recovery"), elsewhere, true});
@@ -76,7 +79,7 @@ int number_of(const std::string& first, const std::string& name) {
 std::string write_in(const Place& place, std::span<const std::uint8_t> image) {
     for (int number = 1; number <= MAX_NUMBER; ++number) {
         const std::string path = join(place.directory, numbered(place.name, number));
-        const int error = host::write_new_file(path, image);
+        const int error = host::write_new_file(path, image, place.readers);
         if (error == host::ERR_NONE) return path;
         if (error != host::ERR_FILE_EXISTS) return {};
     }

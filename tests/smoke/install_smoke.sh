@@ -81,6 +81,8 @@ done
 tool_depends=$(dpkg-deb -f "$tool_deb" Depends)
 echo "$(basename "$tool_deb"): Depends: $tool_depends"
 [[ "$tool_depends" == *libpng16-16* ]] || fail "korva-font does not depend on libpng16-16"
+[[ "$tool_depends" == *libfreetype6* ]] || fail "korva-font does not depend on libfreetype6 (from-outline)"
+[[ "$depends" == *libfreetype* ]] && fail "korva depends on libfreetype, which only korva-font uses"
 for p in libsdl2 libx11 libxrender; do
     [[ "$tool_depends" == *"$p"* ]] && fail "korva-font depends on $p"
 done

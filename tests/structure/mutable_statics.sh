@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Program-wide state lives in the named contexts the shell installs; a mutable object
 # with static storage anywhere else in the libraries fails this check, with its name.
-# Allowed: each context's one installed pointer, and the signal handlers' own state (a
+# Allowed: each context's one installed pointer; the signal handlers' own state (a
 # handler can reach nothing else): the flag they set, and the window library's handlers
-# they hand the signal on to.
+# they hand the signal on to; and the stream library's initialiser that <iostream>
+# leaves in each file including it (Boost.Polygon's polygon set does).
 #   mutable_statics.sh LIBRARY.a...
 set -u
-allowed='^(Installed<.*>::current_|host::\(anonymous namespace\)::(caught|library_on_term|library_on_int))$'
+allowed='^(Installed<.*>::current_|host::\(anonymous namespace\)::(caught|library_on_term|library_on_int)|std::__ioinit)$'
 
 found=$(objdump -t -C "$@" | awk '
     / O / {

@@ -56,9 +56,11 @@ std::set<std::string> row_names() {
 }
 
 // A line of troff as it reads: ".B a b" and ".I a b" keep their spaces, the alternating
-// macros (".IB FILE .jhf") join their arguments, "\-" is a hyphen.
+// macros (".IB FILE .jhf") join their arguments, "\-" is a hyphen, font changes go.
 std::string troff_text(std::string line) {
     for (std::size_t at; (at = line.find("\\-")) != std::string::npos;) line.replace(at, 2, "-");
+    for (const char* font : {"\\fB", "\\fI", "\\fR", "\\fP"})
+        for (std::size_t at; (at = line.find(font)) != std::string::npos;) line.erase(at, 3);
     if (line.empty() || line[0] != '.') return line;
     const std::size_t space = line.find(' ');
     const std::string macro = line.substr(1, space == std::string::npos ? std::string::npos : space - 1);
@@ -157,7 +159,7 @@ TEST(CommandTable, TheReadmeListsTheRowsAndNothingElse) {
 }
 
 // Each format it reads has its from- command and each it writes its to- command, whose
-// synopsis names the format's file ending; a from- or to- command is a format's.
+// synopsis names the format's file ending (from-outline is a command of its own).
 TEST(CommandTable, TheFormatCommandsAreTheFormatsOfTheTable) {
     std::set<std::string> expected, found;
     for (const Format& f : formats()) {
@@ -177,14 +179,15 @@ TEST(CommandTable, TheFormatCommandsAreTheFormatsOfTheTable) {
             found.insert(name + " -o " + synopsis.substr(out + 3, synopsis.find(' ', out + 3) - out - 3));
         }
     }
-    EXPECT_EQ(found, expected);
+    for (const std::string& command : expected) EXPECT_EQ(found.count(command), 1u) << command;
+    EXPECT_EQ(found.size(), expected.size() + 1) << "from-outline and the format commands";
 }
 
 // The checks above read what they compare: a troff synopsis entry and a README line.
 TEST(CommandTable, TheReadersOfTheDocumentsReadTheirMarkup) {
-    EXPECT_EQ(man_synopsis(".SH SYNOPSIS\n.B korva-font x\n.IB FILE .jhf\n.RB [ \\-\\-grid\n.IR W x H ]\n.br\n"
+    EXPECT_EQ(man_synopsis(".SH SYNOPSIS\n.B korva-font x\n.IB FILE .jhf\n.BR a | \\fIB\\fR\n.RB [ \\-\\-grid\n.IR W x H ]\n.br\n"
                            ".B korva-font y\n.I A B\n.SH DESCRIPTION\n.B z\n"),
-              (std::vector<std::string>{"korva-font x FILE.jhf [--grid WxH]", "korva-font y A B"}));
+              (std::vector<std::string>{"korva-font x FILE.jhf a|B [--grid WxH]", "korva-font y A B"}));
     EXPECT_EQ(man_command_headings(".SH COMMANDS\n.TP\n.B x \\fIA\\fR\n.RS\n.TP\n.B \\-\\-q\n.RE\n.TP\n.B y\n.SH X\n.TP\n.B z\n"),
               (std::set<std::string>{"x", "y"}));
     EXPECT_EQ(readme_synopses("## The command-line font tool\n- `korva-font x  A`: a\n## Other\n- `korva-font y`\n"),

@@ -215,6 +215,9 @@ TEST(RecoveryFiles, WhereTheFontsFolderTakesNothingTheRecoveryGoesToTheUsersFold
         EXPECT_TRUE(is_fallback_name(found[0].filename().string())) << found[0];
         EXPECT_TRUE(said_written_to(r, found[0])) << r.stderr_text;
         EXPECT_EQ(ts::read_bytes(found[0]), saved_after(NEW_STROKE));
+        // A folder others may share shows nobody else the work.
+        const fs::perms others = fs::perms::group_all | fs::perms::others_all;
+        EXPECT_EQ(fs::status(found[0]).permissions() & others, fs::perms::none) << found[0];
 
         // The next start on the font finds it there; a font of that name in another
         // folder does not.

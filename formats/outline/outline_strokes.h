@@ -1,0 +1,43 @@
+// A glyph's centre lines from the medial axis of its filled area: the branches that
+// only reach into corners, stroke ends and serifs pruned, the rest joined into as few
+// polylines as the drawing allows (a closed loop where the axis closes), stroke ends
+// met at junctions, square ends drawn out to the outline, small parts made dots, and
+// every line simplified (Douglas-Peucker).
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "formats/outline/outline_medial_axis.h"
+
+// Lines are simplified within this fraction of the em: under half a grid unit of the
+// largest grid.
+constexpr double OUTLINE_SIMPLIFY_OF_EM = 0.003;
+
+constexpr double OUTLINE_PRUNE_PART_OF_RADIUS = 8;
+
+struct CentreLineOptions {
+    // A branch from a junction to a free end is pruned when its ink reaches less than
+    // 1/OUTLINE_PRUNE_PART_OF_RADIUS of the stem's half-width past the junction's circle:
+    // the stem given (font units), else the local one, twice the inscribed radius there.
+    std::optional<double> stem;
+    double simplify = 0;   // font units
+};
+
+struct CentreLineNotes {
+    int pruned = 0;             // branches taken off
+    double longest_pruned = 0;  // font units
+    int joined = 0;             // pairs of stroke ends carried on through a junction
+    int met = 0;                // junctions close together made one
+    int extended = 0;           // square ends drawn out to the outline
+    int dots = 0;
+    double thin_stem = 0;       // twice the radius most of the axis is wider than
+};
+
+using CentreLine = std::vector<OutlinePoint>;   // a closed line ends at its start
+
+std::vector<CentreLine> centre_lines(const MedialAxis& axis, double units_per_em, const CentreLineOptions& options,
+                                     CentreLineNotes& notes);
+
+// The polyline within the tolerance, its ends kept.
+CentreLine simplified(const CentreLine& line, double tolerance);

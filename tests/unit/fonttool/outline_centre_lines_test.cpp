@@ -1,0 +1,107 @@
+// Centre lines of filled shapes, in a thousand units an em: a bar is one line from end
+// to end, an L one line with a corner, a ring a closed loop, a T's stem meets its bar
+// and a plus crosses at one point, a square dot is a dot, and every line stays inside
+// its shape.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "formats/outline/outline_strokes.h"
+
+namespace {
+
+constexpr double EM = 1000;
+
+Contour box(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+Contour reversed(Contour c) { return {c.rbegin(), c.rend()}; }
+
+struct Shape {
+    const char* name;
+    std::vector<Contour> contours;
+    std::size_t lines;        // polylines drawn
+    bool closed;              // the first line ends where it starts
+    std::size_t points;       // at most, of the first line after simplifying
+    std::vector<OutlinePoint> near;   // points some line passes within 2 units of
+};
+
+std::vector<CentreLine> lines_of(const Shape& s, CentreLineNotes& notes) {
+    CentreLineOptions options;
+    options.simplify = 3;
+    return centre_lines(medial_axis_of(s.contours, EM), EM, options, notes);
+}
+
+double distance_to(const std::vector<CentreLine>& lines, OutlinePoint p) {
+    double best = 1e300;
+    for (const CentreLine& l : lines)
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            const OutlinePoint a = l[i], b = l[i + 1 < l.size() ? i + 1 : i];
+            const double dx = b.x - a.x, dy = b.y - a.y, n = dx * dx + dy * dy;
+            const double t = n > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / n, 0.0, 1.0) : 0;
+            best = std::min(best, std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy));
+        }
+    return best;
+}
+
+TEST(OutlineCentreLines, ShapesGiveTheirStrokes) {
+    const Shape shapes[] = {
+        // Square ends are drawn out to the outline.
+        {"bar", {box(0, 0, 600, 80)}, 1, false, 2, {{0, 40}, {600, 40}}},
+        {"bar drawn the other way round", {reversed(box(0, 0, 600, 80))}, 1, false, 2, {{0, 40}, {600, 40}}},
+        // The branch into the outer corner goes; the corner stays one line, rounded
+        // about the inner corner where the largest circle touches both sides and it.
+        {"L", {{{0, 0}, {500, 0}, {500, 80}, {80, 80}, {80, 700}, {0, 700}}}, 1, false, 6,
+         {{40, 700}, {46.9, 46.9}, {500, 40}}},
+        {"ring", {box(0, 0, 500, 500), reversed(box(80, 80, 420, 420))}, 1, true, 17,
+         {{46.9, 46.9}, {453.1, 453.1}, {250, 40}, {40, 250}}},
+        // The axis dips toward the inner corners at the junction; straightened, the bar
+        // runs through and the stem meets it in the bar's middle.
+        {"T", {{{260, 0}, {340, 0}, {340, 620}, {600, 620}, {600, 700}, {0, 700}, {0, 620}, {260, 620}}}, 2, false, 3,
+         {{300, 0}, {0, 660}, {600, 660}, {300, 660}}},
+        {"square dot", {box(0, 0, 100, 100)}, 1, false, 2, {{50, 50}}},
+        {"overlapping bars (a plus)", {box(0, 260, 600, 340), box(260, 0, 340, 600)}, 2, false, 2,
+         {{300, 300}, {0, 300}, {600, 300}, {300, 0}, {300, 600}}},
+    };
+    for (const Shape& s : shapes) {
+        SCOPED_TRACE(s.name);
+        CentreLineNotes notes;
+        const std::vector<CentreLine> lines = lines_of(s, notes);
+        ASSERT_EQ(lines.size(), s.lines);
+        const CentreLine& first = lines.front();
+        const bool closed = first.size() > 2 && first.front().x == first.back().x && first.front().y == first.back().y;
+        EXPECT_EQ(closed, s.closed);
+        EXPECT_LE(first.size(), s.points);
+        for (const OutlinePoint& p : s.near) EXPECT_LT(distance_to(lines, p), 2.0) << p.x << "," << p.y;
+        const MedialAxis axis = medial_axis_of(s.contours, EM);
+        for (const CentreLine& l : lines)
+            for (std::size_t i = 0; i + 1 < l.size(); ++i)   // the middle of every segment is ink
+                EXPECT_TRUE(inside_rings(axis.rings, {(l[i].x + l[i + 1].x) / 2, (l[i].y + l[i + 1].y) / 2}));
+    }
+}
+
+TEST(OutlineCentreLines, NotesSayWhatWasDone) {
+    CentreLineNotes notes;
+    lines_of({"T", {{{260, 0}, {340, 0}, {340, 620}, {600, 620}, {600, 700}, {0, 700}, {0, 620}, {260, 620}}}, 0, false, 0, {}},
+             notes);
+    EXPECT_EQ(notes.joined, 1) << "the bar goes on through the junction";
+    EXPECT_EQ(notes.extended, 3) << "three square ends";
+    EXPECT_NEAR(notes.thin_stem, 80, 1);
+
+    const MedialAxis plus = medial_axis_of({box(0, 260, 600, 340), box(260, 0, 340, 600)}, EM);
+    EXPECT_TRUE(plus.overlapping);
+    EXPECT_FALSE(medial_axis_of({box(0, 0, 600, 80)}, EM).overlapping);
+    // Two squares meeting at a corner: the outline passes that point twice.
+    EXPECT_TRUE(medial_axis_of({box(0, 0, 100, 100), box(100, 100, 200, 200)}, EM).self_touching);
+}
+
+TEST(OutlineCentreLines, SimplifyingKeepsEndsAndCorners) {
+    const CentreLine wavy = {{0, 0}, {100, 1}, {200, -1}, {300, 0}, {300, 100}, {300, 200}};
+    const CentreLine kept = simplified(wavy, 2);
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[1].x, 300);
+    EXPECT_EQ(kept[1].y, 0);
+    EXPECT_EQ(simplified(wavy, 0.5).size(), 5u) << "the one-unit waves stay under a finer tolerance";
+    const CentreLine loop = {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}};
+    EXPECT_EQ(simplified(loop, 1).size(), 5u) << "a closed square keeps its four corners";
+}
+
+}  // namespace

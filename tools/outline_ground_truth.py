@@ -1,0 +1,235 @@
+#!/usr/bin/python3
+"""Measures korva-font from-outline against a known answer.
+
+Hershey fonts are single-line fonts: each glyph's strokes are the true centre lines.
+FontForge gives every stroke a width (a circular pen, round caps and joins), writes a
+TrueType font, and from-outline takes it back; the extracted lines (read through
+to-svgfont, in the font's own em) are compared with the original strokes per glyph:
+the symmetric Hausdorff distance as a fraction of the em, stroke counts, and the total
+pen-down length.
+
+usage: outline_ground_truth.py --korva-font build/korva-font [--fonts A.jhf ...]
+       [--widths 0.02,0.05,0.08] [--glyphs N] [--workdir DIR] [--check] [--details]
+--check exits 1 when a goal of --goals is missed (median <= 1 %, 95th percentile <= 3 % of the
+em at every width, stroke count equal or one more for >= 90 % of glyphs, total length
+within 5 %). Needs python3-fontforge.
+"""
+import argparse
+import math
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+EM = 1000
+HERSHEY_UNITS_PER_EM = 32   # the simplex capitals, 21 units, stand 0.66 em high
+SAMPLE_STEP = 0.002         # em, along every line compared
+GOALS = {"median": 0.01, "p95": 0.03, "counts": 0.90, "length": 0.05}
+
+
+def read_jhf(path):
+    """The glyphs of a .jhf file: (left, right, strokes) in Hershey units, y down."""
+    with open(path, encoding="latin-1") as f:
+        text = f.read()
+    glyphs, at = [], 0
+    while at < len(text):
+        line_end = text.find("\n", at)
+        if line_end < 0:
+            line_end = len(text)
+        head = text[at:at + 8]
+        if len(head.strip()) == 0:
+            at = line_end + 1
+            continue
+        count = int(head[5:8])
+        body, k = "", at + 8
+        while len(body) < 2 * count and k < len(text):   # a glyph may run over lines
+            if text[k] != "\n" and text[k] != "\r":
+                body += text[k]
+            k += 1
+        at = text.find("\n", k - 1) + 1 if k < len(text) else len(text)
+        left, right = ord(body[0]) - ord("R"), ord(body[1]) - ord("R")
+        strokes, current = [], []
+        for i in range(2, len(body) - 1, 2):
+            pair = body[i:i + 2]
+            if pair == " R":
+                if len(current) > 1:
+                    strokes.append(current)
+                current = []
+            else:
+                current.append((ord(pair[0]) - ord("R"), ord(pair[1]) - ord("R")))
+        if len(current) > 1:
+            strokes.append(current)
+        glyphs.append((left, right, strokes))
+        if at <= 0:
+            break
+    return glyphs
+
+
+def font_strokes(glyph):
+    """A glyph's strokes in font units, x from its left bound, y up from Hershey's 0."""
+    left, _, strokes = glyph
+    s = EM / HERSHEY_UNITS_PER_EM
+    return [[((x - left) * s, -y * s) for x, y in stroke] for stroke in strokes]
+
+
+def make_ttf(glyphs, codes, width, path):
+    import fontforge
+    font = fontforge.font()
+    font.em = EM
+    font.encoding = "UnicodeFull"
+    for code in codes:
+        left, right, _ = glyphs[code - 32]
+        g = font.createChar(code)
+        pen = g.glyphPen()
+        for stroke in font_strokes(glyphs[code - 32]):
+            pen.moveTo(stroke[0])
+            for p in stroke[1:]:
+                pen.lineTo(p)
+            pen.endPath()
+        pen = None
+        if not g.foreground.isEmpty():
+            g.stroke("circular", width * EM, "round", "round")
+            g.removeOverlap()
+            g.correctDirection()
+        g.width = int(round((right - left) * EM / HERSHEY_UNITS_PER_EM))
+    font.generate(path)
+
+
+def read_svg_glyphs(path):
+    """Lines per code from to-svgfont's output, in font units (EM per em)."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    em = float(re.search(r'units-per-em="([0-9.]+)"', text).group(1))
+    k = EM / em
+    out = {}
+    for m in re.finditer(r'<glyph unicode="([^"]*)"[^>]*?\sd="([^"]*)"', text):
+        ch = m.group(1)
+        ch = {"&amp;": "&", "&lt;": "<", "&gt;": ">", "&quot;": '"', "&apos;": "'"}.get(ch, ch)
+        if ch.startswith("&#x"):
+            ch = chr(int(ch[3:-1], 16))
+        lines = []
+        for part in re.findall(r"M[^M]*", m.group(2)):
+            nums = [float(v) for v in re.findall(r"-?[0-9.]+", part)]
+            lines.append([(nums[i] * k, nums[i + 1] * k) for i in range(0, len(nums) - 1, 2)])
+        out[ord(ch)] = lines
+    return out
+
+
+def samples(lines):
+    pts = []
+    for line in lines:
+        pts.append(line[0])
+        for a, b in zip(line, line[1:]):
+            n = max(1, int(math.dist(a, b) / (SAMPLE_STEP * EM)))
+            pts.extend((a[0] + (b[0] - a[0]) * i / n, a[1] + (b[1] - a[1]) * i / n) for i in range(1, n + 1))
+    return pts
+
+
+def segment_distance(p, a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    n = dx * dx + dy * dy
+    t = 0 if n == 0 else max(0.0, min(1.0, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / n))
+    return math.hypot(p[0] - a[0] - t * dx, p[1] - a[1] - t * dy)
+
+
+def directed(a_lines, b_lines):
+    segs = [(line[i], line[min(i + 1, len(line) - 1)]) for line in b_lines for i in range(max(1, len(line) - 1))]
+    worst = 0.0
+    for p in samples(a_lines):
+        worst = max(worst, min(segment_distance(p, a, b) for a, b in segs))
+    return worst
+
+
+def hausdorff(a, b):
+    if not a or not b:
+        return float("inf")
+    return max(directed(a, b), directed(b, a)) / EM
+
+
+def length(lines):
+    return sum(math.dist(a, b) for line in lines for a, b in zip(line, line[1:]))
+
+
+def percentile(values, q):
+    v = sorted(values)
+    return v[min(len(v) - 1, int(math.ceil(q * len(v))) - 1)]
+
+
+def measure(korva_font, jhf, width, limit, workdir, details):
+    glyphs = read_jhf(jhf)
+    codes = [32 + i for i, g in enumerate(glyphs[:95]) if g[2]]
+    if limit:
+        step = max(1, len(codes) // limit)
+        codes = codes[::step][:limit]
+    base = os.path.join(workdir, "%s_%d" % (os.path.basename(jhf)[:-4], round(width * 1000)))
+    make_ttf(glyphs, codes, width, base + ".ttf")
+    for args in (["from-outline", base + ".ttf", "-o", base + ".FNT", "--encoding", "latin1"],
+                 ["to-svgfont", base + ".FNT", "-o", base + ".svg", "--encoding", "latin1"]):
+        r = subprocess.run([korva_font] + args, capture_output=True, text=True)
+        if r.returncode != 0:
+            sys.exit("korva-font %s failed:\n%s" % (args[0], r.stderr))
+    got = read_svg_glyphs(base + ".svg")
+    rows = []
+    for code in codes:
+        want = font_strokes(glyphs[code - 32])
+        have = got.get(code, [])
+        rows.append((code, hausdorff(want, have), len(want), len(have), length(want), length(have)))
+        if details:
+            print("  %r: hausdorff %.4f em, strokes %d -> %d" % (chr(code), rows[-1][1], len(want), len(have)))
+    return rows
+
+
+def summary(rows):
+    d = [r[1] for r in rows]
+    return {
+        "glyphs": len(rows),
+        "median": percentile(d, 0.5),
+        "p95": percentile(d, 0.95),
+        "counts": sum(1 for r in rows if r[3] in (r[2], r[2] + 1)) / len(rows),
+        "fewer": sum(1 for r in rows if r[3] < r[2]) / len(rows),
+        "length": sum(r[5] for r in rows) / sum(r[4] for r in rows),
+    }
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--korva-font", required=True)
+    ap.add_argument("--fonts", nargs="+", default=["/usr/share/hershey-fonts/futural.jhf",
+                                                     "/usr/share/hershey-fonts/rowmans.jhf",
+                                                     "/usr/share/hershey-fonts/scripts.jhf"])
+    ap.add_argument("--widths", default="0.02,0.05,0.08")
+    ap.add_argument("--glyphs", type=int, default=0, help="at most this many glyphs of each font")
+    ap.add_argument("--workdir")
+    ap.add_argument("--check", action="store_true")
+    ap.add_argument("--goals", default="hausdorff,counts,length", help="the goals --check holds to")
+    ap.add_argument("--details", action="store_true")
+    a = ap.parse_args()
+    try:
+        import fontforge  # noqa: F401
+    except ImportError:
+        print("python3-fontforge is missing: install it (scripts/deps.sh test)")
+        return 77
+    workdir = a.workdir or tempfile.mkdtemp(prefix="outline_truth_")
+    missed = []
+    print("width  glyphs  median  p95     count ok  fewer   length")
+    for width in [float(w) for w in a.widths.split(",")]:
+        rows = []
+        for jhf in a.fonts:
+            rows += measure(a.korva_font, jhf, width, a.glyphs, workdir, a.details)
+        s = summary(rows)
+        print("%.2f   %5d   %.4f  %.4f  %5.1f %%   %5.1f %%  %.3f" %
+              (width, s["glyphs"], s["median"], s["p95"], 100 * s["counts"], 100 * s["fewer"], s["length"]))
+        if "hausdorff" in a.goals and (s["median"] > GOALS["median"] or s["p95"] > GOALS["p95"]):
+            missed.append("width %.2f: Hausdorff median %.4f, p95 %.4f" % (width, s["median"], s["p95"]))
+        if "counts" in a.goals and s["counts"] < GOALS["counts"]:
+            missed.append("width %.2f: stroke counts right for %.1f %%" % (width, 100 * s["counts"]))
+        if "length" in a.goals and abs(s["length"] - 1) > GOALS["length"]:
+            missed.append("width %.2f: length ratio %.3f" % (width, s["length"]))
+    for m in missed:
+        print("goal missed: " + m)
+    return 1 if a.check and missed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
