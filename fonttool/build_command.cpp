@@ -5,8 +5,10 @@
 int build_command(const cli::Invocation& call) {
     const std::string& path = call.operand(0);
     FontText text;
-    if (!cli::read_source(path, [&](std::string_view source, std::vector<TextError>&, TextError& error) { return read_font_text(source, text, error); }))
-        return cli::EXIT_USAGE;
+    const auto read = [&](std::string_view source, std::vector<TextError>&, TextError& error) {
+        return read_font_text(source, text, error);
+    };
+    if (!cli::read_source(path, read)) return cli::EXIT_USAGE;
     std::vector<std::uint8_t> bytes;
     std::string problem;
     if (!image_of_text(text, bytes, problem)) {

@@ -39,11 +39,12 @@ int from_format_command(const cli::Invocation& call) {
     if (!import_options_of(call.command.c_str(), call.parsed, asked)) return cli::EXIT_USAGE;
     const std::string& path = call.operand(0);
     FormatRead read;
-    const bool taken = cli::read_source(path, [&](std::string_view text, std::vector<TextError>& notes, TextError& fault) {
+    const auto read_format = [&](std::string_view text, std::vector<TextError>& notes, TextError& fault) {
         const bool through = format.read(text, asked, read, fault);
         notes = read.notes;
         return through;
-    });
+    };
+    const bool taken = cli::read_source(path, read_format);
     if (!taken || !take_glyphs(call, read.source)) return cli::EXIT_USAGE;
     return write_imported_font(path, read.source, completed(call, asked, read.metadata), call.output());
 }

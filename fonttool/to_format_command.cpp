@@ -29,8 +29,8 @@ int to_format_command(const cli::Invocation& call) {
     const Format& format = *format_named(call.command.substr(std::string_view("to-").size()));
     FormatWrite asked;
     Encoding encoding = DEFAULT_ENCODING;
-    if (!encoding_option(call.command.c_str(), call.parsed, encoding) || !baseline_option(call, asked.metadata.baseline))
-        return cli::EXIT_USAGE;
+    if (!encoding_option(call.command.c_str(), call.parsed, encoding)) return cli::EXIT_USAGE;
+    if (!baseline_option(call, asked.metadata.baseline)) return cli::EXIT_USAGE;
     asked.metadata.encoding = encoding;
     const std::string& path = call.operand(0);
     const auto font = std::make_unique<SymbolFont>();

@@ -441,7 +441,8 @@ bool import_strokes(const StrokeSource& source, const ImportOptions& options, Sy
     for (int code = first; code <= last; ++code) {
         const auto found = glyphs.find(code);
         taken.push_back(found == glyphs.end() ? nullptr : found->second);
-        lists.push_back(taken.back() ? glyph_list(*taken.back(), *p, options.centred, report) : std::vector<std::uint8_t>{END_MARK.x, END_MARK.y});
+        lists.push_back(taken.back() ? glyph_list(*taken.back(), *p, options.centred, report)
+                                     : std::vector<std::uint8_t>{END_MARK.x, END_MARK.y});
     }
     if (options.centred) {   // on its exact grid a point falls together only with a repeat where strokes meet
         report.joined += report.merged;

@@ -1,10 +1,5 @@
 #include "formats/hershey/hershey_font.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
-
 #include "model/point_list.h"
 #include "formats/common/source_metrics.h"
 

@@ -41,5 +41,5 @@ std::vector<HersheyGlyph> glyphs_of_font(const SymbolFont& font, std::vector<std
 // The Hershey row of FORMATS: the glyphs for the centred grid from code 32, and the
 // .jhf text of a font (refused when a glyph does not fit the format).
 bool read_hershey_font(std::string_view text, const ImportOptions& asked, FormatRead& out, TextError& error);
-bool write_hershey_font(const SymbolFont& font, const FormatWrite& asked, std::string& out, std::vector<std::string>& notes,
-                        std::string& error);
+bool write_hershey_font(const SymbolFont& font, const FormatWrite& asked, std::string& out,
+                        std::vector<std::string>& notes, std::string& error);
