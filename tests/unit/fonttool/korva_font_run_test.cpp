@@ -59,7 +59,7 @@ TEST_F(RunTest, ExitCodesAndMessages) {
         {{"from-hershey", "fixture.jhf", "-o", "H.FNT", "--grid", "4x16"},
          0,
          "",
-         "3 glyphs as 3 symbols from code 32 on a 4 x 16 grid, 4 point(s) moved by the rounding\n"},
+         "3 glyphs as 3 symbols from code 32 on a 4 x 16 grid, 4 point(s) moved and 0 merged by the rescale\n"},
         {{"to-hershey", "REFUSED.FNT", "-o", "R.jhf"}, 2, "", "refused"},
     };
     tt::expect_output_cases([this](const auto& args) { return run(args); }, std::span(cases));
