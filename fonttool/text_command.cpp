@@ -3,7 +3,7 @@
 
 #include "fonttool/cli.h"
 #include "formats/common/code_page.h"
-#include "fonttool/commands.h"
+#include "fonttool/command.h"
 #include "fonttool/encoding_option.h"
 #include "formats/plot/pen_path.h"
 #include "formats/plot/plot_writers.h"
@@ -11,49 +11,6 @@
 #include "formats/svgfont/xml_reader.h"
 
 namespace {
-
-constexpr const char* USAGE =
-    "usage: korva-font text FONT.FNT STRING... -o OUT.svg|OUT.hpgl|OUT.gcode|OUT.dxf|- [options]\n"
-    "       korva-font text FONT.FNT --file PATH|- -o OUT [options]\n"
-    "Sets the STRINGs (or the lines of a UTF-8 file, - standard input) in the font as pen\n"
-    "paths for a plotter, engraver or cutter, each STRING a line, by the glyph metrics: a\n"
-    "symbol's own advance where its source gave one, else its ink's width plus the letter\n"
-    "spacing. A backslash is a backslash unless --escapes is given. The output's ending\n"
-    "chooses the format: SVG in millimetres, strokes only, one path a line; HPGL (.hpgl,\n"
-    ".plt) at 40 units a millimetre; G-code (.gcode, .nc, .ngc) in millimetres, absolute;\n"
-    "DXF (.dxf) R12 in millimetres. -o - writes standard output, SVG unless --format\n"
-    "says. The strokes are drawn in the order that keeps the pen's travel short, those\n"
-    "meeting end to start in one pen-down run. Blocks are drawn as their outline and\n"
-    "hatching, a line across each pen width of its height (at most 1000 a block). A text\n"
-    "of more than 1000000 characters, or that would draw more than 2000000 segments, is\n"
-    "refused before any is drawn. \"--\" ends the options, so that a STRING may begin\n"
-    "with \"-\".\n"
-    "  --format svg|hpgl|gcode|dxf  the format, whatever the output's name\n"
-    "  --file PATH|-      the text from a UTF-8 file or standard input, its lines as lines\n"
-    "  --escapes          \\n in the text starts a line and \\\\ is a backslash\n"
-    "  --height MM        the grid's height (default 10)\n"
-    "  --spacing MM       letter spacing (default a tenth of the grid's height)\n"
-    "  --line-spacing MM  baseline to baseline (default the grid's height)\n"
-    "  --width MM         wrap lines at spaces to this width (a longer word stands alone\n"
-    "                     on its line, and is named)\n"
-    "  --align left|centre|right  each line in the width, else in the widest line\n"
-    "  --baseline ROW     the grid row letters stand on (default the font's centre)\n"
-    "  --monospace        every symbol at the grid's pitch\n"
-    "  --pen MM           pen width: the SVG stroke and the hatching's pitch (default 0.3)\n"
-    "  --encoding cp437|latin1  characters to symbol codes (default cp437)\n"
-    "  --no-optimise      the strokes in the font's order (still joined end to start)\n"
-    "G-code: the pen goes up and down as Z moves, or as commands where both are given;\n"
-    "rapid moves only with the pen up, the end with the pen up at the origin:\n"
-    "  --z-up MM (default 5, above --z-down)  --z-down MM (default 0)\n"
-    "  --feed MM/MIN (default 1000)  --plunge-feed MM/MIN (down in Z; default feed / 3)\n"
-    "  --pen-up CMD  --pen-down CMD   as --pen-up M5 --pen-down \"M3 S1000\"\n";
-
-constexpr cli::OptionSpec OPTIONS[] = {
-    {"-o", true},           {"--height", true}, {"--spacing", true}, {"--line-spacing", true},
-    {"--baseline", true},   {"--monospace", false}, {"--pen", true}, {"--encoding", true},
-    {"--z-up", true},       {"--z-down", true}, {"--feed", true},    {"--pen-up", true},
-    {"--pen-down", true},   {"--format", true}, {"--plunge-feed", true}, {"--no-optimise", false},
-    {"--align", true},      {"--width", true},  {"--file", true},    {"--escapes", false}};
 
 constexpr std::size_t MAX_CHARACTERS = 1000000;
 // Segments a text may draw: tens of megabytes of output, whatever the hatching.
@@ -203,11 +160,9 @@ bool style_of(const cli::Parsed& p, TextStyle& style, GcodeStyle& gcode) {
 
 }  // namespace
 
-int text_command(CommandArgs args) {
-    if (cli::wants_help(args)) return cli::show_help(USAGE);
-    cli::Parsed p;
-    if (!cli::parse("text", args, OPTIONS, p)) return cli::EXIT_USAGE;
-    if (p.operands.empty() || (p.operands.size() < 2) != p.has("--file") || !p.has("-o"))
+int text_command(const cli::Invocation& call) {
+    const cli::Parsed& p = call.parsed;
+    if ((p.operands.size() < 2) != p.has("--file"))
         return cli::usage_error("text", "give a font file, the text and -o OUT");
     const std::string out = p.value("-o");
     const std::optional<Format> format = format_of(p, out);
