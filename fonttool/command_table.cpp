@@ -200,8 +200,8 @@ std::vector<Command> commands() {
         {"diff", "diff A B", "what differs, field by field and point by point", DIFF_HELP, {},
          {2, 2, false, "give two font files"}, diff_command},
         {"render",
-         "render FILE -o OUT.png|OUT.svg [--text STRING [--monospace]] [--cell N] [--dots]\n"
-         "       [--columns N]",
+         synopsis_of("render", "FILE -o OUT.png|OUT.svg",
+                     {"[--text STRING [--monospace]]", "[--cell N]", "[--dots]", "[--columns N]"}),
          "a sheet of every symbol, or a STRING set in the font (PNG or SVG)", RENDER_HELP, RENDER_OPTIONS,
          {1, 1, true, "give one font file and -o OUT"}, render_command},
     };
