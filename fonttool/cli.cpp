@@ -184,16 +184,44 @@ std::string refusal_of(const std::string& path, const FontFile& file) {
     return at_byte(path, r.offset) + "refused: " + r.reason;
 }
 
+bool read_accepted_font(const std::string& path, FontFile& out) {
+    if (!read_font_file(path, out)) return false;
+    const std::string refusal = refusal_of(path, out);
+    return refusal.empty() || fail(refusal);
+}
+
 bool load_font_model(const std::string& path, SymbolFont& font) {
     FontFile file;
-    if (!read_font_file(path, file)) return false;
-    if (const std::string refusal = refusal_of(path, file); !refusal.empty()) return fail(refusal);
+    if (!read_accepted_font(path, file)) return false;
     font = *file.image;
     expand_font_image(font, file.size, path);
     return true;
 }
 
 bool read_text(const std::string& path, std::string& out) { return read_input(path, MAX_TEXT_BYTES, out); }
+
+bool read_text_or_stdin(const std::string& path, std::string& out) {
+    if (path != "-") return read_text(path, out);
+    return host::read_stdin(MAX_TEXT_BYTES, out) ||
+           fail("standard input: cannot be read, or more than " + std::to_string(MAX_TEXT_BYTES) + " bytes");
+}
+
+std::string at_text(const std::string& path, const TextError& fault) {
+    if (fault.line == 0) return path + ": " + fault.message;
+    return path + ":" + std::to_string(fault.line) + ":" + std::to_string(fault.column) + ": " + fault.message;
+}
+
+bool read_source(const std::string& path, const TextReader& read) {
+    std::string text;
+    if (!read_text(path, text)) return false;
+    std::vector<TextError> notes;
+    TextError fault;
+    const bool read_through = read(text, notes, fault);
+    for (const TextError& note : notes) say(at_text(path, note));
+    if (read_through) return true;
+    if (fault.line == 0) fault.message = "refused: " + fault.message;
+    return fail(at_text(path, fault));
+}
 
 bool write_output_streamed(const std::string& path, const std::function<void(const TextSink&)>& produce) {
     if (path == "-") {

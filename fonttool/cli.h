@@ -14,6 +14,7 @@
 
 #include "model/symbol_font.h"
 #include "formats/plot/text_sink.h"
+#include "formats/text_form/text_form.h"
 #include "host/host_exact_files.h"
 #include "host/installed_context.h"
 
@@ -100,11 +101,24 @@ bool read_font_file(const std::string& path, FontFile& out);
 // The reader's refusal of the file as a line naming file and byte, or "" when the
 // editor's reader takes it in.
 std::string refusal_of(const std::string& path, const FontFile& file);
+// Reads a font file the editor's reader accepts, as it is on disk; false with a message
+// (the refusal among them) otherwise.
+bool read_accepted_font(const std::string& path, FontFile& out);
 // Reads a font the reader accepts, as the editor holds it in memory; false with a
 // message otherwise.
 bool load_font_model(const std::string& path, SymbolFont& font);
 
 bool read_text(const std::string& path, std::string& out);
+// The same, standard input for "-".
+bool read_text_or_stdin(const std::string& path, std::string& out);
+// "FILE:LINE:COLUMN: message" of a fault or note in a text read from path; "FILE:
+// message" for one of line 0, about the whole file.
+std::string at_text(const std::string& path, const TextError& fault);
+// What reads an input text: false with the fault; notes for what it let through.
+using TextReader = std::function<bool(std::string_view text, std::vector<TextError>& notes, TextError& fault)>;
+// Reads the text at path and hands it to read, then says its notes and its fault (one
+// of line 0 as the file's refusal); false when the file cannot be read or read fails.
+bool read_source(const std::string& path, const TextReader& read);
 // Writes the output file, or standard output for "-"; false with a message.
 bool write_output(const std::string& path, std::span<const std::uint8_t> bytes);
 bool write_output(const std::string& path, const std::string& text);

@@ -14,8 +14,27 @@ bool import_options_of(const char* command, const cli::Parsed& p, ImportOptions&
         cli::usage_error(command, "--range takes FIRST-LAST, codes from 0 to 255, as 32-126");
         return false;
     }
+    int first_code = 0;
+    if (p.has("--first-code")) {
+        if (!cli::number_option(p, command, "--first-code", 1, MAX_SYMBOLS, first_code)) return false;
+        out.first_code = first_code;
+    }
     return encoding_option(command, p, out.encoding);
 }
+
+namespace {
+
+// How the points landed, for the summary; rescaled: the editor's rescale of a centred
+// font onto the grid asked for.
+std::string landing(const ImportReport& report, bool rescaled) {
+    const std::string moved = std::to_string(report.moved) + " point(s) moved";
+    const std::string merged = std::to_string(report.merged) + " merged";
+    if (rescaled) return ", " + moved + " and " + merged + " by the rescale";
+    return (report.exact ? ", every point in place" : ", " + moved + " by the rounding") +
+           (report.merged > 0 ? ", " + merged : "");
+}
+
+}  // namespace
 
 int write_imported_font(const std::string& path, const StrokeSource& source, const ImportOptions& options,
                         const std::string& out) {
@@ -34,9 +53,7 @@ int write_imported_font(const std::string& path, const StrokeSource& source, con
                           " glyphs as " + std::to_string(report.symbols) + " symbols from code " +
                           std::to_string(get_u8(*font, hdr::FIRST_CODE)) + " on a " +
                           std::to_string(h_resolution(*font)) + " x " + std::to_string(v_resolution(*font)) + " grid";
-    summary += report.exact ? ", every point in place"
-                            : ", " + std::to_string(report.moved) + " point(s) moved by the rounding";
-    if (report.merged > 0) summary += ", " + std::to_string(report.merged) + " merged";
+    summary += landing(report, options.centred && options.grid.has_value());
     if (report.joined > 0) summary += ", " + std::to_string(report.joined) + " pen-up(s) dropped where strokes meet";
     cli::say(summary);
     return cli::EXIT_YES;

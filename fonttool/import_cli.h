@@ -1,5 +1,5 @@
-// What the commands that bring a stroke format in share: the --grid, --range and
-// --encoding options, and the import's end (left-out glyphs named, a refusal, the font
+// What the commands that bring a stroke format in share: the --grid, --range,
+// --encoding and --first-code options, and the import's end (left-out glyphs named, a refusal, the font
 // written whole, a line saying how the points landed).
 #pragma once
 

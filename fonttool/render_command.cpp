@@ -1,35 +1,17 @@
 #include <memory>
 
 #include "fonttool/cli.h"
-#include "fonttool/commands.h"
+#include "fonttool/command.h"
 #include "fonttool/sheet.h"
 
 namespace {
 
-constexpr const char* USAGE =
-    "usage: korva-font render FILE -o OUT.png|OUT.svg [--text STRING [--monospace]] [--cell N] [--dots]\n"
-    "       [--columns N]\n"
-    "Draws every symbol on its grid with its index and code, or the STRING set in the\n"
-    "font, as the editor draws it: a PNG, or an SVG of open polylines and block\n"
-    "rectangles (chosen by the name's ending).\n"
-    "  --text STRING  draw STRING instead of the sheet, by the glyph metrics\n"
-    "  --monospace    every symbol of the STRING at the grid's pitch\n"
-    "  --cell N       pixels between grid nodes, 1 to 64 (default: about 96 pixels a grid)\n"
-    "  --dots         draw the grid nodes\n"
-    "  --columns N    symbols a row, 1 to 255 (default 16)\n";
-
-constexpr cli::OptionSpec OPTIONS[] = {
-    {"-o", true}, {"--text", true}, {"--cell", true}, {"--dots", false}, {"--columns", true}, {"--monospace", false}};
 constexpr std::size_t MAX_TEXT = 1000;   // characters of --text
 
 }  // namespace
 
-int render_command(CommandArgs args) {
-    if (cli::wants_help(args)) return cli::show_help(USAGE);
-    cli::Parsed p;
-    if (!cli::parse("render", args, OPTIONS, p)) return cli::EXIT_USAGE;
-    if (p.operands.size() != 1 || !p.has("-o"))
-        return cli::usage_error("render", "give one font file and -o OUT");
+int render_command(const cli::Invocation& call) {
+    const cli::Parsed& p = call.parsed;
     const std::string out = p.value("-o");
     const bool svg = cli::ends_with_ignoring_case(out, ".svg");
     if (!svg && !cli::ends_with_ignoring_case(out, ".png"))

@@ -1,58 +1,32 @@
+#include <map>
 #include <memory>
 
 #include "fonttool/cli.h"
 #include "formats/common/code_page.h"
-#include "fonttool/commands.h"
+#include "fonttool/command.h"
 #include "fonttool/encoding_option.h"
+#include "formats/plot/pen_path.h"
 #include "formats/plot/plot_writers.h"
 #include "formats/plot/text_setting.h"
 #include "formats/svgfont/xml_reader.h"
 
 namespace {
 
-constexpr const char* USAGE =
-    "usage: korva-font text FONT.FNT STRING... -o OUT.svg|OUT.hpgl|OUT.gcode|- [options]\n"
-    "Sets the STRINGs in the font as pen paths for a plotter or engraver, each STRING a\n"
-    "line (\\n in a STRING starts another), by the glyph metrics: a symbol's own advance\n"
-    "where its source gave one, else its ink's width plus the letter spacing. The\n"
-    "output's ending chooses the format: SVG in millimetres, strokes only, one path a\n"
-    "line; HPGL (.hpgl, .plt) at 40 units a millimetre; G-code (.gcode, .nc, .ngc) in\n"
-    "millimetres, absolute. -o - writes standard output, SVG unless --format says.\n"
-    "Blocks are drawn as their outline and hatching, a line across each pen width of\n"
-    "its height (at most 1000 a block). A text that would draw more than 2000000\n"
-    "segments is refused before any is drawn. \"--\" ends the options, so that a\n"
-    "STRING may begin with \"-\".\n"
-    "  --format svg|hpgl|gcode  the format, whatever the output's name\n"
-    "  --height MM        the grid's height (default 10)\n"
-    "  --spacing MM       letter spacing (default a tenth of the grid's height)\n"
-    "  --line-spacing MM  baseline to baseline (default the grid's height)\n"
-    "  --baseline ROW     the grid row letters stand on (default the font's centre)\n"
-    "  --monospace        every symbol at the grid's pitch\n"
-    "  --pen MM           pen width: the SVG stroke and the hatching's pitch (default 0.3)\n"
-    "  --encoding cp437|latin1  characters to symbol codes (default cp437)\n"
-    "G-code: the pen goes up and down as Z moves, or as commands where both are given:\n"
-    "  --z-up MM (default 5)  --z-down MM (default 0)  --feed MM/MIN (default 1000)\n"
-    "  --pen-up CMD  --pen-down CMD   as --pen-up M5 --pen-down \"M3 S1000\"\n";
-
-constexpr cli::OptionSpec OPTIONS[] = {
-    {"-o", true},           {"--height", true}, {"--spacing", true}, {"--line-spacing", true},
-    {"--baseline", true},   {"--monospace", false}, {"--pen", true}, {"--encoding", true},
-    {"--z-up", true},       {"--z-down", true}, {"--feed", true},    {"--pen-up", true},
-    {"--pen-down", true},   {"--format", true}};
-
-constexpr std::size_t MAX_CHARACTERS = 10000;
+constexpr std::size_t MAX_CHARACTERS = 1000000;
 // Segments a text may draw: tens of megabytes of output, whatever the hatching.
 constexpr std::uint64_t MAX_SEGMENTS = 2000000;
 
-enum class Format { svg, hpgl, gcode };
+enum class Format { svg, hpgl, gcode, dxf };
 
 struct FormatName {
     const char* name;
     Format format;
 };
-constexpr FormatName FORMATS[] = {{"svg", Format::svg}, {"hpgl", Format::hpgl}, {"gcode", Format::gcode}};
+constexpr FormatName FORMATS[] = {
+    {"svg", Format::svg}, {"hpgl", Format::hpgl}, {"gcode", Format::gcode}, {"dxf", Format::dxf}};
 constexpr FormatName ENDINGS[] = {{".svg", Format::svg},     {".hpgl", Format::hpgl}, {".plt", Format::hpgl},
-                                  {".gcode", Format::gcode}, {".nc", Format::gcode},  {".ngc", Format::gcode}};
+                                  {".gcode", Format::gcode}, {".nc", Format::gcode},  {".ngc", Format::gcode},
+                                  {".dxf", Format::dxf}};
 
 // The format --format names, else the output's ending, else SVG for standard output;
 // a usage error when none is known.
@@ -60,36 +34,59 @@ std::optional<Format> format_of(const cli::Parsed& p, const std::string& out) {
     if (p.has("--format")) {
         for (const FormatName& f : FORMATS)
             if (p.value("--format") == f.name) return f.format;
-        cli::usage_error("text", "--format takes svg, hpgl or gcode");
+        cli::usage_error("text", "--format takes svg, hpgl, gcode or dxf");
         return std::nullopt;
     }
     if (out == "-") return Format::svg;
     for (const FormatName& f : ENDINGS)
         if (cli::ends_with_ignoring_case(out, f.name)) return f.format;
-    cli::usage_error("text", "the output name must end in .svg, .hpgl, .plt, .gcode, .nc or .ngc, or give --format");
+    cli::usage_error("text", "the output name must end in .svg, .hpgl, .plt, .gcode, .nc, .ngc or .dxf, or give --format");
     return std::nullopt;
 }
 
-// The lines of the STRING operands: each one a line, and "\n" (backslash n, as a shell
-// passes it, or a real newline) starting another.
-std::vector<std::u32string> lines_of(std::span<const std::string> strings, bool& utf8) {
+// The lines of texts: each one a line, and a newline starting another (a carriage
+// return before it dropped, as a file written on DOS has one). With escapes, "\n"
+// (backslash n, as a shell passes it) starts a line too and "\\" is one backslash.
+std::vector<std::u32string> lines_of(std::span<const std::string> texts, bool escapes, bool& utf8) {
     std::vector<std::u32string> lines;
     utf8 = true;
-    for (const std::string& s : strings) {
+    for (const std::string& s : texts) {
         std::u32string chars;
         utf8 = utf8 && code_points_of(s, chars);
         lines.emplace_back();
         for (std::size_t i = 0; i < chars.size(); ++i) {
-            const bool escaped = chars[i] == U'\\' && i + 1 < chars.size() && chars[i + 1] == U'n';
-            if (escaped || chars[i] == U'\n') {
+            const char32_t next = i + 1 < chars.size() ? chars[i + 1] : 0;
+            if (chars[i] == U'\n' || (escapes && chars[i] == U'\\' && next == U'n')) {
+                if (!lines.back().empty() && lines.back().back() == U'\r') lines.back().pop_back();
                 lines.emplace_back();
-                i += escaped;
+                i += chars[i] == U'\\';
             } else {
                 lines.back().push_back(chars[i]);
+                i += escapes && chars[i] == U'\\' && next == U'\\';
             }
         }
     }
     return lines;
+}
+
+// The text: the STRING operands, or the file --file names, whose last newline ends its
+// last line rather than starting another.
+bool text_of(const cli::Parsed& p, std::vector<std::u32string>& lines) {
+    std::vector<std::string> texts(p.operands.begin() + 1, p.operands.end());
+    const bool from_file = p.has("--file");
+    if (from_file) {
+        texts.emplace_back();
+        if (!cli::read_text_or_stdin(p.value("--file"), texts.back())) return false;
+        if (!texts.back().empty() && texts.back().back() == '\n') texts.back().pop_back();
+    }
+    bool utf8 = true;
+    lines = lines_of(texts, p.has("--escapes"), utf8);
+    if (!utf8) {
+        cli::usage_error("text", "the text is not UTF-8");
+        return false;
+    }
+    if (from_file && !lines.empty() && !lines.back().empty() && lines.back().back() == U'\r') lines.back().pop_back();
+    return true;
 }
 
 // Symbol codes of the lines, or false with the characters the font has no symbol for
@@ -111,7 +108,7 @@ bool codes_of(const std::vector<std::u32string>& lines, const SymbolFont& f, Enc
 }
 
 bool style_of(const cli::Parsed& p, TextStyle& style, GcodeStyle& gcode) {
-    double spacing = 0, line_spacing = 0, baseline = 0;
+    double spacing = 0, line_spacing = 0, baseline = 0, width = 0;
     const bool numbers =
         cli::number_option(p, "text", "--height", 0.1, 10000.0, style.height) &&
         cli::number_option(p, "text", "--spacing", -1000.0, 1000.0, spacing) &&
@@ -120,8 +117,21 @@ bool style_of(const cli::Parsed& p, TextStyle& style, GcodeStyle& gcode) {
         cli::number_option(p, "text", "--pen", 0.01, 100.0, style.pen) &&
         cli::number_option(p, "text", "--z-up", -1000.0, 1000.0, gcode.z_up) &&
         cli::number_option(p, "text", "--z-down", -1000.0, 1000.0, gcode.z_down) &&
-        cli::number_option(p, "text", "--feed", 1.0, 100000.0, gcode.feed);
+        cli::number_option(p, "text", "--feed", 1.0, 100000.0, gcode.feed) &&
+        cli::number_option(p, "text", "--width", 0.1, 100000.0, width);
     if (!numbers) return false;
+    double plunge = 0;
+    if (!cli::number_option(p, "text", "--plunge-feed", 1.0, 100000.0, plunge)) return false;
+    if (p.has("--plunge-feed")) gcode.plunge_feed = plunge;
+    if (p.has("--width")) style.width = width;
+    if (p.has("--align")) {
+        const std::string a = p.value("--align");
+        if (a != "left" && a != "centre" && a != "right") {
+            cli::usage_error("text", "--align takes left, centre or right");
+            return false;
+        }
+        style.align = a == "left" ? Align::left : a == "centre" ? Align::centre : Align::right;
+    }
     if (p.has("--spacing")) style.spacing = spacing;
     if (p.has("--line-spacing")) style.line_spacing = line_spacing;
     if (p.has("--baseline")) style.baseline = baseline;
@@ -138,16 +148,21 @@ bool style_of(const cli::Parsed& p, TextStyle& style, GcodeStyle& gcode) {
                 cli::usage_error("text", "a pen command is one line of G-code");
                 return false;
             }
+    // Z moves the pen unless both commands are given: a pen-up height at or below the
+    // pen-down height would travel through the work, or never lift.
+    if (gcode.pen_up.empty() && gcode.z_up <= gcode.z_down) {
+        cli::usage_error("text", "--z-up " + cli::number_text(gcode.z_up) + " must lie above --z-down " +
+                                     cli::number_text(gcode.z_down));
+        return false;
+    }
     return true;
 }
 
 }  // namespace
 
-int text_command(CommandArgs args) {
-    if (cli::wants_help(args)) return cli::show_help(USAGE);
-    cli::Parsed p;
-    if (!cli::parse("text", args, OPTIONS, p)) return cli::EXIT_USAGE;
-    if (p.operands.size() < 2 || !p.has("-o"))
+int text_command(const cli::Invocation& call) {
+    const cli::Parsed& p = call.parsed;
+    if ((p.operands.size() < 2) != p.has("--file"))
         return cli::usage_error("text", "give a font file, the text and -o OUT");
     const std::string out = p.value("-o");
     const std::optional<Format> format = format_of(p, out);
@@ -157,9 +172,11 @@ int text_command(CommandArgs args) {
     if (!style_of(p, style, gcode)) return cli::EXIT_USAGE;
     Encoding encoding = DEFAULT_ENCODING;
     if (!encoding_option("text", p, encoding)) return cli::EXIT_USAGE;
-    bool utf8 = true;
-    const std::vector<std::u32string> lines = lines_of(std::span(p.operands).subspan(1), utf8);
-    if (!utf8) return cli::usage_error("text", "the text is not UTF-8");
+    if (*format == Format::gcode && gcode.pen_up.empty() && gcode.z_up < 0)
+        cli::say("korva-font text: warning: --z-up " + cli::number_text(gcode.z_up) +
+                 " is below zero: the pen travels below the work's surface if zero is on it");
+    std::vector<std::u32string> lines;
+    if (!text_of(p, lines)) return cli::EXIT_USAGE;
     std::size_t characters = 0;
     for (const std::u32string& line : lines) characters += line.size();
     if (characters > MAX_CHARACTERS)
@@ -168,12 +185,26 @@ int text_command(CommandArgs args) {
     const std::string& path = p.operands[0];
     const auto font = std::make_unique<SymbolFont>();
     if (!cli::load_font_model(path, *font)) return cli::EXIT_USAGE;
-    std::vector<std::vector<int>> codes;
+    std::vector<std::vector<int>> given;
     std::string missing;
-    if (!codes_of(lines, *font, encoding, codes, missing)) {
+    if (!codes_of(lines, *font, encoding, given, missing)) {
         cli::say(path + ": no symbol for " + missing + " in " + encoding_name(encoding));
         return cli::EXIT_USAGE;
     }
+    std::vector<LongWord> long_words;
+    const std::vector<std::vector<int>> codes = wrap_lines(*font, given, style, long_words);
+    // Each word named once, however often it stands in the text.
+    std::map<std::string, std::size_t> times;
+    std::vector<std::pair<std::string, double>> named;
+    for (const LongWord& w : long_words) {
+        std::string word;
+        for (const char32_t c : lines[w.line].substr(w.start, w.length)) word += utf8_of(c);
+        if (times[word]++ == 0) named.emplace_back(word, w.width);
+    }
+    for (const auto& [word, width] : named)
+        cli::say("korva-font text: \"" + word + "\" is " + cli::number_text(width) + " mm wide, more than --width " +
+                 cli::number_text(*style.width) + "; it stands alone on its line" +
+                 (times[word] > 1 ? " (" + std::to_string(times[word]) + " times)" : ""));
     // Counted before anything is set, so that neither the plot nor its output can grow
     // past what the limit allows.
     const std::uint64_t segments = text_segments(*font, codes, style);
@@ -181,12 +212,15 @@ int text_command(CommandArgs args) {
         return cli::usage_error("text", "would draw " + std::to_string(segments) + " segments, more than the " +
                                             std::to_string(MAX_SEGMENTS) +
                                             " allowed; use a larger --pen, a smaller --height or less text");
-    const Plot plot = set_text(*font, codes, style);
+    Plot plot = set_text(*font, codes, style);
+    // Ends a thousandth of a grid unit apart are one point of the font's grid.
+    plan_pen_path(plot, {.reorder = !p.has("--no-optimise"), .join_within = plot.grid_unit / 1000});
     const bool written = cli::write_output_streamed(out, [&](const TextSink& put) {
         switch (*format) {
         case Format::svg: return plot_svg(plot, style.pen, put);
         case Format::hpgl: return plot_hpgl(plot, put);
         case Format::gcode: return plot_gcode(plot, gcode, put);
+        case Format::dxf: return plot_dxf(plot, put);
         }
     });
     return written ? cli::EXIT_YES : cli::EXIT_USAGE;

@@ -39,6 +39,19 @@ bool write_stdout(const std::string& text) {
     return true;
 }
 
+bool read_stdin(std::size_t max_bytes, std::string& out) {
+    out.clear();
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        if (out.size() + static_cast<std::size_t>(n) > max_bytes) return false;
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
 int console_read_key() {
     if (!isatty(STDIN_FILENO)) return 0;
     termios saved;

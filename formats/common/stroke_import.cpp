@@ -29,12 +29,14 @@ std::string glyph_label(const StrokeGlyph& g) {
 std::map<int, const StrokeGlyph*> glyphs_by_code(const StrokeSource& source, const ImportOptions& options,
                                                  ImportReport& report) {
     std::map<int, const StrokeGlyph*> by_code;
+    int next = options.first_code.value_or(0);
     for (const StrokeGlyph& g : source.glyphs) {
-        const int code = g.code == 0 ? 0 : code_of_unicode(options.encoding, g.code);
+        const bool numbered = options.first_code.has_value();
+        const int code = numbered ? next++ : g.code == 0 ? 0 : code_of_unicode(options.encoding, g.code);
         std::string why;
-        if (g.code == 0)
+        if (!numbered && g.code == 0)
             why = "has no character";
-        else if (code == 0)
+        else if (!numbered && code == 0)
             why = std::string("has no code in ") + encoding_name(options.encoding);
         else if (options.range && (code < options.range->first || code > options.range->last))
             why = "has code " + std::to_string(code) + ", outside --range";
@@ -241,7 +243,10 @@ Counts counts_of(const std::vector<std::uint8_t>& list) {
     return c;
 }
 
-std::vector<std::uint8_t> glyph_list(const StrokeGlyph& g, const Placement& p, ImportReport& report) {
+// A glyph's words, tidied as the editor keeps every list. Points that rounding puts on
+// their neighbour's node are merged; on a centred grid nothing is rounded and every
+// point stays for the tidy-up to judge, as the editor would.
+std::vector<std::uint8_t> glyph_list(const StrokeGlyph& g, const Placement& p, bool centred, ImportReport& report) {
     std::vector<std::uint8_t> bytes;
     for (const auto& stroke : g.strokes) {
         if (stroke.empty()) continue;
@@ -254,7 +259,7 @@ std::vector<std::uint8_t> glyph_list(const StrokeGlyph& g, const Placement& p, I
             const int y = grid_value(v.y, p.baseline + v.y * p.scale, p.scale, p.grid.h, moved);
             report.moved += moved;
             const GridPoint q{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
-            if (last == q) {   // fell onto its neighbour's node
+            if (last == q && !centred) {   // fell onto its neighbour's node
                 ++report.merged;
                 continue;
             }
@@ -320,6 +325,75 @@ bool number_pair(std::string_view text, std::string_view separators, int& a, int
 
 namespace {
 
+// The smallest even grid centred on the origin that holds every point of whole units in
+// place; nothing when a coordinate reaches past what a grid holds.
+std::optional<Placement> centred_placement(const std::map<int, const StrokeGlyph*>& glyphs, std::string& error) {
+    double reach_x = 1, reach_y = 1;
+    for (const auto& [code, g] : glyphs)
+        for (const auto& stroke : g->strokes)
+            for (const StrokeVertex& v : stroke) {
+                reach_x = std::max(reach_x, std::abs(v.x));
+                reach_y = std::max(reach_y, std::abs(v.y));
+            }
+    const Grid grid{2 * nodes(reach_x), 2 * nodes(reach_y)};
+    if (grid.w > MAX_GRID || grid.h > MAX_GRID) {
+        error = "coordinates reach " + std::to_string(std::lround(std::max(reach_x, reach_y))) +
+                " from the origin; no grid holds more than 127 either way";
+        return std::nullopt;
+    }
+    return Placement{1, grid.w / 2.0, grid, grid.h / 2.0};
+}
+
+// What to give when glyphs numbered from first_code are more than the codes hold.
+std::string ways_to_fit(std::size_t glyphs, int first_code) {
+    std::string hint = "; take part of the file with --glyphs 1-" + std::to_string(codes_from(first_code));
+    if (glyphs <= static_cast<std::size_t>(MAX_SYMBOLS))
+        hint += ", or start the codes lower with --first-code " + std::to_string(codes_from(static_cast<int>(glyphs)));
+    return hint;
+}
+
+int ordinary_points(const SymbolFont& f) {
+    int n = 0;
+    for (int i = 0; i < symbol_count(f); ++i) {
+        const auto all = list_at(f, symbol_position(f, i));
+        const auto list = all.first(point_list_bytes(all));
+        for (std::size_t w = 0; w < word_count(list); ++w) n += !is_control(word_at(list, w));
+    }
+    return n;
+}
+
+int inexact_points(const std::vector<std::vector<std::uint8_t>>& lists, Grid from, Grid to) {
+    int n = 0;
+    for (const auto& list : lists)
+        for (std::size_t w = 0; w < word_count(list); ++w) {
+            const GridPoint p = word_at(list, w);
+            n += !is_control(p) && (p.x * to.w % from.w != 0 || p.y * to.h % from.h != 0);
+        }
+    return n;
+}
+
+// A centred font on the grid asked for, rescaled as the editor rescales a font, each
+// width entry the new grid's.
+void rescale_centred(SymbolFont& font, Grid to, const std::vector<std::vector<std::uint8_t>>& lists,
+                     ImportReport& report) {
+    const Grid from{h_resolution(font), v_resolution(font)};
+    const int points = ordinary_points(font);
+    report.moved = inexact_points(lists, from, to);
+    rescale_font(font, to.w, to.h);
+    for (int i = 0; i < symbol_count(font); ++i)
+        put_u16(font, width_table_start(font) + 2 * static_cast<std::size_t>(i), static_cast<std::uint16_t>(to.w));
+    report.merged = points - ordinary_points(font);
+}
+
+// The metrics of a glyph at its column of x = 0, scale grid units to a source unit.
+std::optional<SourceMetrics> metrics_of(const StrokeGlyph& g, double column, double scale) {
+    if (!g.advance) return std::nullopt;
+    const int x0 = static_cast<int>(std::lround(column));
+    if (g.start == 0) return SourceMetrics{g.number, x0, x0 + metric_units(*g.advance * scale)};
+    return SourceMetrics{g.number, x0 + static_cast<int>(std::lround(g.start * scale)),
+                         x0 + static_cast<int>(std::lround((g.start + *g.advance) * scale))};
+}
+
 bool import_strokes(const StrokeSource& source, const ImportOptions& options, SymbolFont& font, ImportReport& report,
                     std::string& error, bool suggest) {
     report = {};
@@ -328,35 +402,59 @@ bool import_strokes(const StrokeSource& source, const ImportOptions& options, Sy
         error = "a grid runs from 2 x 2 to 254 x 254";
         return false;
     }
+    if (options.first_code && (*options.first_code < 1 || *options.first_code > MAX_SYMBOLS)) {
+        error = "codes run from 1 to 255";
+        return false;
+    }
     const std::map<int, const StrokeGlyph*> glyphs = glyphs_by_code(source, options, report);
     if (glyphs.empty()) {
         error = "no glyph has a code to become a symbol";
         return false;
     }
-    const Extent e = extent_of(glyphs);
-    const std::optional<double> unit =
-        options.grid || options.known ? std::nullopt : common_unit(glyphs, e, MAX_GRID * 8.0, source.rounded);
-    const Placement p = options.known ? Placement{options.known->scale, 0, options.known->grid, options.known->baseline}
-                                      : placement_of(e, unit, options.grid);
+    // Numbered glyphs that overflow the codes are refused whatever the rest, with the
+    // ways to fit them.
+    const std::size_t count = glyphs.size();
+    const bool numbered = options.first_code.has_value();
+    const bool too_many = numbered && count > static_cast<std::size_t>(codes_from(*options.first_code));
+    auto refuse = [&](std::string problem) {
+        error = problem + (suggest && too_many ? ways_to_fit(count, *options.first_code) : "");
+        return false;
+    };
+    if (numbered && count > static_cast<std::size_t>(MAX_SYMBOLS))
+        return refuse(std::to_string(count) + " glyphs; a font holds at most 255");
+
+    std::optional<Placement> p;
+    if (options.centred) {
+        if (!(p = centred_placement(glyphs, error))) return refuse(error);
+    } else if (options.known) {
+        p = Placement{options.known->scale, 0, options.known->grid, options.known->baseline};
+    } else {
+        const Extent e = extent_of(glyphs);
+        const std::optional<double> unit =
+            options.grid ? std::nullopt : common_unit(glyphs, e, MAX_GRID * 8.0, source.rounded);
+        p = placement_of(e, unit, options.grid);
+    }
 
     const int first = glyphs.begin()->first, last = glyphs.rbegin()->first;
     std::vector<std::vector<std::uint8_t>> lists;
-    std::vector<std::optional<SourceMetrics>> metrics;
+    std::vector<const StrokeGlyph*> taken;   // per symbol, null for a code without a glyph
     for (int code = first; code <= last; ++code) {
         const auto found = glyphs.find(code);
-        if (found == glyphs.end()) {
-            lists.push_back({END_MARK.x, END_MARK.y});
-            metrics.emplace_back();
-            continue;
-        }
-        const StrokeGlyph& g = *found->second;
-        lists.push_back(glyph_list(g, p, report));
-        const int left = static_cast<int>(std::lround(g.left.value_or(p.origin_x)));
-        if (g.advance) metrics.push_back(SourceMetrics{0, left, left + metric_units(*g.advance * p.scale)});
-        else metrics.emplace_back();
+        taken.push_back(found == glyphs.end() ? nullptr : found->second);
+        lists.push_back(taken.back() ? glyph_list(*taken.back(), *p, options.centred, report)
+                                     : std::vector<std::uint8_t>{END_MARK.x, END_MARK.y});
+    }
+    if (options.centred) {   // on its exact grid a point falls together only with a repeat where strokes meet
+        report.joined += report.merged;
+        report.merged = 0;
     }
     const std::size_t table_end = source_table_end(lists.size());
     const std::size_t size = assembled_size(table_end, lists);
+    if (numbered && size >= FONT_BUFFER_SIZE)
+        return refuse("the glyphs need " + std::to_string(size) + " bytes; a font buffer holds 32000");
+    if (too_many)
+        return refuse(std::to_string(count) + " glyphs; from code " + std::to_string(first) + " to 255 a font holds " +
+                      std::to_string(codes_from(first)));
     if (lists.size() > static_cast<std::size_t>(MAX_SYMBOLS) || size >= FONT_BUFFER_SIZE) {
         error = std::to_string(lists.size()) + " symbols from code " + std::to_string(first) + " to " +
                 std::to_string(last) + " need " + std::to_string(size) +
@@ -364,11 +462,19 @@ bool import_strokes(const StrokeSource& source, const ImportOptions& options, Sy
                 (suggest ? fitting_range(source, options, first, lists) : "");
         return false;
     }
-    assemble_font(font, p.grid, first, table_end, lists);
-    write_source_metrics(font, metrics, source.units_per_em * p.scale);
+    assemble_font(font, p->grid, first, table_end, lists);
+    if (options.centred && options.grid) rescale_centred(font, *options.grid, lists, report);
+    // Metrics are written for the points and grid the font holds now. A centred font's
+    // column of x = 0 is its centre, however it was rescaled.
+    const double column = options.centred ? get_u16(font, hdr::CENTRE_X) : p->origin_x;
+    const double scale = options.centred ? static_cast<double>(h_resolution(font)) / p->grid.w : p->scale;
+    std::vector<std::optional<SourceMetrics>> metrics;
+    for (const StrokeGlyph* g : taken)
+        metrics.push_back(g ? metrics_of(*g, g->left.value_or(column), scale) : std::nullopt);
+    write_source_metrics(font, metrics, source.units_per_em * p->scale);
     report.exact = report.moved == 0;
     report.symbols = static_cast<int>(lists.size());
-    report.scale = p.scale;
+    report.scale = scale;
     return true;
 }
 

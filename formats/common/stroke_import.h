@@ -2,10 +2,12 @@
 // the glyph's left edge, y from the baseline) to a symbol font. The grid is found so
 // that the points land unchanged where the coordinates sit on a common unit (within
 // rounding to three significant digits), else chosen (at most 254 units, or as given)
-// and the points rounded. The baseline is the grid's middle row. Advances are kept as
-// source metrics (source_metrics.h).
+// and the points rounded; or, for whole units about the glyph origin (Hershey), it is
+// the smallest even grid centred on the origin. The baseline is the grid's middle row.
+// Advances are kept as source metrics (source_metrics.h).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,6 +39,8 @@ struct StrokeGlyph {
     std::vector<std::vector<StrokeVertex>> strokes;   // open polylines
     std::optional<double> advance;
     std::optional<double> left = std::nullopt;   // on a known grid, the column of x = 0
+    double start = 0;             // x where the advance starts (Hershey's left bound)
+    std::uint32_t number = 0;     // the source's glyph number, kept in the metrics (Hershey)
 };
 
 // The grid a source says it was drawn on (a font Korva wrote): grid x = the glyph's
@@ -61,11 +65,20 @@ struct ImportOptions {
     std::optional<CodeRange> range;   // symbol codes
     Encoding encoding = DEFAULT_ENCODING;
     std::optional<KnownGrid> known;   // taken as it is, before grid and search
+    // Glyphs numbered in source order from this code instead of by their characters,
+    // for a format whose glyphs have none (Hershey); refused past code 255.
+    std::optional<int> first_code;
+    // Coordinates in whole units about the glyph origin: the grid is the smallest even
+    // one centred on the origin that holds every point in place, and a grid given
+    // rescales that font as the editor rescales one (moved: the points the rescale
+    // takes off their exact place; merged: those it drops).
+    bool centred = false;
 };
 
 struct ImportReport {
     int symbols = 0;
-    int joined = 0;   // pen-ups dropped where a stroke starts where the last one ended
+    int joined = 0;   // pen-ups dropped where a stroke starts where the last one ended (on
+                      // a centred grid, with the repeated point)
     int moved = 0;    // points rounded off their place
     int merged = 0;   // points that fell together with their neighbour
     bool exact = false;   // every point landed unchanged
@@ -74,6 +87,9 @@ struct ImportReport {
 };
 
 constexpr int MAX_GRID = 254;   // 0xFF would make a point a control word
+
+// How many symbols a font holds from first_code to the last code, 255.
+constexpr int codes_from(int first_code) { return MAX_SYMBOLS + 1 - first_code; }
 
 // The font as the editor holds it in memory, name field empty. false with a message
 // when the glyphs do not fit (naming what does not fit and a --range that would).

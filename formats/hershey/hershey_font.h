@@ -13,25 +13,33 @@
 #include "model/symbol_font.h"
 #include "formats/hershey/hershey.h"
 #include "formats/common/stroke_import.h"
+#include "formats/common/format.h"
 
 constexpr int HERSHEY_FIRST_CODE = 32;
 
-struct HersheyReport {
-    int joined = 0;   // pen-ups dropped where a stroke starts where the last one ended
-    int moved = 0;    // points the rescale moved off their exact place
-    int merged = 0;   // points the rescale merged or dropped
-};
+// The glyphs as the shared importer takes them: each a glyph without a character,
+// numbered in file order, y turned upward, its number and bounds kept as metrics.
+StrokeSource hershey_source(const std::vector<HersheyGlyph>& glyphs);
+// The import options a Hershey font goes in with: the centred grid, codes from
+// first_code.
+ImportOptions hershey_import(std::optional<Grid> grid, int first_code = HERSHEY_FIRST_CODE);
+
+// The importer's report.
+using HersheyReport = ImportReport;
 
 // The font as the editor holds it in memory, name field empty, its symbols from
-// first_code on. false with a message when the glyphs do not fit a font (more than 255,
-// more than the codes from first_code to 255, coordinates no grid holds, more bytes
-// than a font buffer holds).
+// first_code on: the shared importer on hershey_source and hershey_import. false with a
+// message when the glyphs do not fit a font (more than 255, more than the codes from
+// first_code to 255, coordinates no grid holds, more bytes than a font buffer holds).
 bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid> grid, SymbolFont& font,
                     HersheyReport& report, std::string& error, int first_code = HERSHEY_FIRST_CODE);
-
-// How many symbols a font holds from first_code to the last code, 255.
-constexpr int codes_from(int first_code) { return MAX_SYMBOLS + 1 - first_code; }
 
 // The glyphs of a font as the editor holds it; notes tell what the format cannot say
 // (blocks become their outlines, unknown control words lift the pen).
 std::vector<HersheyGlyph> glyphs_of_font(const SymbolFont& font, std::vector<std::string>& notes);
+
+// The Hershey row of FORMATS: the glyphs for the centred grid from code 32, and the
+// .jhf text of a font (refused when a glyph does not fit the format).
+bool read_hershey_font(std::string_view text, const ImportOptions& asked, FormatRead& out, TextError& error);
+bool write_hershey_font(const SymbolFont& font, const FormatWrite& asked, std::string& out,
+                        std::vector<std::string>& notes, std::string& error);

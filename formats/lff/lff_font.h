@@ -14,6 +14,7 @@
 #include "model/symbol_font.h"
 #include "formats/common/code_page.h"
 #include "formats/lff/lff.h"
+#include "formats/common/format.h"
 #include "formats/common/stroke_import.h"
 
 // The "# Korva:" header line: the grid, LibreCAD units per grid unit, the baseline's
@@ -45,3 +46,10 @@ bool place_on_korva_grid(const KorvaLine& line, StrokeSource& source, ImportOpti
 // page, advances LibreCAD sets otherwise.
 LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encoding, std::optional<double> baseline,
                     std::vector<std::string>& notes);
+
+// The LibreCAD row of FORMATS: the glyphs with references drawn in, lines read
+// leniently as notes, and a font to-lff wrote back on its own grid unless a grid is
+// asked for; and the font as lff_of_font makes it.
+bool read_lff_font(std::string_view text, const ImportOptions& asked, FormatRead& out, TextError& error);
+bool write_lff_font(const SymbolFont& font, const FormatWrite& asked, std::string& out, std::vector<std::string>& notes,
+                    std::string& error);

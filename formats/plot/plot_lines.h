@@ -25,4 +25,5 @@ struct Plot {
     std::vector<PlotLines> groups;
     double width = 0;
     double height = 0;
+    double grid_unit = 0;   // millimetres of one unit of the font's grid, where the plot is text
 };

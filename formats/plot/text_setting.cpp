@@ -57,7 +57,74 @@ std::uint64_t symbol_segments(const SymbolStrokes& s, double scale, double pen) 
 
 double scale_of(const SymbolFont& f, const TextStyle& style) { return style.height / std::max(v_resolution(f), 1); }
 
+FontMetrics metrics_of(const SymbolFont& f, const TextStyle& style) {
+    MetricsOptions options;
+    if (style.spacing) options.spacing = *style.spacing / scale_of(f, style);
+    options.baseline = style.baseline;
+    options.monospace = style.monospace;
+    return font_metrics(f, options);
+}
+
+// Grid units each code advances: its symbol's advance, a word space for one the font lacks.
+struct Advances {
+    const FontMetrics& metrics;
+    int first = 0;
+    int count = 0;
+    double of(int code) const {
+        const int index = code - first;
+        if (index < 0 || index >= count) return metrics.word_space;
+        return metrics.symbols[static_cast<std::size_t>(index)].advance;
+    }
+    double of(const std::vector<int>& codes, std::size_t begin, std::size_t end) const {
+        double sum = 0;
+        for (std::size_t i = begin; i < end; ++i) sum += of(codes[i]);
+        return sum;
+    }
+    // A line's width: its spaces at the end left out.
+    double of_line(const std::vector<int>& codes) const {
+        std::size_t end = codes.size();
+        while (end > 0 && codes[end - 1] == SPACE_CODE) --end;
+        return of(codes, 0, end);
+    }
+};
+
 }  // namespace
+
+std::vector<std::vector<int>> wrap_lines(const SymbolFont& f, const std::vector<std::vector<int>>& lines,
+                                         const TextStyle& style, std::vector<LongWord>& long_words) {
+    if (!style.width) return lines;
+    const double scale = scale_of(f, style);
+    const FontMetrics metrics = metrics_of(f, style);
+    const Advances advance{metrics, get_u8(f, hdr::FIRST_CODE), symbol_count(f)};
+    const double width = *style.width / scale + 1e-9;   // grid units, rounding forgiven
+    std::vector<std::vector<int>> out;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::vector<int>& line = lines[n];
+        out.emplace_back();
+        double used = 0;         // grid units of the output line so far
+        bool has_word = false;   // spaces before a line's first word stay, an indent
+        for (std::size_t i = 0; i < line.size();) {
+            std::size_t start = i;
+            while (start < line.size() && line[start] == SPACE_CODE) ++start;
+            std::size_t end = start;
+            while (end < line.size() && line[end] != SPACE_CODE) ++end;
+            const double gap = advance.of(line, i, start);
+            const double word = advance.of(line, start, end);
+            if (has_word && end > start && used + gap + word > width) {
+                out.emplace_back();   // the spaces between are where the line breaks
+                used = 0;
+                i = start;
+            }
+            if (end > start && word > width) long_words.push_back({n, start, end - start, word * scale});
+            out.back().insert(out.back().end(), line.begin() + static_cast<std::ptrdiff_t>(i),
+                              line.begin() + static_cast<std::ptrdiff_t>(end));
+            used += advance.of(line, i, start) + word;
+            has_word = has_word || end > start;
+            i = end;
+        }
+    }
+    return out;
+}
 
 std::uint64_t text_segments(const SymbolFont& f, const std::vector<std::vector<int>>& lines, const TextStyle& style) {
     const double scale = scale_of(f, style);
@@ -77,21 +144,27 @@ std::uint64_t text_segments(const SymbolFont& f, const std::vector<std::vector<i
 
 Plot set_text(const SymbolFont& f, const std::vector<std::vector<int>>& lines, const TextStyle& style) {
     const double scale = scale_of(f, style);
-    MetricsOptions options;
-    if (style.spacing) options.spacing = *style.spacing / scale;
-    options.baseline = style.baseline;
-    options.monospace = style.monospace;
-    const FontMetrics metrics = font_metrics(f, options);
+    const FontMetrics metrics = metrics_of(f, style);
     const double line_spacing = style.line_spacing.value_or(style.height);
     const int first = get_u8(f, hdr::FIRST_CODE);
+    const Advances advance{metrics, first, symbol_count(f)};
+    std::vector<double> widths;   // grid units
+    for (const std::vector<int>& line : lines) widths.push_back(advance.of_line(line));
+    const double room = style.width        ? *style.width / scale
+                        : widths.empty() ? 0
+                                         : *std::max_element(widths.begin(), widths.end());
 
+    std::vector<std::optional<SymbolStrokes>> of_symbol(static_cast<std::size_t>(std::max(symbol_count(f), 0)));
     Plot out;
+    out.grid_unit = scale;
     Box box;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const double baseline_y = -static_cast<double>(n) * line_spacing;
         Placing p{scale, 0, baseline_y - metrics.baseline * scale};
         PlotLines drawn;
-        double pen_x = 0;   // grid units along the line
+        const double free = room - widths[n];
+        const double start = style.align == Align::right ? free : style.align == Align::centre ? free / 2 : 0;
+        double pen_x = start;   // grid units along the line
         for (const int code : lines[n]) {
             const int index = code - first;
             if (index < 0 || index >= symbol_count(f)) {
@@ -100,12 +173,18 @@ Plot set_text(const SymbolFont& f, const std::vector<std::vector<int>>& lines, c
             }
             const GlyphMetrics& m = metrics.symbols[static_cast<std::size_t>(index)];
             p.x = (pen_x - m.left) * scale;
-            draw_symbol(symbol_strokes(f, index), p, style.pen, drawn);
+            std::optional<SymbolStrokes>& strokes = of_symbol[static_cast<std::size_t>(index)];
+            if (!strokes) strokes = symbol_strokes(f, index);   // read once, however often set
+            draw_symbol(*strokes, p, style.pen, drawn);
             pen_x += m.advance;
         }
         // The line's grids from its start to its last advance belong to the picture.
-        box.take({0, p.y});
+        box.take({start * scale, p.y});
         box.take({pen_x * scale, p.y + v_resolution(f) * scale});
+        if (style.width) {
+            box.take({0, p.y});
+            box.take({*style.width, p.y});
+        }
         for (const PlotLine& line : drawn)
             for (const PlotPoint& q : line) box.take(q);
         out.groups.push_back(std::move(drawn));

@@ -10,6 +10,8 @@
 #include "model/symbol_font.h"
 #include "formats/plot/plot_lines.h"
 
+enum class Align { left, centre, right };
+
 struct TextStyle {
     double height = 10;                    // millimetres the grid's height takes
     std::optional<double> spacing;         // letter spacing, millimetres
@@ -17,11 +19,31 @@ struct TextStyle {
     std::optional<double> baseline;        // grid row
     bool monospace = false;
     double pen = 0.3;                      // pen width in millimetres, for the hatching of blocks
+    Align align = Align::left;             // within the width, else within the widest line
+    std::optional<double> width;           // millimetres lines are wrapped to and aligned in
 };
 
+// A space: the code 32 in every encoding, where lines are wrapped.
+constexpr int SPACE_CODE = 0x20;
+
+// A word wider than the width, set alone on its line: where it is in the lines given,
+// and its width in millimetres.
+struct LongWord {
+    std::size_t line = 0, start = 0, length = 0;
+    double width = 0;
+};
+
+// The lines broken at spaces so that each is at most style.width wide (the advances of
+// its symbols, spaces at its end left out), a run of spaces where a line is broken
+// dropped; lines unchanged without a width. A word wider than the width stands alone
+// on its line and is named in long_words.
+std::vector<std::vector<int>> wrap_lines(const SymbolFont& f, const std::vector<std::vector<int>>& lines,
+                                         const TextStyle& style, std::vector<LongWord>& long_words);
+
 // Each line is a run of symbol codes, and becomes one group of the plot. A code the
-// font has no symbol for advances a word space. The picture holds every line's grids
-// from its start to its last advance, and every stroke.
+// font has no symbol for advances a word space. Each line stands by style.align in the
+// width (or in the widest line). The picture holds every line's grids from its start
+// to its last advance, the width where one is given, and every stroke.
 Plot set_text(const SymbolFont& f, const std::vector<std::vector<int>>& lines, const TextStyle& style);
 
 // The segments set_text would draw for the lines (a dot one), from each symbol's

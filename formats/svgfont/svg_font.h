@@ -10,6 +10,7 @@
 
 #include "model/symbol_font.h"
 #include "formats/common/code_page.h"
+#include "formats/common/format.h"
 #include "formats/common/stroke_import.h"
 #include "formats/text_form/text_form.h"
 
@@ -40,3 +41,9 @@ bool read_svg_font(std::string_view text, StrokeSource& out, TextError& error);
 // without a character in the code page are left out).
 std::string svg_font_text(const SymbolFont& f, Encoding encoding, const std::string& family,
                           std::vector<std::string>& notes);
+
+// The SVG font row of FORMATS: read_svg_font, and svg_font_text in the code page asked
+// (default cp437).
+bool read_svg_font_file(std::string_view text, const ImportOptions& asked, FormatRead& out, TextError& error);
+bool write_svg_font_file(const SymbolFont& font, const FormatWrite& asked, std::string& out,
+                         std::vector<std::string>& notes, std::string& error);

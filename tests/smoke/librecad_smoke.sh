@@ -13,16 +13,12 @@
 # tell fonts apart. Skipped (status 77) where librecad, its fonts or pdftoppm is missing.
 set -u
 korva_font=$(realpath "${1:?usage: $(basename "$0") path/to/korva-font}")
+here=$(dirname "$(realpath "$0")")
+. "$here/smoke_lib.sh"
 fonts=/usr/share/librecad/fonts
-for tool in librecad pdftoppm python3; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-[ -f "$fonts/romans.lff" ] || { echo "SKIP: $fonts/romans.lff is missing (librecad-data)"; exit 77; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-fail() { echo "FAIL: $*"; exit 1; }
+need_programs librecad pdftoppm python3
+need_file "$fonts/romans.lff" librecad-data
+enter_work
 
 "$korva_font" from-lff "$fonts/romans.lff" -o ROMANS.FNT || fail "from-lff refused romans.lff"
 mkdir -p exported home/.config/LibreCAD
@@ -49,26 +45,12 @@ draw romans
 draw romand
 
 # Ink pixels of each picture without ink within one pixel in the other.
-python3 - korva_romans.pgm romans.pgm romand.pgm <<'EOF' || fail "the pictures do not compare as they should"
-import re, sys
+PYTHONPATH="$here" python3 - korva_romans.pgm romans.pgm romand.pgm <<'EOF' || fail "the pictures do not compare as they should"
+import sys
 
-def ink(path):
-    data = open(path, 'rb').read()
-    head = re.match(rb'P5\s+(\d+)\s+(\d+)\s+\d+\s', data)
-    w = int(head.group(1))
-    return {(i % w, i // w) for i, v in enumerate(data[head.end():]) if v < 128}
-
-def unmatched(a, b):
-    return sum(1 for (x, y) in a
-               if not any((x + dx, y + dy) in b for dx in (-1, 0, 1) for dy in (-1, 0, 1)))
+from pgm_ink import ink, verdict
 
 korva, own, other = (ink(p) for p in sys.argv[1:4])
-print(f"ink pixels: exported {len(korva)}, romans {len(own)}, romand {len(other)}")
-if len(own) < 5000:
-    sys.exit("LibreCAD's own font drew almost nothing")
-same = unmatched(korva, own) + unmatched(own, korva)
-differs = unmatched(other, own) + unmatched(own, other)
-print(f"unmatched: exported against romans {same}, romand against romans {differs}")
-sys.exit(0 if same == 0 and differs > 1000 else 1)
+sys.exit(verdict(("exported", "romans", "romand"), korva, own, other, 5000, 1000))
 EOF
 echo "LibreCAD drew the exported font as its own"

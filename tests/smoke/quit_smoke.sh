@@ -58,17 +58,8 @@ line_tool() {
 
 # The program must end by itself with the given status within five seconds.
 expect_end() {
-    local want=$1 what=$2 status
-    for _ in $(seq 1 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "$what did not end the program"
-    wait "$pid"
-    status=$?
-    pid=
-    [ "$status" -eq "$want" ] || { cat "$work/stderr"; fail "$what: exit status $status, not $want"; }
-    echo "$what: ended with status $status"
+    expect_status 5 "$1" "$2"
+    echo "$2: ended with status $1"
 }
 
 expect_running() {

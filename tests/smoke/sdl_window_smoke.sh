@@ -25,17 +25,7 @@ saved_font() { compgen -G '*.FNT' >/dev/null; }
 retitled() { [ "$(xdotool getwindowname "$win")" != Korva ]; }
 
 # The program must leave by itself (status 0) within ten seconds.
-expect_exit() {
-    for _ in $(seq 1 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "$1 did not end the program"
-    wait "$pid"
-    local status=$?
-    [ "$status" -eq 0 ] || { cat "$work/stderr"; fail "$1: exit status $status"; }
-    pid=
-}
+expect_exit() { expect_status 10 0 "$1"; }
 
 # Keys from the X server: the first Escape ends the splash, the second chooses eXit.
 start_korva

@@ -96,3 +96,16 @@ fail() {
     [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
     exit 1
 }
+
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+# The program must end by itself within SECONDS, with status WANT; standard error is
+# shown when it does not.
+expect_status() {   # SECONDS WANT WHAT
+    local status
+    wait_until "$1" ended || fail "$3 did not end the program"
+    wait "$pid"
+    status=$?
+    pid=
+    [ "$status" -eq "$2" ] || { cat "$work/stderr"; fail "$3: exit status $status, not $2"; }
+}

@@ -182,14 +182,18 @@ TEST_F(FilesTest, GlyphsBeyondTheCodesAreRefusedWithWaysToFit) {
         {{"from-hershey", "g225.jhf", "-o", "A.FNT"},
          2,
          "g225.jhf: refused: 225 glyphs; from code 32 to 255 a font holds 224; take part of the file with "
-         "--range 1-224, or start the codes lower with --first-code 31"},
+         "--glyphs 1-224, or start the codes lower with --first-code 31"},
         {{"from-hershey", "full.jhf", "-o", "A.FNT"}, 2, "255 glyphs; from code 32 to 255 a font holds 224"},
         {{"from-hershey", "full.jhf", "-o", "A.FNT", "--first-code", "2"}, 2, "--first-code 1"},
-        {{"from-hershey", "g300.jhf", "-o", "A.FNT"}, 2, "300 glyphs; a font holds at most 255; take part of the file with --range 1-224"},
-        {{"from-hershey", "g225.jhf", "-o", "A.FNT", "--range", "0-3"}, 2, "--range takes FIRST-LAST"},
-        {{"from-hershey", "g225.jhf", "-o", "A.FNT", "--range", "3-226"}, 2, "the file has 225"},
+        {{"from-hershey", "g300.jhf", "-o", "A.FNT"}, 2, "300 glyphs; a font holds at most 255; take part of the file with --glyphs 1-224"},
+        {{"from-hershey", "g225.jhf", "-o", "A.FNT", "--glyphs", "0-3"}, 2, "--glyphs takes FIRST-LAST"},
+        {{"from-hershey", "g225.jhf", "-o", "A.FNT", "--glyphs", "3-226"}, 2, "the file has 225"},
         {{"from-hershey", "g225.jhf", "-o", "A.FNT", "--first-code", "0"}, 2, "--first-code takes a number from 1 to 255"},
-        {{"from-hershey", "g225.jhf", "-o", "A.FNT", "--range", "2-225"}, 0, "A.FNT: 224 glyphs"},
+        {{"from-hershey", "g225.jhf", "-o", "A.FNT", "--glyphs", "2-225"}, 0, "A.FNT: 224 glyphs"},
+        // --range counts codes, as for the other formats: glyphs 1 to 95 are codes 32 to 126.
+        {{"from-hershey", "g225.jhf", "-o", "R.FNT", "--range", "32-126"}, 0, "R.FNT: 95 glyphs as 95 symbols from code 32"},
+        {{"from-hershey", "g225.jhf", "-o", "R.FNT", "--range", "40-40"}, 0, "glyph \"8\" has code 39, outside --range"},
+        {{"from-hershey", "g225.jhf", "-o", "R.FNT", "--range", "0-31"}, 2, "no glyph has a code to become a symbol"},
         {{"from-hershey", "g225.jhf", "-o", "B.FNT", "--first-code", "31"}, 0, "B.FNT: 225 glyphs"},
         {{"from-hershey", "full.jhf", "-o", "C.FNT", "--first-code", "1"}, 0, "C.FNT: 255 glyphs"},
     };

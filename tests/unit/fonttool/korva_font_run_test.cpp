@@ -59,7 +59,7 @@ TEST_F(RunTest, ExitCodesAndMessages) {
         {{"from-hershey", "fixture.jhf", "-o", "H.FNT", "--grid", "4x16"},
          0,
          "",
-         "3 glyphs on a 4 x 16 grid, 4 point(s) moved and 0 merged"},
+         "3 glyphs as 3 symbols from code 32 on a 4 x 16 grid, 4 point(s) moved and 0 merged by the rescale\n"},
         {{"to-hershey", "REFUSED.FNT", "-o", "R.jhf"}, 2, "", "refused"},
     };
     tt::expect_output_cases([this](const auto& args) { return run(args); }, std::span(cases));
@@ -99,7 +99,7 @@ TEST_F(RunTest, DumpAndBuildGiveTheFileBack) {
 TEST_F(RunTest, HersheyThereAndBack) {
     const ts::RunResult from = run({"from-hershey", "fixture.jhf", "-o", "H.FNT"});
     ASSERT_EQ(from.exit_status, 0) << from.stderr_text;
-    EXPECT_EQ(from.stderr_text, "H.FNT: 3 glyphs on a 8 x 32 grid\n");
+    EXPECT_EQ(from.stderr_text, "H.FNT: 3 glyphs as 3 symbols from code 32 on a 8 x 32 grid, every point in place\n");
     EXPECT_EQ(run({"check", "H.FNT"}).exit_status, 0);
     ASSERT_EQ(run({"to-hershey", "H.FNT", "-o", "back.jhf"}).exit_status, 0);
     EXPECT_EQ(text_of("back.jhf"), "  501  6JZRFRT RRYQZ\n  502  5KYNBPDRGTK\n    3  1JZ\n");

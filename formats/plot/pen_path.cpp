@@ -1,0 +1,184 @@
+#include "formats/plot/pen_path.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+// sqrt rather than hypot: no coordinate here comes near overflowing, and this is the
+// inner loop.
+double squared(PlotPoint a, PlotPoint b) {
+    const double dx = a.x - b.x, dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+double distance(PlotPoint a, PlotPoint b) { return std::sqrt(squared(a, b)); }
+
+// A stroke of the group as the pen draws it: which one, whether backwards, and the
+// ends it is drawn from and to (kept here, as the search weighs nothing else).
+struct Step {
+    std::size_t stroke = 0;
+    bool reversed = false;
+    PlotPoint start, end;
+    void reverse() {
+        reversed = !reversed;
+        std::swap(start, end);
+    }
+};
+
+Step step_of(const PlotLines& strokes, std::size_t i, bool reversed) {
+    Step s{i, false, strokes[i].front(), strokes[i].back()};
+    if (reversed) s.reverse();
+    return s;
+}
+
+using Route = std::vector<Step>;
+
+// Nearest end next, among the strokes not yet drawn that lie within half of
+// PEN_PATH_WINDOW of the last one drawn in the original order (kept in a list linked in that order);
+// the first from either end of the group, so that a line may be drawn right to left.
+std::vector<Step> greedy_steps(const PlotLines& strokes, PlotPoint from) {
+    const std::size_t n = strokes.size();
+    const std::size_t none = n;
+    std::vector<std::size_t> next(n), previous(n);
+    for (std::size_t i = 0; i < n; ++i) next[i] = i + 1, previous[i] = i == 0 ? none : i - 1;
+    std::size_t head = 0, tail = n - 1;
+    std::vector<Step> steps;
+    steps.reserve(n);
+    Step best{};
+    double best_distance = 0;
+    auto weigh = [&](std::size_t i) {
+        const double forward = squared(from, strokes[i].front());   // compared, so no roots
+        const double backward = squared(from, strokes[i].back());
+        if (forward < best_distance) best = step_of(strokes, i, false), best_distance = forward;
+        if (backward < best_distance) best = step_of(strokes, i, true), best_distance = backward;
+    };
+    auto weigh_from = [&](std::size_t i, const std::vector<std::size_t>& step) {
+        for (std::size_t looked = 0; i != none && looked < PEN_PATH_WINDOW / 2; i = step[i], ++looked) weigh(i);
+    };
+    std::size_t before = none, after = head;   // the neighbours of the last stroke drawn
+    bool first = true;
+    while (head != none) {
+        best_distance = std::numeric_limits<double>::infinity();
+        if (first) {
+            weigh_from(head, next);
+            weigh_from(tail, previous);
+        } else {
+            weigh_from(before, previous);
+            weigh_from(after, next);
+            if (before == none && after == none) break;
+        }
+        first = false;
+        steps.push_back(best);
+        const std::size_t i = best.stroke;
+        before = previous[i];
+        after = next[i];
+        if (before != none) next[before] = after;
+        if (after != none) previous[after] = before;
+        if (i == head) head = after;
+        if (i == tail) tail = before;
+        from = best.end;
+    }
+    return steps;
+}
+
+// Millimetres the pen travels up from `from` through the route, and on to `to`.
+double travel(const Route& r, PlotPoint from, std::optional<PlotPoint> to) {
+    double sum = 0;
+    for (const Step& s : r) {
+        sum += distance(from, s.start);
+        from = s.end;
+    }
+    return sum + (to ? distance(from, *to) : 0);
+}
+
+// Reverses runs of at most PEN_PATH_WINDOW steps (their order and each one's
+// direction) while one shortens the travel, for a bounded number of passes; the
+// travel on to `to` counts where the pen goes there next.
+void improve(Route& r, PlotPoint from, std::optional<PlotPoint> to) {
+    constexpr int MAX_PASSES = 4;
+    constexpr double GAIN = 1e-9;   // less is rounding, and would never end
+    const std::size_t n = r.size();
+    // Where a run may start that has not been weighed since the steps near it last
+    // changed: after the first pass only the places near a reversal are weighed again.
+    std::vector<char> look(n, 1);
+    for (int pass = 0; pass < MAX_PASSES; ++pass) {
+        bool better = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!look[i]) continue;
+            look[i] = 0;
+            const PlotPoint before = i == 0 ? from : r[i - 1].end;
+            double into = distance(before, r[i].start), into_squared = into * into;
+            // No travel into the run: by the triangle, reversing it cannot shorten.
+            if (into == 0) continue;
+            for (std::size_t j = i; j < n && j - i < PEN_PATH_WINDOW; ++j) {
+                const bool open = j + 1 == n && !to;   // nothing after the run
+                const PlotPoint after = j + 1 == n ? to.value_or(PlotPoint{}) : r[j + 1].start;
+                // Neither new edge shorter than the old one it replaces: no gain, no roots.
+                if (squared(before, r[j].end) >= into_squared &&
+                    (open || squared(r[i].start, after) >= squared(r[j].end, after)))
+                    continue;
+                const double now = into + (open ? 0 : distance(r[j].end, after));
+                const double then = distance(before, r[j].end) + (open ? 0 : distance(r[i].start, after));
+                if (then >= now - GAIN) continue;
+                std::reverse(r.begin() + static_cast<std::ptrdiff_t>(i), r.begin() + static_cast<std::ptrdiff_t>(j + 1));
+                for (std::size_t k = i; k <= j; ++k) r[k].reverse();
+                better = true;
+                const std::size_t near = i >= PEN_PATH_WINDOW ? i - PEN_PATH_WINDOW : 0;
+                std::fill(look.begin() + static_cast<std::ptrdiff_t>(near),
+                          look.begin() + static_cast<std::ptrdiff_t>(std::min(n, j + 2)), 1);
+                into = distance(before, r[i].start);   // the run now starts elsewhere
+                into_squared = into * into;
+                if (into == 0) break;
+            }
+        }
+        if (!better) return;
+    }
+}
+
+// The steps drawn, one pen-down run where a stroke starts where the last one ended.
+PlotLines joined(PlotLines& strokes, const Route& r, double within) {
+    PlotLines out;
+    out.reserve(r.size());
+    bool joinable = false;   // the last run may take another stroke on
+    for (const Step& s : r) {
+        PlotLine& line = strokes[s.stroke];
+        if (s.reversed) std::reverse(line.begin(), line.end());
+        const bool stroke = line.size() >= 2;
+        if (joinable && stroke && distance(out.back().back(), line.front()) <= within) {
+            out.back().insert(out.back().end(), line.begin() + 1, line.end());
+            continue;
+        }
+        out.push_back(std::move(line));
+        joinable = stroke;
+    }
+    return out;
+}
+
+}  // namespace
+
+void plan_pen_path(Plot& plot, const PenPathOptions& options) {
+    PlotPoint pen{};
+    std::size_t last = 0;   // the last group with a stroke: the pen goes home after it
+    for (std::size_t n = 0; n < plot.groups.size(); ++n)
+        if (!plot.groups[n].empty()) last = n;
+    for (std::size_t n = 0; n < plot.groups.size(); ++n) {
+        PlotLines& group = plot.groups[n];
+        std::erase_if(group, [](const PlotLine& l) { return l.empty(); });
+        if (group.empty()) continue;
+        Route route;
+        for (std::size_t i = 0; i < group.size(); ++i) route.push_back(step_of(group, i, false));
+        if (options.reorder) {
+            // The nearest end is not always the better start: a font drawn in a careful
+            // order, set with wide gaps, may travel less in its own.
+            const std::optional<PlotPoint> home = n == last ? std::optional<PlotPoint>(PlotPoint{}) : std::nullopt;
+            Route greedy = greedy_steps(group, pen);
+            if (travel(greedy, pen, home) < travel(route, pen, home)) route = std::move(greedy);
+            improve(route, pen, home);
+        }
+        PlotLines drawn = joined(group, route, options.join_within);
+        pen = drawn.back().back();
+        group = std::move(drawn);
+    }
+}

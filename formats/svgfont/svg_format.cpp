@@ -1,0 +1,11 @@
+#include "formats/svgfont/svg_font.h"
+
+bool read_svg_font_file(std::string_view text, const ImportOptions&, FormatRead& out, TextError& error) {
+    return read_svg_font(text, out.source, error);
+}
+
+bool write_svg_font_file(const SymbolFont& font, const FormatWrite& asked, std::string& out,
+                         std::vector<std::string>& notes, std::string&) {
+    out = svg_font_text(font, asked.metadata.encoding.value_or(DEFAULT_ENCODING), asked.family, notes);
+    return true;
+}
