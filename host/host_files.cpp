@@ -104,6 +104,11 @@ bool write_fully(int fd, const std::uint8_t* data, std::size_t count) {
 }
 
 mode_t default_file_mode() {
+#ifdef __EMSCRIPTEN__
+    // Emscripten's C library starts with the mask 0777, under which no new file could be
+    // read or replaced; the browser's page has one user, so its files take the usual 022.
+    return 0644;
+#endif
     mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;

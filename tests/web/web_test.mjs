@@ -3,14 +3,15 @@
 // the Line tool, accepts and saves; the canvas must show the golden pictures of the
 // native screens pixel for pixel, and the downloaded font must be the bytes the native
 // headless build saves for the same session. A reload keeps the page's files; a drop
-// adds one; the cursor, full screen and the canvas's scaling follow the page.
+// adds one; the cursor, full screen and the canvas's scaling follow the page. The
+// page's font tool gives the native korva-font's outputs.
 // Usage: node web_test.mjs PAGE.html NATIVE_KORVA GOLDEN_DIR FONT.FNT OUT_DIR
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, mkdirSync, copyFileSync, readFileSync, writeFileSync, rmSync } from "node:fs";
+import { mkdtempSync, mkdirSync, copyFileSync, existsSync, readdirSync, readFileSync, writeFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { dirname, join, resolve } from "node:path";
 import { decodePng } from "./png.mjs";
-import { openKorva, stats, waitForPicture, settled, drag } from "./korva_page.mjs";
+import { openKorva, stats, waitForPicture, settled, drag, differingPixels } from "./korva_page.mjs";
 
 const [pagePath, nativeKorva, goldenDir, fontPath, outDir] = process.argv.slice(2).map((p) => resolve(p));
 if (process.argv.length < 7) {
@@ -35,6 +36,20 @@ const SESSION = [
   { drag: [at(2, 5), at(10, 5)] },
   { key: "q" }, { key: "a" },
   { key: "s" }, { key: "Enter" },
+  { key: "s" }, { type: "NEW" }, { key: "Enter" },   // a new file too
+];
+
+// The font tool in the page against the native korva-font: a Hershey font converted,
+// then text set and drawn from it, each output the native tool's (a PNG's pixels, as the
+// page writes PNG in stored blocks).
+const HERSHEY = "/usr/share/hershey-fonts/futural.jhf";
+const TOOL_RUNS = [
+  ["from-hershey", "futural.jhf", "-o", "FUTURAL.FNT"],
+  ["dump", "FUTURAL.FNT", "-o", "futural.txt"],
+  ["text", "FUTURAL.FNT", "Korva plots", "-o", "plot.svg", "--height", "7.5"],
+  ["text", "FUTURAL.FNT", "Korva", "-o", "plot.hpgl"],
+  ["to-lff", "FUTURAL.FNT", "-o", "futural.lff"],
+  ["render", "FUTURAL.FNT", "-o", "hello.png", "--text", "Hello", "--cell", "3"],
 ];
 
 // Alt+Enter into full screen and out again.
@@ -61,6 +76,7 @@ function nativeScript() {
   const lines = ["idle 200"];   // the splash's time
   for (const s of SESSION) {
     if (s.key) lines.push("key " + s.key);
+    if (s.type) lines.push("type " + s.type);
     if (s.drag) lines.push(`drag left ${s.drag[0].join(" ")} ${s.drag[1].join(" ")}`);
   }
   return lines.join("\n") + "\n";
@@ -83,10 +99,48 @@ function nativeSave() {
     cwd: folder, encoding: "utf8",
     env: { ...process.env, KORVA_BACKEND: "headless", KORVA_SCRIPT: join(work, "session.ks"), KORVA_DRIVES: "C=" + folder },
   });
-  const saved = readFileSync(join(folder, "F.FNT"));
+  // What the session left in its folder: the font saved over, and the new one.
+  const saved = new Map(readdirSync(folder).sort().map((name) => [name, readFileSync(join(folder, name))]));
   rmSync(work, { recursive: true, force: true });
   check(r.status === 3, "the native session runs to its end", `status ${r.status}, ${(r.stderr || String(r.error)).trim()}`);
   return saved;
+}
+
+// The native tool's outputs of TOOL_RUNS, by name.
+function nativeTool() {
+  const folder = mkdtempSync(join(tmpdir(), "korva-web-tool-"));
+  copyFileSync(HERSHEY, join(folder, "futural.jhf"));
+  const tool = join(dirname(nativeKorva), "korva-font");
+  for (const args of TOOL_RUNS) spawnSync(tool, args, { cwd: folder });
+  const out = new Map();
+  for (const args of TOOL_RUNS) {
+    const name = args[args.indexOf("-o") + 1];
+    out.set(name, existsSync(join(folder, name)) ? readFileSync(join(folder, name)) : Buffer.alloc(0));
+  }
+  rmSync(folder, { recursive: true, force: true });
+  return out;
+}
+
+async function fontToolInThePage(page) {
+  if (!existsSync(HERSHEY)) {
+    console.log(`skip the font tool's checks: no ${HERSHEY} (hershey-fonts-data)`);
+    return;
+  }
+  const expected = nativeTool();
+  await page.evaluate((bytes) => Module.FS.writeFile("/fonts/futural.jhf", new Uint8Array(bytes)),
+                      Array.from(readFileSync(HERSHEY)));
+  for (const args of TOOL_RUNS) {
+    const name = args[args.indexOf("-o") + 1];
+    const line = args.map((a) => (a.includes(" ") ? `"${a}"` : a)).join(" ");
+    const r = await page.evaluate((l) => Module.korvaPage.runTool(l), line);
+    const got = r.written.includes(name)
+      ? Buffer.from(await page.evaluate((n) => Array.from(Module.FS.readFile("/fonts/" + n)), name)) : Buffer.alloc(0);
+    const want = expected.get(name);
+    const same = want.length > 0 && (name.endsWith(".png") ? differingPixels(decodePng(got), decodePng(want)) === 0
+                                                           : Buffer.compare(got, want) === 0);
+    check(r.status === 0 && same, `korva-font ${line} in the page gives the native ${name}`,
+          `status ${r.status}, ${got.length} bytes against ${want.length}${r.output ? ", " + r.output : ""}`);
+  }
 }
 
 async function expectPicture(page, name, timeoutMs = 3000) {
@@ -106,7 +160,8 @@ try {
   await page.waitForFunction(() => Module.FS.analyzePath("/fonts/F.FNT").exists, null, { timeout: 5000 });
   check(true, "the file picker puts the font in the page's folder");
 
-  const download = page.waitForEvent("download", { timeout: 10000 });
+  const downloads = [];
+  page.on("download", (d) => downloads.push(d));
   const cursor = () => page.evaluate(() => Module.korvaPage.canvas.style.cursor);
   check((await cursor()).startsWith('url("data:image/png'), "the main menu shows the arrow as the page's cursor");
   const whole = await page.evaluate(() => Module.korvaPage.canvas.style.width);
@@ -114,6 +169,7 @@ try {
   for (const s of SESSION) {
     const before = (await stats(page)).pixelsPut;
     if (s.key) await page.keyboard.press(s.key);
+    if (s.type) await page.keyboard.type(s.type);
     if (s.drag) await drag(page, s.drag[0], s.drag[1]);
     if (s.fullScreen) await fullScreenAndBack(page);
     if (s.page) await resizePage(page, s.page);
@@ -124,24 +180,31 @@ try {
       check(put > 0 && put < 640 * 480 / 2, `key ${s.key} puts only the blocks it changed`, `${put} pixels`);
     }
   }
-  const d = await download;
-  const got = readFileSync(await d.path());
-  check(d.suggestedFilename() === "F.FNT", "the saved font is offered as F.FNT", d.suggestedFilename());
-  check(Buffer.compare(got, expected) === 0, "the download holds the native build's bytes",
-        `${got.length} bytes against ${expected.length}`);
+  await page.waitForFunction(() => Module.korvaPage.stats.downloads.length >= 2, null, { timeout: 10000 });
+  const names = downloads.map((d) => d.suggestedFilename()).sort();
+  check(names.join(" ") === [...expected.keys()].join(" "), "each save is offered for download under its name",
+        `${names.join(" ")}, the native session's folder: ${[...expected.keys()].join(" ")}`);
+  for (const d of downloads) {
+    const got = readFileSync(await d.path()), want = expected.get(d.suggestedFilename()) || Buffer.alloc(0);
+    check(Buffer.compare(got, want) === 0, `the download of ${d.suggestedFilename()} holds the native build's bytes`,
+          `${got.length} bytes against ${want.length}`);
+  }
   const figures = await stats(page);
+  await fontToolInThePage(page);
 
   // Kept over a reload; a dropped file joins the folder.
   await page.evaluate(() => Module.korvaPage.stored());
   await page.reload();
   await page.waitForFunction(() => window.Module && Module.korvaPage.stats.frames > 0, null, { timeout: 10000 });
-  const kept = Buffer.from(await page.evaluate(() => Array.from(Module.FS.readFile("/fonts/F.FNT"))));
-  check(Buffer.compare(kept, expected) === 0, "the page's folder keeps the saved font over a reload");
+  for (const name of expected.keys()) {
+    const kept = Buffer.from(await page.evaluate((n) => Array.from(Module.FS.readFile("/fonts/" + n)), name));
+    check(Buffer.compare(kept, expected.get(name)) === 0, `the page's folder keeps ${name} over a reload`);
+  }
   await page.evaluate((bytes) => {
     const t = new DataTransfer();
     t.items.add(new File([new Uint8Array(bytes)], "DROPPED.FNT"));
     document.dispatchEvent(new DragEvent("drop", { dataTransfer: t, bubbles: true, cancelable: true }));
-  }, Array.from(expected));
+  }, Array.from(expected.get("F.FNT")));
   await page.waitForFunction(() => Module.FS.analyzePath("/fonts/DROPPED.FNT").exists, null, { timeout: 5000 });
   check(true, "a file dropped on the page joins its folder");
   check(errors.length === 0, "the page raises no script error", errors.join("; "));

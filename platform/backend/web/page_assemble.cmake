@@ -1,9 +1,11 @@
-# Puts the compiled script (wasm inline) into the page at its marker line.
-file(READ ${SCRIPT} script)
-string(FIND "${script}" "</script" closing)
-if(NOT closing EQUAL -1)
-  message(FATAL_ERROR "${SCRIPT} holds </script, which would end the page's script early")
-endif()
+# Puts the compiled scripts (wasm inline) into the page at their marker lines.
 file(READ ${PAGE} page)
-string(REPLACE "<!-- KORVA_SCRIPT -->" "<script>\n${script}\n</script>" page "${page}")
+foreach(part SCRIPT TOOL)
+  file(READ ${${part}} script)
+  string(FIND "${script}" "</script" closing)
+  if(NOT closing EQUAL -1)
+    message(FATAL_ERROR "${${part}} holds </script, which would end the page's script early")
+  endif()
+  string(REPLACE "<!-- KORVA_${part} -->" "<script>\n${script}\n</script>" page "${page}")
+endforeach()
 file(WRITE ${OUT} "${page}")
