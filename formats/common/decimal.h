@@ -12,6 +12,11 @@ namespace decimal {
 std::from_chars_result parse_double(const char* first, const char* last, double& out);
 std::to_chars_result shortest_double(char* first, char* last, double v);
 
+// The C library's forms behind those in the web build, built everywhere so that the
+// native tests hold them to std::from_chars and std::to_chars.
+std::from_chars_result parse_double_by_strtod(const char* first, const char* last, double& out);
+std::to_chars_result shortest_double_by_printf(char* first, char* last, double v);
+
 template <class Number>
 std::from_chars_result from_chars(const char* first, const char* last, Number& out, int base = 10) {
     if constexpr (std::is_floating_point_v<Number>) {
