@@ -207,6 +207,18 @@ try {
   }, Array.from(expected.get("F.FNT")));
   await page.waitForFunction(() => Module.FS.analyzePath("/fonts/DROPPED.FNT").exists, null, { timeout: 5000 });
   check(true, "a file dropped on the page joins its folder");
+
+  // The tool's panel: its typing is not the program's (the main menu takes "d", "l"...).
+  await expectPicture(page, "main_no_font", 10000);
+  await page.click("#tool-toggle");
+  await page.keyboard.type("dump F.FNT -o panel.txt");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => /\(status \d+/.test(document.getElementById("tool-out").textContent), null,
+                             { timeout: 10000 });
+  const said = await page.evaluate(() => document.getElementById("tool-out").textContent);
+  check(said.includes("(status 0; written and downloaded: panel.txt)"), "the font tool's panel runs a command line",
+        said.split("\n").pop());
+  await expectPicture(page, "main_no_font", 1000);
   check(errors.length === 0, "the page raises no script error", errors.join("; "));
 
   const latencies = figures.keyLatenciesMs.slice().sort((a, b) => a - b);
