@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Korva for the browser: build-web/korva.html, one page with the program inline
-# (installing Debian's emscripten when it is missing, as scripts/deps.sh does).
+# Builds Korva for the browser: build-web/korva.html, one page with the editor and the
+# font tool inline (installing Debian's emscripten when it is missing, as
+# scripts/deps.sh does).
 # Usage: scripts/web.sh [build folder, default build-web]
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,8 +19,19 @@ if ! command -v emcmake >/dev/null 2>&1; then
 fi
 # Debian's emscripten finds its Node modules (acorn) there.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-# The shared cache of system libraries is root's; another user builds them in its own.
-if [ ! -w /usr/share/emscripten/cache ] && [ -z "${EM_CACHE:-}" ]; then export EM_CACHE=$HOME/.cache/emscripten; fi
-emcmake cmake -S "$here" -B "$out" -DCMAKE_BUILD_TYPE=Release -DKORVA_TESTS=OFF -DKORVA_WERROR=ON >/dev/null
+# Debian ships the system libraries built in root's cache, which emcc also locks and
+# writes; another user works on a copy of it.
+system_cache=/usr/share/emscripten/cache
+if [ -z "${EM_CACHE:-}" ] && [ -d "$system_cache" ] && [ ! -w "$system_cache" ]; then
+  export EM_CACHE=$HOME/.cache/korva-emscripten
+  [ -d "$EM_CACHE" ] || { mkdir -p "$(dirname "$EM_CACHE")" && cp -r "$system_cache" "$EM_CACHE"; }
+fi
+log=$(mktemp)
+if ! emcmake cmake -S "$here" -B "$out" -DCMAKE_BUILD_TYPE=Release -DKORVA_TESTS=OFF -DKORVA_WERROR=ON >"$log" 2>&1; then
+  cat "$log" >&2
+  rm -f "$log"
+  exit 1
+fi
+rm -f "$log"
 cmake --build "$out" -j"${KORVA_JOBS:-4}" --target korva_page
 echo "built $out/korva.html ($(stat -c %s "$out/korva.html") bytes)"
