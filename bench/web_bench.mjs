@@ -1,7 +1,8 @@
 // Figures of the browser build in the system's headless Chromium (nothing passes or
 // fails): load to the first frame, the main thread's busy time while the page idles
-// in each place (CDP Performance.getMetrics TaskDuration), and key to pixels (the
-// animation frame after the key's pixels were put).
+// in each place (CDP Performance.getMetrics TaskDuration) and every browser process's
+// CPU (SystemInfo.getProcessInfo, 10 ms steps), and key to pixels (to the put, and to
+// the animation frame after it).
 // Usage: (cd tests/web && npm ci) && node bench/web_bench.mjs [build-web/korva.html] [idle seconds] [keys]
 import { resolve, dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -28,8 +29,11 @@ async function processSeconds(browserCdp) {
   return Object.fromEntries(processInfo.map((p) => [`${p.type} ${p.id}`, p.cpuTime]));
 }
 
+// After 2 s of settling: the first seconds in a place can hold one-off work of the
+// browser (a garbage collection, the engine tiering up the code just run).
 async function idle(page, cdp, browserCdp, place) {
   await settled(page);
+  await page.waitForTimeout(2000);
   const t0 = await taskSeconds(cdp), p0 = await processSeconds(browserCdp);
   const frames0 = (await stats(page)).frames;
   await page.waitForTimeout(idleSeconds * 1000);
@@ -68,6 +72,7 @@ for (const k of ["l", "Enter", "e", "Enter"]) { await page.keyboard.press(k); aw
 await idle(page, cdp, browserCdp, "EDIT menu");
 await page.keyboard.press("l");
 await idle(page, cdp, browserCdp, "Line tool");
+await idle(page, cdp, browserCdp, "Line tool, later");
 await page.keyboard.press("q");
 await settled(page);
 const before = (await stats(page)).keyLatenciesMs.length;
