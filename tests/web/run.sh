@@ -19,6 +19,7 @@ if [ ! -x "$chromium" ]; then
   fi
   { "${sudo[@]}" apt-get update -qq && DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq chromium; } ||
     skip "Chromium could not be installed (apt-get install chromium)"
+  [ -x "$chromium" ] || skip "no Chromium at $chromium"
 fi
 command -v npm >/dev/null 2>&1 || skip "no npm to install the test's driver"
 (cd "$here" && npm ci --no-audit --no-fund --silent) || skip "playwright-core could not be installed (npm ci in tests/web)"
