@@ -59,8 +59,8 @@ void give_cursor(View& v) {
     korva_set_cursor(image.data(), w, h);
 }
 
-// The band's pixels into the canvas image, margins of a shorter screen black; the
-// canvas rectangle it covers.
+// The band's pixels into the canvas image (the margins of a shorter screen black), and
+// the canvas rectangle they cover put on the page.
 void draw_band(View& v, const screen_image::View& screen, const screen_changes::Band& b) {
     const int top = (gk::SCREEN_H - screen.height) / 2;
     for (int r = b.first_row; r <= b.last_row; ++r) {
@@ -84,20 +84,19 @@ void draw_band(View& v, const screen_image::View& screen, const screen_changes::
 
 }  // namespace
 
-bool view_present(View& v, bool force) {
+void view_present(View& v) {
     give_cursor(v);
     v.rgba.resize(static_cast<std::size_t>(gk::SCREEN_W) * gk::SCREEN_H * 4);
     const screen_image::View screen = screen_image::current();
-    const bool switched = screen.height != v.shown_h || v.shown.size() != screen.index.size();
-    const bool all = force || switched;
+    // The first frame, and a switch between the text and graphics screens, put it all.
+    const bool all = screen.height != v.shown_h || v.shown.size() != screen.index.size();
     const std::vector<screen_changes::Band> bands =
         all ? std::vector<screen_changes::Band>{screen_changes::whole_screen(screen.height)}
             : screen_changes::changed_bands(v.shown, screen);
-    if (bands.empty()) return false;
+    if (bands.empty()) return;
     for (const screen_changes::Band& b : bands) draw_band(v, screen, b);
     screen_changes::remember(v.shown, screen, bands, all);
     v.shown_h = screen.height;
-    return true;
 }
 
 bool screen_pixel(double client_x, double client_y, int& col, int& row) {

@@ -16,10 +16,9 @@ struct View {
     int cursor_shown = -1;             // -1 until first set
 };
 
-// Presents the current screen if it changed since the last present (or always, with
-// force), and shows or hides the cursor as the program's pointer is. True when pixels
-// were put.
-bool view_present(View& v, bool force);
+// Presents the current screen if it changed since the last present, and shows or hides
+// the cursor as the program's pointer is.
+void view_present(View& v);
 
 // The screen pixel under a point of the page (client coordinates), clamped to the
 // screen; false when the point lies outside the canvas.

@@ -142,7 +142,7 @@ void listen(bool on) {
     emscripten_set_mousemove_callback(page, nullptr, EM_FALSE, on ? on_mouse : nullptr);
 }
 
-void present_if_changed() { view_present(win().view, false); }
+void present_if_changed() { view_present(win().view); }
 
 int until_next_tick() {
     const double elapsed = emscripten_get_now() - win().started_ms;
