@@ -17,6 +17,7 @@
 #include "formats/text_form/text_form.h"
 #include "host/host_exact_files.h"
 #include "host/installed_context.h"
+#include "formats/common/decimal.h"
 
 namespace cli {
 
@@ -76,7 +77,7 @@ bool number_option(const Parsed& p, const char* command, const char* name, Numbe
     if (!p.has(name)) return true;
     const std::string v = p.value(name);
     Number n{};
-    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    const auto [end, ec] = decimal::from_chars(v.data(), v.data() + v.size(), n);
     if (ec == std::errc() && end == v.data() + v.size() && n >= low && n <= high) {
         out = n;
         return true;

@@ -11,12 +11,13 @@
 #include "formats/common/glyph_metrics.h"
 #include "formats/lff/lff_glyphs.h"
 #include "formats/common/symbol_strokes.h"
+#include "formats/common/decimal.h"
 
 namespace {
 
 std::string shortest(double v) {
     std::array<char, 32> buf{};
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v);
+    const auto [end, ec] = decimal::to_chars(buf.data(), buf.data() + buf.size(), v);
     return ec == std::errc() ? std::string(buf.data(), end) : "0";
 }
 
@@ -25,14 +26,14 @@ double six_digits(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.6g", v);
     double out = 0;
-    std::from_chars(buf, buf + std::char_traits<char>::length(buf), out);
+    decimal::from_chars(buf, buf + std::char_traits<char>::length(buf), out);
     return out;
 }
 
 template <typename T>
 bool whole_text(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
-    const auto [stop, ec] = std::from_chars(text.data(), end, out);
+    const auto [stop, ec] = decimal::from_chars(text.data(), end, out);
     return !text.empty() && ec == std::errc() && stop == end;
 }
 

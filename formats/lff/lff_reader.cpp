@@ -7,6 +7,7 @@
 #include "formats/lff/lff_glyphs.h"
 #include "formats/common/printable_text.h"
 #include "formats/common/text_lines.h"
+#include "formats/common/decimal.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ bool number_of(std::string_view field, double& out) {
     field = trimmed(field);
     const char* end = field.data() + field.size();
     double value = 0;
-    const auto [stop, ec] = std::from_chars(field.data(), end, value);
+    const auto [stop, ec] = decimal::from_chars(field.data(), end, value);
     if (field.empty() || ec != std::errc() || stop != end || !std::isfinite(value)) return false;
     out = value;
     return true;

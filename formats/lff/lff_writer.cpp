@@ -2,6 +2,7 @@
 #include <charconv>
 
 #include "formats/lff/lff.h"
+#include "formats/common/decimal.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ constexpr std::size_t KEY_COLUMNS = 19;   // "# Key:" padded so values line up, 
 
 std::string number_text(double v) {
     std::array<char, 32> buf{};
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v);
+    const auto [end, ec] = decimal::to_chars(buf.data(), buf.data() + buf.size(), v);
     return ec == std::errc() ? std::string(buf.data(), end) : "0";
 }
 
