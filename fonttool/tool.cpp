@@ -27,6 +27,12 @@ constexpr Command COMMANDS[] = {
     {"to-svgfont", to_svgfont_command, "to-svgfont FONT.FNT -o FILE.svg"},
     {"from-lff", from_lff_command, "from-lff FILE.lff -o FONT.FNT [--grid WxH] [--range FIRST-LAST]"},
     {"to-lff", to_lff_command, "to-lff FONT.FNT -o FILE.lff"},
+    {"from-cxf", from_cxf_command, "from-cxf FILE.cxf -o FONT.FNT [--grid WxH] [--range FIRST-LAST]"},
+    {"to-cxf", to_cxf_command, "to-cxf FONT.FNT -o FILE.cxf"},
+    {"from-shp", from_shp_command, "from-shp FILE.shp -o FONT.FNT [--grid WxH] [--range FIRST-LAST]"},
+    {"to-shp", to_shp_command, "to-shp FONT.FNT -o FILE.shp"},
+    {"from-shx", from_shx_command, "from-shx FILE.shx -o FONT.FNT [--grid WxH] [--range FIRST-LAST]"},
+    {"to-shx", to_shx_command, "to-shx FONT.FNT -o FILE.shx"},
     {"from-outline", from_outline_command, "from-outline FONT.ttf -o FONT.FNT [--range A-B] [--stem auto|UNITS]"},
     {"text", text_command, "text FONT.FNT STRING... -o OUT.svg|OUT.hpgl|OUT.gcode"},
 };
