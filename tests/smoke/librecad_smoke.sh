@@ -1,7 +1,8 @@
 #!/bin/bash
 # LibreCAD itself draws a line of text in a font that korva-font exported, and the
 # picture matches the same line in LibreCAD's own font of the same glyphs: romans.lff
-# brought in with from-lff and written out again with to-lff. LibreCAD runs headless
+# brought in with from-lff and written out again with to-lff (or, given cxf, as a QCad
+# font with to-cxf, which LibreCAD reads too). LibreCAD runs headless
 # (Qt's offscreen platform) through its dxf2pdf command, with a home of its own whose
 # settings name the folder of the exported font; pdftoppm turns each PDF into a picture.
 # The line has no arcs and no space (a symbol font's advances are whole grid units, so
@@ -12,63 +13,24 @@
 # A line in another of LibreCAD's fonts (romand) must not match, so the comparison can
 # tell fonts apart. Skipped (status 77) where librecad, its fonts or pdftoppm is missing.
 set -u
-korva_font=$(realpath "${1:?usage: $(basename "$0") path/to/korva-font}")
+korva_font=$(realpath "${1:?usage: $(basename "$0") path/to/korva-font [lff|cxf]}")
+format=${2:-lff}
 fonts=/usr/share/librecad/fonts
-for tool in librecad pdftoppm python3; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-[ -f "$fonts/romans.lff" ] || { echo "SKIP: $fonts/romans.lff is missing (librecad-data)"; exit 77; }
-
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
 fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$(realpath "$0")")/librecad_lib.sh"
+[ -f "$fonts/romans.lff" ] || { echo "SKIP: $fonts/romans.lff is missing (librecad-data)"; exit 77; }
+cd "$work" || exit 1
 
 "$korva_font" from-lff "$fonts/romans.lff" -o ROMANS.FNT || fail "from-lff refused romans.lff"
-mkdir -p exported home/.config/LibreCAD
-"$korva_font" to-lff ROMANS.FNT -o exported/korva_romans.lff || fail "to-lff refused ROMANS.FNT"
-printf '[Paths]\nFonts=%s\n' "$work/exported" >home/.config/LibreCAD/LibreCAD.conf
+mkdir -p exported
+"$korva_font" "to-$format" ROMANS.FNT -o "exported/korva_romans.$format" || fail "to-$format refused ROMANS.FNT"
+librecad_home "$work/exported"
 
 text="HAMBURGEFONTS-Hello-0123"
-# A drawing of one TEXT entity, 9 mm high at (2, 5), in the style named.
-dxf() {
-    printf '0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n0\n10\n2.0\n20\n5.0\n40\n9.0\n1\n%s\n7\n%s\n0\nENDSEC\n0\nEOF\n' \
-        "$text" "$1" >"$1.dxf"
-}
-# LibreCAD's picture of it at 1:1, the strip along the page's foot where the line lies.
-draw() {
-    dxf "$1"
-    HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=offscreen \
-        timeout 60 librecad dxf2pdf -s 1 -m -o "$work/$1.pdf" "$1.dxf" >"$1.log" 2>&1 </dev/null
-    [ -s "$1.pdf" ] || { cat "$1.log"; fail "LibreCAD drew no $1.pdf"; }
-    pdftoppm -r 300 -gray -x 0 -y 3150 -W 2480 -H 358 "$1.pdf" "$1" && mv "$1-1.pgm" "$1.pgm" ||
-        fail "pdftoppm could not read $1.pdf"
-}
-draw korva_romans
-draw romans
-draw romand
-
-# Ink pixels of each picture without ink within one pixel in the other.
-python3 - korva_romans.pgm romans.pgm romand.pgm <<'EOF' || fail "the pictures do not compare as they should"
-import re, sys
-
-def ink(path):
-    data = open(path, 'rb').read()
-    head = re.match(rb'P5\s+(\d+)\s+(\d+)\s+\d+\s', data)
-    w = int(head.group(1))
-    return {(i % w, i // w) for i, v in enumerate(data[head.end():]) if v < 128}
-
-def unmatched(a, b):
-    return sum(1 for (x, y) in a
-               if not any((x + dx, y + dy) in b for dx in (-1, 0, 1) for dy in (-1, 0, 1)))
-
-korva, own, other = (ink(p) for p in sys.argv[1:4])
-print(f"ink pixels: exported {len(korva)}, romans {len(own)}, romand {len(other)}")
-if len(own) < 5000:
-    sys.exit("LibreCAD's own font drew almost nothing")
-same = unmatched(korva, own) + unmatched(own, korva)
-differs = unmatched(other, own) + unmatched(own, other)
-print(f"unmatched: exported against romans {same}, romand against romans {differs}")
-sys.exit(0 if same == 0 and differs > 1000 else 1)
-EOF
-echo "LibreCAD drew the exported font as its own"
+librecad_draw korva_romans
+librecad_draw romans
+librecad_draw romand
+librecad_compare korva_romans romans romand
+echo "LibreCAD drew the exported .$format font as its own"
