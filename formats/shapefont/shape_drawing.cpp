@@ -150,7 +150,7 @@ private:
             case 7: return subshape(s, p + 1, arg(0));
             case 8: return move(s, p, signed_byte(arg(0)), signed_byte(arg(1)));
             case 9:
-                for (std::size_t i = 0; i + 2 < c.size; i += 2)
+                for (std::size_t i = 0; i + 2 < c.size - 1; i += 2)   // the 0,0 at the end moves nothing
                     if (!move(s, p + 1 + i, signed_byte(arg(i)), signed_byte(arg(i + 1)))) return false;
                 return true;
             case 10: {
@@ -177,7 +177,7 @@ private:
             }
             case 12: return bulge_arc(s, p, signed_byte(arg(0)), signed_byte(arg(1)), signed_byte(arg(2)));
             case 13:
-                for (std::size_t i = 0; i + 2 < c.size; i += 3)
+                for (std::size_t i = 0; i + 2 < c.size - 1; i += 3)
                     if (!bulge_arc(s, p + 1 + i, signed_byte(arg(i)), signed_byte(arg(i + 1)), signed_byte(arg(i + 2))))
                         return false;
                 return true;
