@@ -37,7 +37,10 @@ std::vector<std::string> words_of(const std::vector<std::uint8_t>& bytes) {
     while (pos < bytes.size()) {
         ShapeCommand c;
         std::string ignored;
-        if (!command_at(bytes, pos, c, ignored)) c.size = bytes.size() - pos;
+        if (!command_at(bytes, pos, c, ignored)) {   // a broken end: its bytes as they are
+            for (; pos < bytes.size(); ++pos) words.push_back(std::to_string(bytes[pos]));
+            break;
+        }
         if (c.code >= 0x10) {
             words.push_back(hex_digits(c.code));
         } else {
