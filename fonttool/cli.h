@@ -112,8 +112,9 @@ bool load_font_model(const std::string& path, SymbolFont& font);
 bool read_text(const std::string& path, std::string& out);
 // The same, standard input for "-".
 bool read_text_or_stdin(const std::string& path, std::string& out);
-// "FILE:LINE:COLUMN: message" of a fault or note in a text read from path; "FILE:
-// message" for one of line 0, about the whole file.
+// "FILE:LINE:COLUMN: message" of a fault or note in a text read from path; "FILE:LINE:
+// message" for one of column 0, about a line's content as a whole (a shape's
+// definition); "FILE: message" for one of line 0, about the whole file.
 std::string at_text(const std::string& path, const TextError& fault);
 // What reads an input text: false with the fault; notes for what it let through.
 using TextReader = std::function<bool(std::string_view text, std::vector<TextError>& notes, TextError& fault)>;
