@@ -9,8 +9,12 @@ if [ "${1:-run}" = test ]; then
          librecad librecad-data poppler-utils python3 linuxcnc-uspace python3-ezdxf python3-matplotlib nodejs npm
          fontforge python3-fontforge fonts-dejavu-core fonts-liberation)
 fi
+# Node.js and npm may come from another package than Debian's (a nodejs package that
+# carries its own npm conflicts with Debian's npm): the commands are what counts.
+is_command_package() { [ "$1" = nodejs ] && command -v node >/dev/null 2>&1 || { [ "$1" = npm ] && command -v npm >/dev/null 2>&1; }; }
 missing=()
 for p in "${want[@]}"; do
+  is_command_package "$p" && continue
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
