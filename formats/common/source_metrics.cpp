@@ -10,8 +10,10 @@
 namespace {
 
 // tag, u16 count, u16 grid width, u16 grid height, u32 em in thousandths; per symbol
-// u32 hash, u32 number, i16 left, i16 right.
+// u32 hash, u32 number, i16 left, i16 right. A LibreCAD font's table has its own tag
+// and the letter height where the em stands.
 constexpr char TAG[] = "KORVASM1";
+constexpr char LETTER_HEIGHT_TAG[] = "KORVALF1";
 constexpr std::size_t TAG_SIZE = 8;
 constexpr std::size_t HEAD = TAG_SIZE + 10;
 constexpr std::size_t ENTRY = 12;
@@ -57,8 +59,10 @@ SourceTable old_table(const SymbolFont& f, std::size_t count) {
 
 std::size_t source_table_end(std::size_t count) { return HEADER_SIZE + HEAD + ENTRY * count; }
 
-void write_source_metrics(SymbolFont& f, std::span<const std::optional<SourceMetrics>> entries, double em) {
-    std::copy_n(TAG, TAG_SIZE, f.bytes.begin() + HEADER_SIZE);
+void write_source_metrics(SymbolFont& f, std::span<const std::optional<SourceMetrics>> entries, double em,
+                          double letter_height) {
+    std::copy_n(letter_height > 0 ? LETTER_HEIGHT_TAG : TAG, TAG_SIZE, f.bytes.begin() + HEADER_SIZE);
+    if (letter_height > 0) em = letter_height;
     put_u16(f, HEADER_SIZE + TAG_SIZE, static_cast<std::uint16_t>(entries.size()));
     put_u16(f, HEADER_SIZE + TAG_SIZE + 2, static_cast<std::uint16_t>(h_resolution(f)));
     put_u16(f, HEADER_SIZE + TAG_SIZE + 4, static_cast<std::uint16_t>(v_resolution(f)));
@@ -82,12 +86,13 @@ SourceTable read_source_metrics(const SymbolFont& f) {
         return old_table(f, symbols);
     SourceTable t;
     t.symbols.resize(symbols);
-    if (!tagged(f, TAG, source_table_end(0))) return t;
+    const bool letter_height = tagged(f, LETTER_HEIGHT_TAG, source_table_end(0));
+    if (!letter_height && !tagged(f, TAG, source_table_end(0))) return t;
     const std::size_t count = get_u16(f, HEADER_SIZE + TAG_SIZE);
     if (offset_table_start(f) < source_table_end(count)) return t;
     const bool same_grid = get_u16(f, HEADER_SIZE + TAG_SIZE + 2) == h_resolution(f) &&
                            get_u16(f, HEADER_SIZE + TAG_SIZE + 4) == v_resolution(f);
-    if (same_grid) t.em = get_u32(f, HEADER_SIZE + TAG_SIZE + 6) / 1000.0;
+    if (same_grid) (letter_height ? t.letter_height : t.em) = get_u32(f, HEADER_SIZE + TAG_SIZE + 6) / 1000.0;
 
     // An entry without metrics still takes its place among the same drawings.
     std::map<std::uint32_t, std::vector<std::optional<SourceMetrics>>> by_hash;

@@ -25,12 +25,16 @@ struct SourceMetrics {
 std::size_t source_table_end(std::size_t count);
 
 // Writes an entry per symbol (nothing: the symbol has no source metrics), for the points and grid the font holds now, with the
-// font's em (grid units per em, 0 when the source had none). The room must be there.
-void write_source_metrics(SymbolFont& f, std::span<const std::optional<SourceMetrics>> entries, double em);
+// font's em (grid units per em, 0 when the source had none) or, for a LibreCAD font,
+// its letter height instead (grid units of the 9 its text height stands for, whatever
+// its capitals measure). The room must be there.
+void write_source_metrics(SymbolFont& f, std::span<const std::optional<SourceMetrics>> entries, double em,
+                          double letter_height = 0);
 
 struct SourceTable {
     std::vector<std::optional<SourceMetrics>> symbols;   // per symbol, while it matches
     double em = 0;                                       // 0: none, or the grid changed
+    double letter_height = 0;                            // likewise, for a LibreCAD font
 };
 // The entries that still describe their symbols. Symbols with the same drawing share
 // its entries in order (a copy gets the last). The older table without hashes, which

@@ -9,6 +9,7 @@
 
 #include "formats/plot/block_hatching.h"
 #include "formats/common/glyph_metrics.h"
+#include "formats/common/source_metrics.h"
 #include "formats/lff/lff_glyphs.h"
 #include "formats/common/symbol_strokes.h"
 
@@ -98,9 +99,11 @@ std::vector<LffPolyline> polylines_of(const SymbolStrokes& s, const Mapping& m, 
     return out;
 }
 
-// LibreCAD units per grid unit: the capital height, the H's from its foot to its top,
-// to 9.
+// LibreCAD units per grid unit: a font from a LibreCAD font keeps its own (the letter
+// height it kept, 9 units); any other has its capital height, the H's from its foot to
+// its top, made 9.
 double scale_of(const SymbolFont& f, Encoding e, double baseline) {
+    if (const double kept = read_source_metrics(f).letter_height; kept > 0) return LFF_LETTER_HEIGHT / kept;
     const int h_index = code_of_unicode(e, U'H') - get_u8(f, hdr::FIRST_CODE);
     double height = v_resolution(f) - baseline;
     if (h_index >= 0 && h_index < symbol_count(f))
@@ -194,10 +197,13 @@ LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encod
         LffGlyph g;
         g.code = c;
         if (box) {
-            g.polylines = polylines_of(strokes, m, box->left);
-            line.left.back() = box->left;
+            // x = 0 where the source's advance starts (its left bearing kept), else at the ink.
             const GlyphMetrics& own = metrics.symbols[static_cast<std::size_t>(i)];
-            rooms.push_back(six_digits((own.advance - (box->right - box->left)) * m.scale));
+            const bool bearing = own.from_source && own.left >= 0 && own.left <= h_resolution(f);
+            const int origin = bearing ? static_cast<int>(own.left) : box->left;
+            g.polylines = polylines_of(strokes, m, origin);
+            line.left.back() = origin;
+            rooms.push_back(six_digits((own.advance - (box->right - origin)) * m.scale));
         }
         if (strokes.odd_controls > 0)
             notes.push_back("symbol " + std::to_string(i) + ": " + std::to_string(strokes.odd_controls) +

@@ -146,16 +146,21 @@ private:
     std::set<std::pair<std::size_t, char32_t>> noted_;
 };
 
-std::optional<double> advance_of(char32_t code, const Strokes& strokes, double letter_spacing,
-                                 double word_spacing) {
-    if (code == U' ') return word_spacing;
-    if (point_count(strokes) == 0) return std::nullopt;
+// LibreCAD's advance: a space the word spacing, a glyph its rightmost ink plus the
+// letter spacing (kept as the room after the ink).
+void set_advance(StrokeGlyph& g, double letter_spacing, double word_spacing) {
+    if (g.code == U' ') {
+        g.advance = word_spacing;
+        return;
+    }
+    if (point_count(g.strokes) == 0) return;
     double right = -LFF_MAX_COORDINATE;
-    for (const auto& s : strokes)
+    for (const auto& s : g.strokes)
         for (const StrokeVertex& v : s) right = std::max(right, v.x);
     // LibreCAD sets the next glyph after the rightmost ink, and no further back than
     // where this one started.
-    return right < 0 ? 0 : right + letter_spacing;
+    g.advance = right < 0 ? 0 : right + letter_spacing;
+    if (right >= 0) g.room = letter_spacing;
 }
 
 }  // namespace
@@ -187,6 +192,7 @@ std::vector<StrokeVertex> arc_points(StrokeVertex p, StrokeVertex q, double bulg
 bool stroke_source_of(const LffFont& font, StrokeSource& out, std::vector<std::string>& notes,
                       std::string& error) {
     out = {};
+    out.letter_height = LFF_LETTER_HEIGHT;
     Expander expander(font, notes);
     for (std::size_t i = 0; i < font.glyphs.size(); ++i)
         if (expander.is_kept(i) && !expander.expand(i))
@@ -201,7 +207,7 @@ bool stroke_source_of(const LffFont& font, StrokeSource& out, std::vector<std::s
         g.code = font.glyphs[i].code;
         g.name = expander.name(i);
         g.strokes = expander.take(i);
-        g.advance = advance_of(g.code, g.strokes, letter_spacing, word_spacing);
+        set_advance(g, letter_spacing, word_spacing);
         out.glyphs.push_back(std::move(g));
     }
     // LibreCAD sets a space by the word spacing whether or not the font has the glyph.
