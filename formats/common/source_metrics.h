@@ -17,6 +17,9 @@ struct SourceMetrics {
     std::uint32_t number = 0;   // the source's glyph number (Hershey), else 0
     int left = 0;               // grid x of the left bound
     int right = 0;              // grid x of the right bound: left + advance
+    // A LibreCAD glyph's room after its rightmost ink (the font's LetterSpacing), in
+    // its source's units to the millionth; such a glyph has no number.
+    std::optional<double> room = std::nullopt;
     friend bool operator==(const SourceMetrics&, const SourceMetrics&) = default;
 };
 

@@ -272,9 +272,9 @@ double worst_move(const std::vector<StrokeVertex>& points, const Placement& p, d
     return worst;
 }
 
-// The finer placements a search may take, coarsest first: each grid size up to
-// MAX_GRID, and the multiples of the unit among them. Their number is bounded by the
-// largest grid, whatever the extent.
+// The placements finer than from, coarsest first: each grid size up to MAX_GRID, and
+// the multiples of the unit among them. Their number is bounded by the largest grid,
+// whatever the extent.
 std::vector<Placement> finer_placements(const Extent& e, std::optional<double> unit, const Placement& from) {
     const double span = std::max(e.right - e.left, 2 * e.reach);
     std::vector<double> scales;
@@ -290,6 +290,9 @@ std::vector<Placement> finer_placements(const Extent& e, std::optional<double> u
             if (const Placement p = placed(e, s); fits(p)) out.push_back(p);
     return out;
 }
+
+// How many times finer than the grid of the common unit a search tries first.
+constexpr int SUBDIVISIONS = 16;
 
 // The first index for which the predicate holds, where it goes from false to true
 // along the indices, by halving: a bounded number of trials however many there are.
@@ -476,17 +479,18 @@ void rescale_centred(SymbolFont& font, Grid to, const std::vector<std::vector<st
 std::optional<SourceMetrics> metrics_of(const StrokeGlyph& g, double column, double scale) {
     if (!g.advance) return std::nullopt;
     const int x0 = static_cast<int>(std::lround(column));
-    if (g.room) {
-        double right = -std::numeric_limits<double>::infinity();
-        for (const auto& stroke : g.strokes)
-            for (const StrokeVertex& v : stroke) right = std::max(right, v.x);
-        if (std::isfinite(right))
-            return SourceMetrics{g.number, x0,
-                                 static_cast<int>(std::lround(column + right * scale)) + metric_units(*g.room * scale)};
-    }
-    if (g.start == 0) return SourceMetrics{g.number, x0, x0 + metric_units(*g.advance * scale)};
-    return SourceMetrics{g.number, x0 + static_cast<int>(std::lround(g.start * scale)),
-                         x0 + static_cast<int>(std::lround((g.start + *g.advance) * scale))};
+    SourceMetrics m{g.number, x0, x0 + metric_units(*g.advance * scale), g.room};
+    if (g.start != 0)
+        m = {g.number, x0 + static_cast<int>(std::lround(g.start * scale)),
+             x0 + static_cast<int>(std::lround((g.start + *g.advance) * scale))};
+    if (!g.room) return m;
+    // LibreCAD's advance follows the ink's node, so every glyph keeps the same room.
+    double right = -std::numeric_limits<double>::infinity();
+    for (const auto& stroke : g.strokes)
+        for (const StrokeVertex& v : stroke) right = std::max(right, v.x);
+    if (std::isfinite(right))
+        m.right = static_cast<int>(std::lround(column + right * scale)) + metric_units(*g.room * scale);
+    return m;
 }
 
 bool import_strokes(const StrokeSource& source, const ImportOptions& options, SymbolFont& font, ImportReport& report,
@@ -519,9 +523,13 @@ bool import_strokes(const StrokeSource& source, const ImportOptions& options, Sy
         return refuse(std::to_string(count) + " glyphs; a font holds at most 255");
 
     std::optional<Placement> p;
-    std::vector<Placement> finer;        // what the search for curves may take instead, coarsest first
-    std::optional<std::size_t> keeping;  // the one of them taken
-    std::vector<StrokeVertex> points;    // judged by their farthest move, where rounded
+    std::vector<StrokeVertex> points;   // judged by their farthest move, where rounded
+    struct FinerSearch {
+        Extent extent;
+        std::optional<double> unit;
+        double allowed = 0;   // source units a point may move
+    };
+    std::optional<FinerSearch> fine;   // where the grid found moves points too far
     if (options.centred) {
         if (!(p = centred_placement(glyphs, error))) return refuse(error);
     } else if (options.known) {
@@ -533,15 +541,8 @@ bool import_strokes(const StrokeSource& source, const ImportOptions& options, Sy
         p = placement_of(e, unit, options.grid);
         points = distinct_points(glyphs);
         report.capital_height = capital_height(source, e);
-        // Rounding that moves a point more than this turns curves into steps: a finer
-        // grid is searched for, the coarsest that keeps every point this close.
         const double allowed = report.capital_height * CURVE_TOLERANCE_OF_CAPITAL;
-        if (!options.grid && worst_move(points, *p, allowed) > allowed) {
-            finer = finer_placements(e, unit, *p);
-            keeping = first_holding(finer.size(),
-                                    [&](std::size_t i) { return worst_move(points, finer[i], allowed) <= allowed; });
-            if (!keeping && !finer.empty()) keeping = finer.size() - 1;   // none does: the finest
-        }
+        if (!options.grid && worst_move(points, *p, allowed) > allowed) fine = FinerSearch{e, unit, allowed};
     }
 
     const int first = glyphs.begin()->first, last = glyphs.rbegin()->first;
@@ -562,16 +563,27 @@ bool import_strokes(const StrokeSource& source, const ImportOptions& options, Sy
         ImportReport counts;
         return assembled_size(table_end, lists_on(q, counts)) >= FONT_BUFFER_SIZE;
     };
-    // Points merged on a coarser grid take no bytes, so a finer grid may not fit where
-    // the coarser one does: then the finest that fits, or the first placement.
-    if (keeping && too_big(finer[*keeping])) {
-        const auto first_too_big = first_holding(*keeping, [&](std::size_t i) { return too_big(finer[i]); });
-        if (!first_too_big)
-            keeping = *keeping > 0 ? std::optional(*keeping - 1) : std::nullopt;
-        else
-            keeping = *first_too_big > 0 ? std::optional(*first_too_big - 1) : std::nullopt;
+    // Rounding that moves a point further than allowed turns curves into steps: the
+    // grid is refined, the finest whose font fits. First by dividing the unit's grid,
+    // so that the points on its nodes stay in place, as long as that keeps every point
+    // close; else the finest grid of any size whose font fits (points merged on a
+    // coarser grid take no bytes, so a finer one may not fit where it does).
+    if (fine) {
+        int most = 1;
+        while (most < SUBDIVISIONS && fits(placed(fine->extent, p->scale * (most + 1)))) ++most;
+        std::optional<Placement> keeping;
+        for (int k = most; k >= 2 && !keeping; --k)
+            if (const Placement q = placed(fine->extent, p->scale * k);
+                worst_move(points, q, fine->allowed) <= fine->allowed && !too_big(q))
+                keeping = q;
+        if (!keeping) {
+            const std::vector<Placement> finer = finer_placements(fine->extent, fine->unit, *p);
+            const auto first_too_big = first_holding(finer.size(), [&](std::size_t i) { return too_big(finer[i]); });
+            const std::size_t fitting = first_too_big.value_or(finer.size());   // those before it fit
+            if (fitting > 0) keeping = finer[fitting - 1];
+        }
+        if (keeping) p = keeping;
     }
-    if (keeping) p = finer[*keeping];
     std::vector<std::vector<std::uint8_t>> lists = lists_on(*p, report);
     if (!points.empty()) report.worst = worst_move(points, *p, std::numeric_limits<double>::infinity());
     if (options.centred) {   // on its exact grid a point falls together only with a repeat where strokes meet

@@ -146,11 +146,11 @@ private:
     std::set<std::pair<std::size_t, char32_t>> noted_;
 };
 
-// LibreCAD's advance: a space the word spacing, a glyph its rightmost ink plus the
-// letter spacing (kept as the room after the ink).
+// LibreCAD's advance, kept with the room after the ink: a space the word spacing, a
+// glyph its rightmost ink plus the letter spacing.
 void set_advance(StrokeGlyph& g, double letter_spacing, double word_spacing) {
-    if (g.code == U' ') {
-        g.advance = word_spacing;
+    if (g.code == U' ') {   // all room
+        g.advance = g.room = word_spacing;
         return;
     }
     if (point_count(g.strokes) == 0) return;
@@ -212,7 +212,7 @@ bool stroke_source_of(const LffFont& font, StrokeSource& out, std::vector<std::s
     }
     // LibreCAD sets a space by the word spacing whether or not the font has the glyph.
     if (std::none_of(out.glyphs.begin(), out.glyphs.end(), [](const StrokeGlyph& g) { return g.code == U' '; }))
-        out.glyphs.push_back({U' ', "the word spacing", {}, word_spacing});
+        out.glyphs.push_back({U' ', "the word spacing", {}, word_spacing, std::nullopt, word_spacing});
     return true;
 }
 

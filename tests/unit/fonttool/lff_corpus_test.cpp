@@ -43,22 +43,9 @@ double farthest(const Strokes& a, const Strokes& b) {
     return worst;
 }
 
-double ink_left(const Strokes& s) {
-    double left = 1e300;
-    for (const auto& stroke : s)
-        for (const StrokeVertex& v : stroke) left = std::min(left, v.x);
-    return left;
-}
-
 Strokes scaled(Strokes s, double k) {
     for (auto& stroke : s)
         for (StrokeVertex& v : stroke) v = {v.x * k, v.y * k, v.given};
-    return s;
-}
-
-Strokes moved_right(Strokes s, double dx) {
-    for (auto& stroke : s)
-        for (StrokeVertex& v : stroke) v.x += dx;
     return s;
 }
 
@@ -110,16 +97,17 @@ TEST(LffCorpus, EveryFontConvertsChecksDrawsAndComesBack) {
         const auto line = korva_line_of(lff_header_value(out, KORVA_LINE_KEY));
         ASSERT_TRUE(line);
 
-        // The same drawing within the rounding: a point moves at most half a grid unit
-        // each way, and the ink's left edge with it. to-lff scaled it to its capital height.
+        // The same drawing in the same place within the rounding: a point moves at most
+        // half a grid unit each way. to-lff kept the source's scale and left bearings.
         const double unit = 1 / report.scale;   // source units per grid unit
+        EXPECT_NEAR(line->scale, unit, 1e-5 * unit);
         const double rounding = unit * (0.5 * std::sqrt(2.0) + 0.5) + LFF_ARC_TOLERANCE + 1e-4;
         int compared = 0;
         for (const StrokeGlyph& g : exported.glyphs) {
             const auto own = std::find_if(source.glyphs.begin(), source.glyphs.end(),
                                           [&](const StrokeGlyph& s) { return s.code == g.code; });
             if (own == source.glyphs.end() || g.strokes.empty()) continue;
-            const Strokes placed = moved_right(scaled(g.strokes, unit / line->scale), ink_left(own->strokes));
+            const Strokes placed = scaled(g.strokes, unit / line->scale);
             EXPECT_LE(farthest(placed, own->strokes), rounding) << code_point_name(g.code);
             EXPECT_LE(farthest(own->strokes, placed), rounding) << code_point_name(g.code);
             ++compared;

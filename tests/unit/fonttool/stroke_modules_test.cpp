@@ -178,13 +178,14 @@ TEST(StrokeImport, FindsTheCommonUnitOfRoundedCoordinates) {
 }
 
 // Coordinates written to three digits, a quarter of them off the unit (glyphs added by
-// another hand): the unit of the rest is still found, and only the others move.
+// another hand, each within a fiftieth of the capital height of a node): the unit of
+// the rest is still found, and only the others move.
 TEST(StrokeImport, FindsTheUnitMostRoundedCoordinatesSitOnBeyondChance) {
     StrokeSource s;
     s.rounded = true;
     s.glyphs = {glyph('A', {{{0, 0}, {315, 662}, {630, 0}}, {{94.5, 220}, {536, 220}}}, 662),
                 glyph('B', {{{0, 0}, {0, 662}, {441, 662}, {504, 599}, {504, 63}, {441, 0}, {0, 0}}}, 567),
-                glyph('C', {{{45.7805, 108.511}, {121.919, 57.2034}, {0.971243, 3.21479}, {2.11864, 74.3069}}})};
+                glyph('C', {{{33.7805, 98.511}, {128.919, 60.2034}, {0.971243, 3.21479}, {2.11864, 66.3069}}})};
     const auto f = std::make_unique<SymbolFont>();
     ImportReport report;
     std::string error;
