@@ -61,6 +61,60 @@ StrokeSource source_of(const std::string& text) {
     return source;
 }
 
+double ink_height(const Strokes& s) {
+    double low = 1e300, high = -1e300;
+    for (const auto& stroke : s)
+        for (const StrokeVertex& v : stroke) {
+            low = std::min(low, v.y);
+            high = std::max(high, v.y);
+        }
+    return high - low;
+}
+
+// Fonts whose H is not 9 units high, one with left bearings and no letter spacing:
+// through from-lff and to-lff they keep their size, their bearings and their spacing.
+TEST(LffCorpus, RoundTripsKeepScaleBearingsAndSpacing) {
+    if (!std::filesystem::is_directory(CORPUS)) GTEST_SKIP() << CORPUS << " is missing: install librecad-data";
+    struct Case {
+        const char* file;
+        double h_height;
+    };
+    for (const Case c : {Case{"iso3098.lff", 8.75}, Case{"kst32b.lff", 7.81}}) {
+        SCOPED_TRACE(c.file);
+        const auto bytes = ts::read_bytes(CORPUS / c.file);
+        const std::string text(bytes.begin(), bytes.end());
+        LffFont original;
+        LffNotes lenient;
+        TextError fault;
+        ASSERT_TRUE(read_lff(text, original, lenient, fault));
+        const StrokeSource source = source_of(text);
+        auto font = std::make_unique<SymbolFont>();
+        ImportReport report;
+        std::string error;
+        ASSERT_TRUE(font_of_strokes(source, {}, *font, report, error)) << error;
+        std::vector<std::string> notes;
+        const LffFont out = lff_of_font(*font, "ROUND", DEFAULT_ENCODING, std::nullopt, notes);
+        for (const char* key : {"LetterSpacing", "WordSpacing"})
+            EXPECT_EQ(lff_header_number(out, key, -1), lff_header_number(original, key, -2)) << key;
+        const StrokeSource back = source_of(write_lff(out));
+        const double unit = 1 / report.scale;
+        const double within = unit * 0.5 * std::sqrt(2.0) + LFF_ARC_TOLERANCE + 1e-4;
+        int compared = 0;
+        for (const StrokeGlyph& g : back.glyphs) {
+            const auto own = std::find_if(source.glyphs.begin(), source.glyphs.end(),
+                                          [&](const StrokeGlyph& s) { return s.code == g.code; });
+            if (own == source.glyphs.end() || g.strokes.empty()) continue;
+            EXPECT_LE(farthest(g.strokes, own->strokes), within) << code_point_name(g.code);
+            EXPECT_LE(farthest(own->strokes, g.strokes), within) << code_point_name(g.code);
+            if (g.code == U'H') {
+                EXPECT_NEAR(ink_height(g.strokes), c.h_height, unit);
+            }
+            ++compared;
+        }
+        EXPECT_GT(compared, 100);
+    }
+}
+
 TEST(LffCorpus, EveryFontConvertsChecksDrawsAndComesBack) {
     if (!std::filesystem::is_directory(CORPUS)) GTEST_SKIP() << CORPUS << " is missing: install librecad-data";
     std::vector<std::filesystem::path> files;
