@@ -23,6 +23,7 @@ double tolerance(double c) {
 }
 
 std::string glyph_label(const StrokeGlyph& g) {
+    if (g.line > 0) return glyph_at_line(g.line, g.code);
     return "glyph " + (g.name.empty() ? std::string() : "\"" + g.name + "\" ") + "(" + code_point_name(g.code) + ")";
 }
 

@@ -44,6 +44,7 @@ struct StrokeGlyph {
     std::optional<double> room = std::nullopt;
     double start = 0;             // x where the advance starts (Hershey's left bound)
     std::uint32_t number = 0;     // the source's glyph number, kept in the metrics (Hershey)
+    int line = 0;                 // where a text source starts it (LibreCAD), naming it in reports
 };
 
 // The grid a source says it was drawn on (a font Korva wrote): grid x = the glyph's

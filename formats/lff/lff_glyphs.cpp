@@ -89,8 +89,7 @@ public:
 
     Strokes take(std::size_t i) { return std::move(strokes_[i]); }
 
-    std::string name(std::size_t i) const { return "line " + std::to_string(font_.glyphs[i].line); }
-    std::string label(std::size_t i) const { return code_point_name(font_.glyphs[i].code) + " (" + name(i) + ")"; }
+    std::string label(std::size_t i) const { return glyph_at_line(font_.glyphs[i].line, font_.glyphs[i].code); }
 
 private:
     // Once per glyph and code, however often the glyph names it.
@@ -196,16 +195,15 @@ bool stroke_source_of(const LffFont& font, StrokeSource& out, std::vector<std::s
     Expander expander(font, notes);
     for (std::size_t i = 0; i < font.glyphs.size(); ++i)
         if (expander.is_kept(i) && !expander.expand(i))
-            return refuse(error, "the glyphs draw more than " + std::to_string(LFF_MAX_FONT_POINTS) +
-                                     " points with their references, passing it at " +
-                                     expander.label(expander.passed_at()));
+            return refuse(error, expander.label(expander.passed_at()) + ": the glyphs draw more than " +
+                                     std::to_string(LFF_MAX_FONT_POINTS) + " points with their references by here");
     const double letter_spacing = lff_header_number(font, "LetterSpacing", LFF_LETTER_SPACING);
     const double word_spacing = lff_header_number(font, "WordSpacing", LFF_WORD_SPACING);
     for (std::size_t i = 0; i < font.glyphs.size(); ++i) {
         if (!expander.is_kept(i)) continue;
         StrokeGlyph g;
         g.code = font.glyphs[i].code;
-        g.name = expander.name(i);
+        g.line = font.glyphs[i].line;
         g.strokes = expander.take(i);
         set_advance(g, letter_spacing, word_spacing);
         out.glyphs.push_back(std::move(g));
