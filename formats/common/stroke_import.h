@@ -1,8 +1,9 @@
 // Stroke glyphs of an outside format (coordinates in the source's units, y up, x from
 // the glyph's left edge, y from the baseline) to a symbol font. The grid is found so
 // that the points land unchanged where the coordinates sit on a common unit (within
-// rounding to three significant digits), else chosen (at most 254 units, or as given)
-// and the points rounded; or, for whole units about the glyph origin (Hershey), it is
+// rounding to three significant digits), else chosen (at most 254 units, fine enough
+// to keep curves, or as given) and the points rounded; or, for whole units about the
+// glyph origin (Hershey), it is
 // the smallest even grid centred on the origin. The baseline is the grid's middle row.
 // Advances are kept as source metrics (source_metrics.h).
 #pragma once
