@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test (installing what is missing): unit and scripted-session
 # tests, the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a
-# short run of every fuzz target.
+# short run of every fuzz target; and the browser build in headless Chromium (tests/web/,
+# skipped with a message where emscripten or Chromium cannot be installed).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 jobs=$(nproc)
@@ -31,6 +32,18 @@ echo "== build and test"
 cmake -S "$here" -B "$here/build" -DKORVA_TESTS=ON -DKORVA_WERROR=ON >/dev/null
 cmake --build "$here/build" -j"$jobs"
 run_ctest "$here/build" plain
+
+echo "== browser (the web build in headless Chromium; skipped where it cannot be had)"
+web_log=$(mktemp)
+"$here/tests/web/run.sh" "$here/build" 2>&1 | tee "$web_log" || true
+web_line=$(grep -E '^web: [0-9]+ passed, [0-9]+ failed$' "$web_log" | tail -n 1 || true)
+if [ -n "$web_line" ]; then
+  passed=$((passed + $(sed -E 's/web: ([0-9]+) passed.*/\1/' <<<"$web_line")))
+  failed=$((failed + $(sed -E 's/.*passed, ([0-9]+) failed/\1/' <<<"$web_line")))
+elif ! grep -q '^web: skipped' "$web_log"; then
+  echo "browser test: no summary"; failed=$((failed + 1))
+fi
+rm -f "$web_log"
 
 echo "== sanitizers (ASan + UBSan)"
 cmake -S "$here" -B "$here/build-asan" -DKORVA_TESTS=ON -DKORVA_WERROR=ON -DKORVA_SANITIZE=ON >/dev/null

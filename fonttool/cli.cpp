@@ -208,7 +208,9 @@ bool read_text_or_stdin(const std::string& path, std::string& out) {
 
 std::string at_text(const std::string& path, const TextError& fault) {
     if (fault.line == 0) return path + ": " + fault.message;
-    return path + ":" + std::to_string(fault.line) + ":" + std::to_string(fault.column) + ": " + fault.message;
+    const std::string line = path + ":" + std::to_string(fault.line) + ":";
+    if (fault.column == 0) return line + " " + fault.message;
+    return line + std::to_string(fault.column) + ": " + fault.message;
 }
 
 bool read_source(const std::string& path, const TextReader& read) {

@@ -17,6 +17,7 @@
 #include "formats/text_form/text_form.h"
 #include "host/host_exact_files.h"
 #include "host/installed_context.h"
+#include "formats/common/decimal.h"
 
 namespace cli {
 
@@ -76,7 +77,7 @@ bool number_option(const Parsed& p, const char* command, const char* name, Numbe
     if (!p.has(name)) return true;
     const std::string v = p.value(name);
     Number n{};
-    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    const auto [end, ec] = decimal::from_chars(v.data(), v.data() + v.size(), n);
     if (ec == std::errc() && end == v.data() + v.size() && n >= low && n <= high) {
         out = n;
         return true;
@@ -111,8 +112,9 @@ bool load_font_model(const std::string& path, SymbolFont& font);
 bool read_text(const std::string& path, std::string& out);
 // The same, standard input for "-".
 bool read_text_or_stdin(const std::string& path, std::string& out);
-// "FILE:LINE:COLUMN: message" of a fault or note in a text read from path; "FILE:
-// message" for one of line 0, about the whole file.
+// "FILE:LINE:COLUMN: message" of a fault or note in a text read from path; "FILE:LINE:
+// message" for one of column 0, about a line's content as a whole (a shape's
+// definition); "FILE: message" for one of line 0, about the whole file.
 std::string at_text(const std::string& path, const TextError& fault);
 // What reads an input text: false with the fault; notes for what it let through.
 using TextReader = std::function<bool(std::string_view text, std::vector<TextError>& notes, TextError& fault)>;

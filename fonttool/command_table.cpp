@@ -17,7 +17,11 @@ int render_command(const cli::Invocation& call);
 int from_format_command(const cli::Invocation& call);
 int to_format_command(const cli::Invocation& call);
 int text_command(const cli::Invocation& call);
+// The browser's page has no FreeType, so no from-outline: its command, help, options
+// and entry in the table are left out there.
+#ifndef __EMSCRIPTEN__
 int from_outline_command(const cli::Invocation& call);
+#endif
 
 namespace {
 
@@ -58,6 +62,7 @@ constexpr const char* RENDER_HELP =
     "  --dots         draw the grid nodes\n"
     "  --columns N    symbols a row, 1 to 255 (default 16)\n";
 
+#ifndef __EMSCRIPTEN__
 constexpr const char* FROM_OUTLINE_HELP =
     "Converts an outline font (TrueType, OpenType, a face of a collection with --index,\n"
     "counted from 0) into a single-line font: each glyph of a character of the code page\n"
@@ -72,6 +77,7 @@ constexpr const char* FROM_OUTLINE_HELP =
     "per glyph tells what was pruned and joined, and names each glyph whose centre line is\n"
     "unreliable (a stem thinner than a grid unit, an outline touching itself). Finish the\n"
     "font in the editor.\n";
+#endif
 
 constexpr const char* TEXT_HELP =
     "Sets the STRINGs (or the lines of a UTF-8 file, - standard input) in the font as pen\n"
@@ -118,8 +124,10 @@ constexpr cli::OptionSpec TEXT_OPTIONS[] = {
     {"--pen-down", true},   {"--format", true}, {"--plunge-feed", true}, {"--no-optimise", false},
     {"--align", true},      {"--width", true},  {"--file", true},    {"--escapes", false}};
 
+#ifndef __EMSCRIPTEN__
 constexpr cli::OptionSpec FROM_OUTLINE_OPTIONS[] = {{"-o", true},       {"--grid", true},  {"--range", true},
                                        {"--encoding", true}, {"--stem", true}, {"--index", true}};
+#endif
 
 // Options of the format commands, by what the format's glyphs carry.
 constexpr cli::OptionSpec FROM_NUMBERED_OPTIONS[] = {
@@ -210,11 +218,13 @@ std::vector<Command> commands() {
         if (f.read) all.push_back(from_command(f));
         if (f.write) all.push_back(to_command(f));
     }
+#ifndef __EMSCRIPTEN__
     all.push_back({"from-outline",
                    "from-outline FONT.ttf|.otf -o OUT.FNT [--range FIRST-LAST] [--grid WxH]\n"
                    "                               [--stem auto|UNITS] [--index N] [--encoding cp437|latin1]",
                    "an outline font's centre lines as a font", FROM_OUTLINE_HELP, FROM_OUTLINE_OPTIONS,
                    {1, 1, true, "give one .ttf or .otf file and -o FONT.FNT"}, from_outline_command});
+#endif
     all.push_back({"text", "text FONT.FNT STRING...|--file PATH|- -o OUT.svg|OUT.hpgl|OUT.gcode|OUT.dxf|- [options]",
                    "STRINGs set in the font as pen paths for a plotter or engraver", TEXT_HELP, TEXT_OPTIONS,
                    {1, ANY_NUMBER, true, "give a font file, the text and -o OUT"}, text_command});

@@ -1,7 +1,9 @@
 #include "formats/format_table.h"
 
+#include "formats/cxf/cxf.h"
 #include "formats/hershey/hershey_font.h"
 #include "formats/lff/lff_font.h"
+#include "formats/shapefont/shape_glyphs.h"
 #include "formats/svgfont/svg_font.h"
 
 namespace {
@@ -76,9 +78,59 @@ constexpr const char* TO_LFF_HELP =
     "where they follow the ink; the symbols that differ are counted). A \"# Korva:\" line\n"
     "takes the font back onto its own grid in from-lff.\n";
 
+constexpr const char* FROM_CXF_HELP =
+    "Converts a QCad 2 font (.cxf) as LibreCAD reads it: each glyph, \"[x]\" or\n"
+    "\"[#hhhh]\", up to its first empty line, of L lines and A (AR clockwise) arcs, which\n"
+    "become chords within 0.01 units of the arc (letters are 9 high). The rest is\n"
+    "from-lff's: the code page (default cp437), the grid found or --grid, --range, a\n"
+    "font to-cxf wrote put back onto its own grid. Lines LibreCAD cannot read are named\n"
+    "and left out; a coordinate beyond 1000 units and UTF-16 text are refused.\n";
+
+constexpr const char* TO_CXF_HELP =
+    "Writes the font as a QCad 2 font (.cxf), placed and scaled as to-lff places it:\n"
+    "the capital height 9, each glyph's ink from x = 0, the baseline at y = 0. Each\n"
+    "stroke becomes its segments as L lines, a dot a line of no length; glyphs are\n"
+    "\"[x]\" for ASCII and \"[#hhhh]\" for other characters. A \"# Korva:\" line takes the\n"
+    "font back onto its own grid in from-cxf.\n";
+
+constexpr const char* FROM_SHP_HELP =
+    "Converts the source text of an AutoCAD shape font: each shape is drawn as\n"
+    "horizontal text draws it (commands for vertical text passed over) and becomes the\n"
+    "symbol of its number, advancing to where its pen ends. Arcs become chords within\n"
+    "0.01 shape units of the arc. A shape that cannot be drawn (a byte count that\n"
+    "differs from its bytes, a command the format does not define or an argument it\n"
+    "forbids, a subshape missing, looping or nested over 8 deep, a stack over 4) is\n"
+    "refused with its number, line and byte. Shapes past 255 are left out. The grid is\n"
+    "found as from-lff finds it; a font to-shp wrote goes back onto its own grid.\n";
+
+constexpr const char* TO_SHP_HELP =
+    "Writes the font as the source text of an AutoCAD shape font, for AutoCAD's\n"
+    "COMPILE or any shape compiler: shape 0 the font's header (above the capital\n"
+    "height, below the deepest ink under the baseline), then one shape per symbol,\n"
+    "numbered by its code. One shape unit is one grid unit: x from the symbol's left\n"
+    "edge, y from the baseline (the font's reference row, or the grid row given), so\n"
+    "every point is kept. Each shape ends with the pen up at its advance, rounded to a\n"
+    "whole unit. Moves are vector bytes where one fits, else displacements; a point on\n"
+    "its own is a displacement of nothing. Blocks become their outline and hatching.\n"
+    "The names keep the grid and each symbol's column for from-shp.\n";
+
+constexpr const char* FROM_SHX_HELP =
+    "Converts a compiled AutoCAD shape font (\"AutoCAD-86 shapes 1.0\" or 1.1; the\n"
+    "Unicode and big fonts are not read yet) as from-shp converts the source text. A\n"
+    "file whose index or definitions run past its end or out of order is refused with\n"
+    "the offset of the byte at fault.\n";
+
+constexpr const char* TO_SHX_HELP =
+    "Writes the font as a compiled AutoCAD shape font (\"AutoCAD-86 shapes 1.0\"): the\n"
+    "shapes to-shp writes, compiled. Put the file in the CAD program's support path and\n"
+    "name it as a text style's font file.\n";
+
 constexpr const char* HERSHEY_ENDINGS[] = {".jhf"};
 constexpr const char* LFF_ENDINGS[] = {".lff"};
 constexpr const char* SVGFONT_ENDINGS[] = {".svg"};
+constexpr const char* CXF_ENDINGS[] = {".cxf"};
+constexpr const char* SHP_ENDINGS[] = {".shp"};
+constexpr const char* SHX_ENDINGS[] = {".shx"};
 
 constexpr Format FORMATS[] = {
     {"hershey", HERSHEY_ENDINGS, "a Hershey font", false, false, read_hershey_font, FROM_HERSHEY_HELP,
@@ -86,6 +138,11 @@ constexpr Format FORMATS[] = {
     {"svgfont", SVGFONT_ENDINGS, "an SVG font", true, false, read_svg_font_file, FROM_SVGFONT_HELP,
      write_svg_font_file, TO_SVGFONT_HELP},
     {"lff", LFF_ENDINGS, "a LibreCAD font", true, true, read_lff_font, FROM_LFF_HELP, write_lff_font, TO_LFF_HELP},
+    {"cxf", CXF_ENDINGS, "a QCad font", true, true, read_cxf_font, FROM_CXF_HELP, write_cxf_font, TO_CXF_HELP},
+    {"shp", SHP_ENDINGS, "an AutoCAD shape font's source text", true, true, read_shp_font, FROM_SHP_HELP,
+     write_shp_font, TO_SHP_HELP},
+    {"shx", SHX_ENDINGS, "a compiled AutoCAD shape font", true, true, read_shx_font, FROM_SHX_HELP, write_shx_font,
+     TO_SHX_HELP},
 };
 
 }  // namespace

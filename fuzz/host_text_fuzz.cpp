@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t scan = data[0];
     const std::size_t held = std::min<std::size_t>(size - 1, SDL_TEXTINPUTEVENT_TEXT_SIZE - 1);
     const std::string text(reinterpret_cast<const char*>(data + 1), held);
-    const auto words = sdl_window::text_key_words(text.c_str(), scan);
+    const auto words = pc_keys::text_key_words(text.c_str(), scan);
     if (words.size() > text.size()) std::abort();
     for (std::uint16_t w : words)
         if (w >> 8 != scan || (w & 0xFF) < 0x20 || (w & 0xFF) == 0x7F) std::abort();

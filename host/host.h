@@ -94,6 +94,14 @@ enum class Readers { AS_USUAL, OWNER_ONLY };
 int write_new_file(const std::string& path, std::span<const std::uint8_t> data, Readers readers = Readers::AS_USUAL,
                    Reason* why = nullptr);
 
+// A host that keeps its files further than its file system (the browser's page, which
+// stores its folder and offers a saved file for download) hears of every file that
+// write_file (REPLACED) or write_new_file (NEW) has written whole, by its host path
+// (as resolve gives it: relative to the working folder when the program named it so).
+enum class Written { REPLACED, NEW };
+using WrittenHook = void (*)(const std::string& host_path, Written how);
+void set_written_hook(WrittenHook hook);   // null: none (the default)
+
 // The steps of write_file and write_new_file, each of which can fail on a real host.
 enum class SaveStep {
     NONE,

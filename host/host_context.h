@@ -27,6 +27,7 @@ struct DriveTable {
 struct HostContext {
     DriveTable drive_table;   // rebuilt whenever KORVA_DRIVES changes
     SaveStep failing_step = SaveStep::NONE;   // set by fail_save_step_for_tests
+    WrittenHook written_hook = nullptr;       // set by set_written_hook
 };
 
 inline HostContext& host_context() { return Installed<HostContext>::get(); }

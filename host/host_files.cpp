@@ -104,6 +104,11 @@ bool write_fully(int fd, const std::uint8_t* data, std::size_t count) {
 }
 
 mode_t default_file_mode() {
+#ifdef __EMSCRIPTEN__
+    // Emscripten's C library starts with the mask 0777, under which no new file could be
+    // read or replaced; the browser's page has one user, so its files take the usual 022.
+    return 0644;
+#endif
     mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
@@ -256,8 +261,10 @@ bool read_only(const std::string& path, const struct stat& info) {
 int put_in_place(const std::string& from, const std::string& to, Placing how) {
     if (failing(SaveStep::RENAME)) return fail_with(EIO);
     if (how == Placing::REPLACE) return rename(from.c_str(), to.c_str());
+#ifdef RENAME_NOREPLACE   // Linux's; the browser's file system has only the link
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return -1;
+#endif
     if (link(from.c_str(), to.c_str()) != 0) return -1;
     unlink(from.c_str());
     return 0;
@@ -367,18 +374,21 @@ int replace_file_streamed(std::string target, const ByteSource& produce, Reason&
 namespace {
 
 int write_resolved(const std::string& path, std::span<const std::uint8_t> data, Reason* why,
-                   int (*write)(std::string, std::span<const std::uint8_t>, Reason&)) {
+                   int (*write)(std::string, std::span<const std::uint8_t>, Reason&), Written how) {
     std::string target;
     if (!resolve_path(path, target)) return ERR_PATH_NOT_FOUND;
     Reason reason = Reason::NONE;
     const int error = write(target, data, reason);
     if (why) *why = reason;
+    if (error == ERR_NONE && host_context().written_hook) host_context().written_hook(target, how);
     return error;
 }
 
 }  // namespace
 
 void fail_save_step_for_tests(SaveStep step) { host_context().failing_step = step; }
+
+void set_written_hook(WrittenHook hook) { host_context().written_hook = hook; }
 
 int find_files(const std::string& pattern, unsigned attributes, std::vector<DirEntry>& out) {
     out.clear();
@@ -462,11 +472,12 @@ bool read_text_file(const std::string& path, std::string& out, std::size_t max_b
 }
 
 int write_file(const std::string& path, std::span<const std::uint8_t> data, Reason* why) {
-    return write_resolved(path, data, why, detail::replace_file);
+    return write_resolved(path, data, why, detail::replace_file, Written::REPLACED);
 }
 
 int write_new_file(const std::string& path, std::span<const std::uint8_t> data, Readers readers, Reason* why) {
-    return write_resolved(path, data, why, readers == Readers::OWNER_ONLY ? new_private_file : new_file);
+    return write_resolved(path, data, why, readers == Readers::OWNER_ONLY ? new_private_file : new_file,
+                          Written::NEW);
 }
 
 }  // namespace host

@@ -2,7 +2,13 @@
 #include "platform/backend.h"
 
 #include "platform/backend/headless/headless.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/web/web_window.h"
+namespace window = web_window;   // the browser's page
+#else
 #include "platform/backend/sdl/sdl_window.h"
+namespace window = sdl_window;
+#endif
 #include "platform/devices.h"
 #include "host/host.h"
 #include "platform/platform_context.h"
@@ -48,7 +54,7 @@ void set_title(const std::string& text) {
     State& b = state();
     if (text == b.title) return;
     b.title = text;
-    if (b.opened && !headless()) sdl_window::set_title(b.title.c_str());
+    if (b.opened && !headless()) window::set_title(b.title.c_str());
 }
 
 const std::string& title() { return state().title; }
@@ -61,6 +67,10 @@ bool keys_or_queue_pending() {
 }
 
 bool input_pending() { return keys_or_queue_pending() || mouse::changes_pending(); }
+
+bool poll_returns_at_once(bool took, bool clock_read) {
+    return quit_pending() || (input_pending() && (took || !clock_read || keys_or_queue_pending()));
+}
 
 bool fail_requested(FailStep step) {
     std::string_view list = env("KORVA_FAIL");
@@ -117,7 +127,7 @@ bool open() {
     if (b.opened) return true;
     b.opened_kind = kind();
     if (headless()) host::catch_end_signals();   // the window's library takes them otherwise
-    b.opened = headless() ? headless::open() : sdl_window::open();
+    b.opened = headless() ? headless::open() : window::open();
     return b.opened;
 }
 
@@ -125,7 +135,7 @@ void close() {
     State& b = state();
     if (!b.opened) return;
     if (headless()) headless::close();
-    else sdl_window::close();
+    else window::close();
     b.opened = false;
 }
 
@@ -133,15 +143,15 @@ bool is_open() { return state().opened; }
 
 void poll() {
     if (headless() || !state().opened) headless::poll();
-    else sdl_window::poll();
+    else window::poll();
     answer_quit_requests();
 }
 
 void wait_input(unsigned units) {
-    if (state().opened && !headless()) sdl_window::wait_input(units);
+    if (state().opened && !headless()) window::wait_input(units);
 }
 
-unsigned clock() { return headless() || !state().opened ? headless::clock() : sdl_window::clock(); }
+unsigned clock() { return headless() || !state().opened ? headless::clock() : window::clock(); }
 
 bool write_shot(const char* path) { return screen_image::write_png(path, screen_image::current()); }
 

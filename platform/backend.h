@@ -1,6 +1,6 @@
 // The host side of the platform: one backend per run shows the screen and feeds the
 // emulated devices. KORVA_BACKEND=headless selects the scripted off-screen backend;
-// otherwise the SDL2 window is used. Both replay KORVA_SCRIPT when it is set (headless
+// otherwise the SDL2 window is used (in the web build, the browser page's canvas). Both replay KORVA_SCRIPT when it is set (headless
 // runs without one end at the first wait for input).
 #pragma once
 
@@ -48,6 +48,14 @@ void request_close();
 void request_end(int signal);
 // A request waits for the handler: a poll then returns without waiting for the host.
 bool quit_pending();
+
+// For a window backend's poll once it has taken in the host's events (took: any came;
+// clock_read: the program has read the clock since its previous poll): true when the
+// poll goes back to the program at once, with input to act on or a request to end,
+// rather than presenting and waiting. Mouse input that a wait on the clock leaves
+// unread (the splash ignores the mouse) must not make it spin: once nothing new comes,
+// such a poll sleeps to the tick.
+bool poll_returns_at_once(bool took, bool clock_read);
 
 // Sleeps until host input comes or units of the clock have passed (the splash's wait;
 // in headless mode it returns at once, the virtual clock moving only by polls).

@@ -1,8 +1,9 @@
 // The backend's state, a part of the platform's context: which backend is open, the
 // window's title, the program's probe of its own pending input, the requests to end
 // the run, the scripted screen's script and clock, and the window's own state while the
-// window is open. That last is defined beside the window, so nothing of the window's
-// library reaches a header the program includes.
+// window is open (SDL's, or the browser page's in the web build). That last is defined
+// beside the window, so nothing of the window's library reaches a header the program
+// includes.
 #pragma once
 
 #include <memory>
@@ -21,14 +22,24 @@ struct State {
 
 }  // namespace headless
 
+#ifdef __EMSCRIPTEN__
+namespace web_window {
+#else
 namespace sdl_window {
+#endif
 
 struct Window;
 struct WindowDeleter {
     void operator()(Window* window) const;
 };
 
-}  // namespace sdl_window
+}  // namespace
+
+#ifdef __EMSCRIPTEN__
+namespace window_backend = web_window;   // the browser's page
+#else
+namespace window_backend = sdl_window;
+#endif
 
 namespace backend {
 
@@ -47,7 +58,7 @@ struct State {
     bool (*program_pending)() = nullptr;
     QuitRequests quit;
     headless::State headless;
-    std::unique_ptr<sdl_window::Window, sdl_window::WindowDeleter> window;   // while it is open
+    std::unique_ptr<window_backend::Window, window_backend::WindowDeleter> window;   // while it is open
 };
 
 }  // namespace backend

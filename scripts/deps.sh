@@ -6,7 +6,7 @@ want=(g++ cmake make pkg-config libsdl2-dev libpng-dev libfreetype-dev libboost-
 if [ "${1:-run}" = test ]; then
   want+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev xvfb xdotool x11-apps python3-xlib hershey-fonts-data hp2xx inkscape python3-lxml
          dpkg-dev desktop-file-utils shared-mime-info libxml2-utils man-db
-         librecad librecad-data poppler-utils python3 linuxcnc-uspace python3-ezdxf
+         librecad librecad-data poppler-utils python3 linuxcnc-uspace python3-ezdxf python3-matplotlib nodejs npm
          fontforge python3-fontforge fonts-dejavu-core fonts-liberation)
 fi
 missing=()

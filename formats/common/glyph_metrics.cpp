@@ -33,3 +33,12 @@ FontMetrics font_metrics(const SymbolFont& f, const MetricsOptions& options) {
     }
     return m;
 }
+
+double capital_height(const SymbolFont& f, Encoding e, double baseline) {
+    const int h_index = code_of_unicode(e, U'H') - get_u8(f, hdr::FIRST_CODE);
+    double height = v_resolution(f) - baseline;
+    if (h_index >= 0 && h_index < symbol_count(f))
+        if (const auto box = ink_box(symbol_strokes(f, h_index)); box && box->top > box->bottom)
+            height = box->top - box->bottom;
+    return height > 0 ? height : v_resolution(f);
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/symbol_font.h"
+#include "formats/common/code_page.h"
 
 struct MetricsOptions {
     std::optional<double> spacing;    // letter spacing in grid units
@@ -35,3 +36,7 @@ constexpr double SPACING_OF_HEIGHT = 0.1;
 constexpr double WORD_SPACE_OF_HEIGHT = 0.5;
 
 FontMetrics font_metrics(const SymbolFont& f, const MetricsOptions& options);
+
+// The capital height in grid units: the H's from its foot to its top, otherwise the
+// grid's height above the baseline (the whole grid's when that is none).
+double capital_height(const SymbolFont& f, Encoding e, double baseline);

@@ -226,7 +226,7 @@ Placement placement_of(const Extent& e, std::optional<double> unit, const std::o
 // The height curves are judged by, in source units: the H's from its foot to its top,
 // else the tallest capital's (A to Z), else the highest ink above the baseline, else
 // the drawing's reach.
-double capital_height(const StrokeSource& source, const Extent& e) {
+double capital_height_of(const StrokeSource& source, const Extent& e) {
     auto height = [](const StrokeGlyph& g) {
         double low = 0, high = 0;
         bool inked = false;
@@ -541,7 +541,7 @@ bool import_strokes(const StrokeSource& source, const ImportOptions& options, Sy
             options.grid ? std::nullopt : common_unit(glyphs, e, MAX_GRID * 8.0, source.rounded);
         p = placement_of(e, unit, options.grid);
         points = distinct_points(glyphs);
-        report.capital_height = capital_height(source, e);
+        report.capital_height = capital_height_of(source, e);
         const double allowed = report.capital_height * CURVE_TOLERANCE_OF_CAPITAL;
         if (!options.grid && worst_move(points, *p, allowed) > allowed) fine = FinerSearch{e, unit, allowed};
     }

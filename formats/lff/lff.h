@@ -72,3 +72,12 @@ std::string lff_header_value(const LffFont& font, std::string_view key);
 // A number of the header, or fallback when it is absent, no number or past
 // LFF_MAX_COORDINATE.
 double lff_header_number(const LffFont& font, std::string_view key, double fallback);
+
+// What the LibreCAD text formats (this one and the older CXF) share.
+// The shortest text that reads back as v.
+std::string lff_number_text(double v);
+// A finite number and nothing else but spaces.
+bool lff_number_of(std::string_view field, double& out);
+// The parts of s between separators, empty ones skipped as LibreCAD skips them, each
+// with its column (1-based) in the line, given the column of s.
+std::vector<std::pair<std::string_view, int>> lff_parts_of(std::string_view s, char separator, int column);

@@ -7,33 +7,27 @@
 #include <cstdio>
 #include <map>
 
-#include "formats/plot/block_hatching.h"
 #include "formats/common/glyph_metrics.h"
 #include "formats/common/source_metrics.h"
 #include "formats/lff/lff_glyphs.h"
-#include "formats/common/symbol_strokes.h"
+#include "formats/common/symbol_polylines.h"
+#include "formats/common/decimal.h"
 
 namespace {
-
-std::string shortest(double v) {
-    std::array<char, 32> buf{};
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v);
-    return ec == std::errc() ? std::string(buf.data(), end) : "0";
-}
 
 // Six significant digits, as LibreCAD's own fonts are written.
 double six_digits(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.6g", v);
     double out = 0;
-    std::from_chars(buf, buf + std::char_traits<char>::length(buf), out);
+    decimal::from_chars(buf, buf + std::char_traits<char>::length(buf), out);
     return out;
 }
 
 template <typename T>
 bool whole_text(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
-    const auto [stop, ec] = std::from_chars(text.data(), end, out);
+    const auto [stop, ec] = decimal::from_chars(text.data(), end, out);
     return !text.empty() && ec == std::errc() && stop == end;
 }
 
@@ -62,54 +56,21 @@ struct Mapping {
     }
 };
 
-// A stroke as polylines: a point given twice in a row is a dot of its own (a polyline
-// of two equal vertices, as the format wants two), so the import gives it back.
-void add_stroke(const Polyline& stroke, const Mapping& m, double left, std::vector<LffPolyline>& out) {
-    LffPolyline p;
-    auto close = [&] {
-        if (p.size() > 1) out.push_back(p);
-        p.clear();
-    };
-    for (std::size_t i = 0; i < stroke.size(); ++i) {
-        const LffVertex v = m.at(stroke[i].x, stroke[i].y, left);
-        if (i > 0 && stroke[i] == stroke[i - 1]) {
-            close();
-            out.push_back({v, v});
-        } else if (p.empty() && i > 0) {
-            p.push_back(m.at(stroke[i - 1].x, stroke[i - 1].y, left));
-        }
-        if (i == 0 || stroke[i] != stroke[i - 1]) p.push_back(v);
-    }
-    if (stroke.size() == 1) out.push_back({p.front(), p.front()});
-    close();
-}
-
 std::vector<LffPolyline> polylines_of(const SymbolStrokes& s, const Mapping& m, double left) {
     std::vector<LffPolyline> out;
-    for (const Polyline& stroke : s.strokes) add_stroke(stroke, m, left, out);
-    for (const GridRect& r : s.blocks) {
-        const PlotRect rect{static_cast<double>(r.left), static_cast<double>(r.bottom), static_cast<double>(r.right),
-                            static_cast<double>(r.top)};
-        for (const PlotLine& line : block_hatching(rect, 1.0)) {
-            LffPolyline p;
-            for (const PlotPoint& q : line) p.push_back(m.at(q.x, q.y, left));
-            out.push_back(std::move(p));
-        }
+    for (const PlotLine& line : symbol_polylines(s)) {
+        LffPolyline p;
+        for (const PlotPoint& q : line) p.push_back(m.at(q.x, q.y, left));
+        out.push_back(std::move(p));
     }
     return out;
 }
 
 // LibreCAD units per grid unit: a font from a LibreCAD font keeps its own (the letter
-// height it kept, 9 units); any other has its capital height, the H's from its foot to
-// its top, made 9.
+// height it kept, 9 units); any other has its capital height made 9.
 double scale_of(const SymbolFont& f, Encoding e, double baseline, double letter_height) {
     if (letter_height > 0) return LFF_LETTER_HEIGHT / letter_height;
-    const int h_index = code_of_unicode(e, U'H') - get_u8(f, hdr::FIRST_CODE);
-    double height = v_resolution(f) - baseline;
-    if (h_index >= 0 && h_index < symbol_count(f))
-        if (const auto box = ink_box(symbol_strokes(f, h_index)); box && box->top > box->bottom)
-            height = box->top - box->bottom;
-    return LFF_LETTER_HEIGHT / (height > 0 ? height : v_resolution(f));
+    return LFF_LETTER_HEIGHT / capital_height(f, e, baseline);
 }
 
 }  // namespace
@@ -121,7 +82,7 @@ std::string korva_line_text(const KorvaLine& line) {
         left += column ? std::to_string(*column) : "-";
     }
     return "grid " + std::to_string(line.grid.w) + "x" + std::to_string(line.grid.h) + " scale " +
-           shortest(line.scale) + " baseline " + shortest(line.baseline) + " encoding " +
+           lff_number_text(line.scale) + " baseline " + lff_number_text(line.baseline) + " encoding " +
            encoding_name(line.encoding) + " first " + std::to_string(line.first_code) + " left " + left;
 }
 
@@ -219,7 +180,7 @@ LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encod
     if (off > 0)
         notes.push_back(std::to_string(off) + " of " + std::to_string(rooms.size()) +
                         " symbols have their own room after the ink; LibreCAD sets every one " +
-                        shortest(letter_spacing) + " after it");
+                        lff_number_text(letter_spacing) + " after it");
     const int space = code_of_unicode(encoding, U' ') - first;
     const bool has_space = space >= 0 && space < symbol_count(f);
     const auto& kept_space = has_space ? source.symbols[static_cast<std::size_t>(space)] : std::nullopt;
@@ -231,8 +192,8 @@ LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encod
                   {"Version", "1"},
                   {"Name", name},
                   {"Encoding", "UTF-8"},
-                  {"LetterSpacing", shortest(letter_spacing)},
-                  {"WordSpacing", shortest(six_digits(word_space * m.scale))},
+                  {"LetterSpacing", lff_number_text(letter_spacing)},
+                  {"WordSpacing", lff_number_text(six_digits(word_space * m.scale))},
                   {"LineSpacingFactor", "1"},
                   {KORVA_LINE_KEY, korva_line_text(line)}};
     return out;

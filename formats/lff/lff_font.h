@@ -47,9 +47,16 @@ bool place_on_korva_grid(const KorvaLine& line, StrokeSource& source, ImportOpti
 LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encoding, std::optional<double> baseline,
                     std::vector<std::string>& notes);
 
-// The LibreCAD row of FORMATS: the glyphs with references drawn in, lines read
-// leniently as notes, and a font to-lff wrote back on its own grid unless a grid is
-// asked for; and the font as lff_of_font makes it.
+// What the rows of the LibreCAD text formats (LFF and the older CXF) share: the glyphs
+// that read brings in with references drawn in, lines read leniently as notes, and a
+// font Korva wrote back on the grid of its Korva line unless a grid is asked for; and
+// the font to write as lff_of_font makes it, with the code page and baseline asked.
+using LffTextReader = bool (*)(std::string_view text, LffFont& out, LffNotes& notes, TextError& error);
+bool read_librecad_font(LffTextReader read, std::string_view text, const ImportOptions& asked, FormatRead& out,
+                        TextError& error);
+LffFont lff_to_write(const SymbolFont& font, const FormatWrite& asked, std::vector<std::string>& notes);
+
+// The LibreCAD row of FORMATS.
 bool read_lff_font(std::string_view text, const ImportOptions& asked, FormatRead& out, TextError& error);
 bool write_lff_font(const SymbolFont& font, const FormatWrite& asked, std::string& out, std::vector<std::string>& notes,
                     std::string& error);

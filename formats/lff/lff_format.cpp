@@ -1,10 +1,11 @@
 #include "formats/lff/lff_font.h"
 #include "formats/lff/lff_glyphs.h"
 
-bool read_lff_font(std::string_view text, const ImportOptions& asked, FormatRead& out, TextError& error) {
+bool read_librecad_font(LffTextReader read, std::string_view text, const ImportOptions& asked, FormatRead& out,
+                        TextError& error) {
     LffFont font;
     LffNotes lenient;
-    if (!read_lff(text, font, lenient, error)) return false;
+    if (!read(text, font, lenient, error)) return false;
     out.notes = lenient.kept;
     if (lenient.more > 0) out.notes.push_back({0, 0, "and " + std::to_string(lenient.more) + " more such line(s)"});
     std::vector<std::string> drawn;
@@ -24,9 +25,17 @@ bool read_lff_font(std::string_view text, const ImportOptions& asked, FormatRead
     return true;
 }
 
+LffFont lff_to_write(const SymbolFont& font, const FormatWrite& asked, std::vector<std::string>& notes) {
+    return lff_of_font(font, asked.family, asked.metadata.encoding.value_or(DEFAULT_ENCODING), asked.metadata.baseline,
+                       notes);
+}
+
+bool read_lff_font(std::string_view text, const ImportOptions& asked, FormatRead& out, TextError& error) {
+    return read_librecad_font(read_lff, text, asked, out, error);
+}
+
 bool write_lff_font(const SymbolFont& font, const FormatWrite& asked, std::string& out, std::vector<std::string>& notes,
                     std::string&) {
-    out = write_lff(lff_of_font(font, asked.family, asked.metadata.encoding.value_or(DEFAULT_ENCODING),
-                                asked.metadata.baseline, notes));
+    out = write_lff(lff_to_write(font, asked, notes));
     return true;
 }

@@ -7,6 +7,7 @@
 #include "formats/lff/lff_glyphs.h"
 #include "formats/common/printable_text.h"
 #include "formats/common/text_lines.h"
+#include "formats/common/decimal.h"
 
 namespace {
 
@@ -16,20 +17,9 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
-// A finite number and nothing else but spaces.
-bool number_of(std::string_view field, double& out) {
-    field = trimmed(field);
-    const char* end = field.data() + field.size();
-    double value = 0;
-    const auto [stop, ec] = std::from_chars(field.data(), end, value);
-    if (field.empty() || ec != std::errc() || stop != end || !std::isfinite(value)) return false;
-    out = value;
-    return true;
-}
-
 bool number_within(std::string_view field, double limit, double& out) {
     double value = 0;
-    if (!number_of(field, value) || std::fabs(value) > limit) return false;
+    if (!lff_number_of(field, value) || std::fabs(value) > limit) return false;
     out = value;
     return true;
 }
@@ -45,18 +35,6 @@ bool code_of(std::string_view hex, char32_t& out) {
     return true;
 }
 
-// The parts of s between separators, empty ones skipped as LibreCAD skips them, each
-// with its column (1-based) in the line.
-std::vector<std::pair<std::string_view, int>> parts_of(std::string_view s, char separator, int column) {
-    std::vector<std::pair<std::string_view, int>> out;
-    std::size_t start = 0;
-    while (start <= s.size()) {
-        const std::size_t end = std::min(s.find(separator, start), s.size());
-        if (end > start) out.emplace_back(s.substr(start, end - start), column + static_cast<int>(start));
-        start = end + 1;
-    }
-    return out;
-}
 
 void read_header_line(std::string_view text, LffFont& font) {
     const std::string_view rest = text.substr(1);
@@ -82,8 +60,8 @@ enum class Vertex { kept, left_out, refused };
 // out, refused past the coordinates' bound.
 Vertex read_vertex(std::string_view text, int line, int column, char32_t code, LffVertex& v, LffNotes& notes,
                    TextError& error) {
-    const auto fields = parts_of(text, ',', column);
-    if (fields.size() < 2 || !number_of(fields[0].first, v.x) || !number_of(fields[1].first, v.y)) {
+    const auto fields = lff_parts_of(text, ',', column);
+    if (fields.size() < 2 || !lff_number_of(fields[0].first, v.x) || !lff_number_of(fields[1].first, v.y)) {
         notes.add({line, column, "vertex \"" + std::string(text) + "\" is not two numbers: left out"});
         return Vertex::left_out;
     }
@@ -120,7 +98,7 @@ bool read_body_line(const TextLine& l, LffGlyph& glyph, LffNotes& notes, TextErr
         return true;
     }
     LffPolyline polyline;
-    for (const auto& [text, column] : parts_of(l.text, ';', 1)) {
+    for (const auto& [text, column] : lff_parts_of(l.text, ';', 1)) {
         LffVertex v;
         const Vertex read = read_vertex(text, l.number, column, glyph.code, v, notes, error);
         if (read == Vertex::refused) return false;
@@ -140,6 +118,27 @@ bool read_body_line(const TextLine& l, LffGlyph& glyph, LffNotes& notes, TextErr
 }
 
 }  // namespace
+
+bool lff_number_of(std::string_view field, double& out) {
+    field = trimmed(field);
+    const char* end = field.data() + field.size();
+    double value = 0;
+    const auto [stop, ec] = decimal::from_chars(field.data(), end, value);
+    if (field.empty() || ec != std::errc() || stop != end || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
+std::vector<std::pair<std::string_view, int>> lff_parts_of(std::string_view s, char separator, int column) {
+    std::vector<std::pair<std::string_view, int>> out;
+    std::size_t start = 0;
+    while (start <= s.size()) {
+        const std::size_t end = std::min(s.find(separator, start), s.size());
+        if (end > start) out.emplace_back(s.substr(start, end - start), column + static_cast<int>(start));
+        start = end + 1;
+    }
+    return out;
+}
 
 void LffNotes::add(TextError note) {
     if (kept.size() < KEPT)

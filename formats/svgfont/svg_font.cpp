@@ -11,6 +11,7 @@
 #include "formats/svgfont/svg_path.h"
 #include "formats/common/symbol_strokes.h"
 #include "formats/svgfont/xml_reader.h"
+#include "formats/common/decimal.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ bool number_of(const std::string& text, double& out) {
     if (from < text.size() && text[from] == '+') ++from;
     std::size_t to = text.size();
     while (to > from && text[to - 1] == ' ') --to;
-    const auto [end, ec] = std::from_chars(text.data() + from, text.data() + to, out);
+    const auto [end, ec] = decimal::from_chars(text.data() + from, text.data() + to, out);
     return ec == std::errc() && end == text.data() + to && std::isfinite(out);
 }
 

@@ -1,4 +1,5 @@
 #include "formats/svgfont/svg_path.h"
+#include "formats/common/decimal.h"
 
 #include <algorithm>
 #include <charconv>
@@ -74,7 +75,7 @@ private:
         if (i >= d_.size() || !(std::isdigit(static_cast<unsigned char>(d_[i])) || d_[i] == '.'))
             return fail("a number is expected");
         const std::size_t from = d_[at_] == '+' ? at_ + 1 : at_;
-        const auto [end, ec] = std::from_chars(d_.data() + from, d_.data() + d_.size(), out);
+        const auto [end, ec] = decimal::from_chars(d_.data() + from, d_.data() + d_.size(), out);
         if (ec != std::errc() || !std::isfinite(out) || std::abs(out) > LARGEST) return fail("a number out of range");
         at_ = static_cast<std::size_t>(end - d_.data());
         return true;

@@ -1,7 +1,8 @@
 #!/bin/bash
 # LibreCAD itself draws a line of text in a font that korva-font exported, and the
 # picture matches the same line in LibreCAD's own font of the same glyphs: romans.lff
-# brought in with from-lff and written out again with to-lff. LibreCAD runs headless
+# brought in with from-lff and written out again with to-lff (or, given cxf, as a QCad
+# font with to-cxf, which LibreCAD reads too). LibreCAD runs headless
 # (Qt's offscreen platform) through its dxf2pdf command, with a home of its own whose
 # settings name the folder of the exported font; pdftoppm turns each PDF into a picture.
 # The line has no arcs and no space (a symbol font's advances are whole grid units, so
@@ -12,7 +13,8 @@
 # A line in another of LibreCAD's fonts (romand) must not match, so the comparison can
 # tell fonts apart. Skipped (status 77) where librecad, its fonts or pdftoppm is missing.
 set -u
-korva_font=$(realpath "${1:?usage: $(basename "$0") path/to/korva-font}")
+korva_font=$(realpath "${1:?usage: $(basename "$0") path/to/korva-font [lff|cxf]}")
+format=${2:-lff}
 here=$(dirname "$(realpath "$0")")
 . "$here/smoke_lib.sh"
 fonts=/usr/share/librecad/fonts
@@ -22,7 +24,7 @@ enter_work
 
 "$korva_font" from-lff "$fonts/romans.lff" -o ROMANS.FNT || fail "from-lff refused romans.lff"
 mkdir -p exported home/.config/LibreCAD
-"$korva_font" to-lff ROMANS.FNT -o exported/korva_romans.lff || fail "to-lff refused ROMANS.FNT"
+"$korva_font" "to-$format" ROMANS.FNT -o "exported/korva_romans.$format" || fail "to-$format refused ROMANS.FNT"
 printf '[Paths]\nFonts=%s\n' "$work/exported" >home/.config/LibreCAD/LibreCAD.conf
 
 text="HAMBURGEFONTS-Hello-0123"
@@ -53,4 +55,4 @@ from pgm_ink import ink, verdict
 korva, own, other = (ink(p) for p in sys.argv[1:4])
 sys.exit(verdict(("exported", "romans", "romand"), korva, own, other, 5000, 1000))
 EOF
-echo "LibreCAD drew the exported font as its own"
+echo "LibreCAD drew the exported .$format font as its own"

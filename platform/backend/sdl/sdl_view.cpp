@@ -3,6 +3,8 @@
 #include "platform/devices.h"
 #include "gk/gk.h"
 #include "platform/current_screen.h"
+#include "platform/pointer_arrow.h"
+#include "platform/screen_changes.h"
 
 #include <algorithm>
 #include <array>
@@ -14,26 +16,10 @@
 namespace sdl_window {
 namespace {
 
-// The pointer: X outline, o fill, hot spot at the top-left corner.
-constexpr std::array<std::string_view, 17> ARROW{{
-    "X          ",
-    "XX         ",
-    "XoX        ",
-    "XooX       ",
-    "XoooX      ",
-    "XooooX     ",
-    "XoooooX    ",
-    "XooooooX   ",
-    "XoooooooX  ",
-    "XooooooooX ",
-    "XoooooXXXXX",
-    "XooXooX    ",
-    "XoX XooX   ",
-    "XX  XooX   ",
-    "X    XooX  ",
-    "     XooX  ",
-    "      XX   ",
-}};
+using screen_changes::Band;
+using screen_changes::changed_bands;
+using screen_changes::remember;
+using screen_changes::whole_screen;
 
 constexpr Uint32 ARROW_OUTLINE = 0xFF000000, ARROW_FILL = 0xFFFFFFFF;   // ARGB
 
@@ -42,14 +28,14 @@ using Palette = std::array<Uint32, screen_image::VGA_RGB.size()>;
 // The arrow at scale window pixels a screen pixel, as a host cursor; null when the
 // host has none to give.
 SDL_Cursor* arrow_cursor(int scale) {
-    const int w = static_cast<int>(ARROW[0].size()) * scale, h = static_cast<int>(ARROW.size()) * scale;
+    const int w = pointer_arrow::WIDTH * scale, h = pointer_arrow::HEIGHT * scale;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch);
         for (int x = 0; x < w; ++x) {
-            const char c = ARROW[y / scale][x / scale];
-            row[x] = c == 'X' ? ARROW_OUTLINE : c == 'o' ? ARROW_FILL : 0;
+            const char c = pointer_arrow::ARROW[y / scale][x / scale];
+            row[x] = c == pointer_arrow::OUTLINE ? ARROW_OUTLINE : c == pointer_arrow::FILL ? ARROW_FILL : 0;
         }
     }
     SDL_Cursor* cursor = SDL_CreateColorCursor(s, 0, 0);
@@ -72,46 +58,6 @@ void follow_pointer(View& v, double screen_scale) {
     const int shown = gk::graphics_active() && gk::pointer_visible() ? 1 : 0;
     if (shown != v.cursor_shown) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
     v.cursor_shown = shown;
-}
-
-// A block of the screen that changed, rows and columns inclusive.
-struct Band {
-    int first_row = 0, last_row = -1;
-    int first_col = 0, last_col = -1;
-};
-
-// The whole screen area: the screen and, above and below a shorter one, its margins.
-Band whole_screen(int screen_h) {
-    const int margin = (gk::SCREEN_H - screen_h) / 2;
-    return {-margin, screen_h - 1 + margin, 0, gk::SCREEN_W - 1};
-}
-
-// Changed rows closer than this share a band; apart, each group is sent on its own,
-// so a changed menu item and a changed prompt line do not drag the rows between along.
-constexpr int BAND_GAP_ROWS = 8;
-
-// The changed parts of the screen against the one shown, as bands of rows each with
-// the columns that changed in them.
-std::vector<Band> changed_bands(const View& v, const screen_image::View& screen) {
-    std::vector<Band> bands;
-    const int width = screen.width;
-    for (int r = 0; r < screen.height; ++r) {
-        const std::uint8_t* now = screen.index.data() + static_cast<std::size_t>(r) * width;
-        const std::uint8_t* was = v.shown.data() + static_cast<std::size_t>(r) * width;
-        if (std::memcmp(now, was, width) == 0) continue;
-        int c0 = 0, c1 = width - 1;
-        while (now[c0] == was[c0]) ++c0;
-        while (now[c1] == was[c1]) --c1;
-        if (!bands.empty() && r - bands.back().last_row <= BAND_GAP_ROWS) {
-            Band& b = bands.back();
-            b.last_row = r;
-            b.first_col = std::min(b.first_col, c0);
-            b.last_col = std::max(b.last_col, c1);
-        } else {
-            bands.push_back({r, r, c0, c1});
-        }
-    }
-    return bands;
 }
 
 Palette palette_for(const SDL_PixelFormat* format) {
@@ -240,21 +186,6 @@ bool present_to_buffer(View& v, const screen_image::View& screen, const std::vec
     return true;
 }
 
-// The shown copy takes the rows of the bands that lie on the screen.
-void remember(View& v, const screen_image::View& screen, const std::vector<Band>& bands, bool all) {
-    if (all) {
-        v.shown.assign(screen.index.begin(), screen.index.end());
-        return;
-    }
-    for (const Band& b : bands) {
-        const int first = std::max(b.first_row, 0), last = std::min(b.last_row, screen.height - 1);
-        if (first > last) continue;
-        const std::size_t at = static_cast<std::size_t>(first) * screen.width;
-        const std::size_t n = static_cast<std::size_t>(last - first + 1) * screen.width;
-        std::copy_n(screen.index.begin() + static_cast<std::ptrdiff_t>(at), n, v.shown.begin() + static_cast<std::ptrdiff_t>(at));
-    }
-}
-
 }  // namespace
 
 Layout layout_for(int output_w, int output_h) {
@@ -310,10 +241,10 @@ bool view_present(View& v, bool force) {
     const bool whole = force || v.stale;
     const bool switched = screen.height != v.shown_h || v.shown.size() != screen.index.size();
     std::vector<Band> bands = whole || switched ? std::vector<Band>{whole_screen(screen.height)}
-                                               : changed_bands(v, screen);
+                                               : changed_bands(v.shown, screen);
     if (bands.empty()) return false;
     if (!present_to_buffer(v, screen, bands, whole)) return false;
-    remember(v, screen, bands, whole || switched);
+    remember(v.shown, screen, bands, whole || switched);
     v.shown_h = screen.height;
     v.stale = false;
     return true;

@@ -96,7 +96,7 @@ void on_key_up() {
 
 void on_text(const SDL_TextInputEvent& t) {
     if (win().text_given) return;
-    for (std::uint16_t word : text_key_words(t.text, win().text_scan)) bios::key_push(word);
+    for (std::uint16_t word : pc_keys::text_key_words(t.text, win().text_scan)) bios::key_push(word);
 }
 
 void handle(const SDL_Event& e) {
@@ -281,10 +281,7 @@ void poll() {
     win().clock_read = false;
     const bool took = take_host_events();
     script::Outcome o = script_step();
-    if (o == script::Outcome::Input || backend::quit_pending()) return;
-    // Mouse input that a wait on the clock leaves unread (the splash ignores the mouse)
-    // must not make it spin: once nothing new comes, such a poll sleeps to the tick.
-    if (backend::input_pending() && (took || !timed || backend::keys_or_queue_pending())) return;
+    if (o == script::Outcome::Input || backend::poll_returns_at_once(took, timed)) return;
     present_if_changed();
     // A script that is still running goes on with time, like a read of the clock.
     const bool timed_wait = timed || o == script::Outcome::Idle || o == script::Outcome::Waiting;

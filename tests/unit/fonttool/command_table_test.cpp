@@ -177,7 +177,7 @@ TEST(CommandTable, TheFormatCommandsAreTheFormatsOfTheTable) {
         if (f.read) expected.insert(std::string("from-") + f.name + " " + file);
         if (f.write) expected.insert(std::string("to-") + f.name + " -o " + file);
     }
-    EXPECT_EQ(format_named("cxf"), nullptr);
+    EXPECT_EQ(format_named("outline"), nullptr);
     for (const Command& c : commands()) {
         const std::string name = c.name, synopsis = words(c.synopsis);
         if (name.rfind("from-", 0) == 0)

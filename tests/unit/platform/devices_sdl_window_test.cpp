@@ -84,7 +84,7 @@ TEST(SdlKeys, TextBecomesCodePageCharactersOnTheKey) {
         {"\x7F\x1B", 0x01, {}},
         {"", 0x1E, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(sdl_window::text_key_words(c.text, c.scan), c.words) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(pc_keys::text_key_words(c.text, c.scan), c.words) << c.text;
 }
 
 TEST(SdlView, WindowPointsMapToScreenPixelsThroughTheLetterbox) {

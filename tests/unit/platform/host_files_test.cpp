@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "host/host.h"
 #include "support/host_sandbox.h"
@@ -183,6 +186,35 @@ TEST(HostWriteNewFile, TakesOnlyAFreeNameAndNeverFollowsALink) {
     EXPECT_EQ(read_back(box.root / "Fonts/Fresh.fnt"), "fresh");
     EXPECT_EQ(host::write_new_file("NODIR/X.FNT", bytes_of("x")), host::ERR_PATH_NOT_FOUND);
     EXPECT_FALSE(has_leftovers(box.root / "Fonts"));
+}
+
+// A host that keeps files beyond its file system (the browser's page) hears of each
+// finished write by its host path (in the host's spelling, from the working folder): a save as replaced, a new file as new; a write that
+// failed, or one refused, brings no word.
+std::vector<std::pair<std::string, host::Written>> heard;
+void hear(const std::string& host_path, host::Written how) { heard.emplace_back(host_path, how); }
+
+TEST(HostWrittenHook, HearsOfEachFinishedWriteAndOfNoFailedOne) {
+    ts::HostSandbox box;
+    box.make_file("Fonts/Sym.fnt", "old");
+    box.make_dir("Fonts/Taken.fnt");
+    heard.clear();
+    host::set_written_hook(hear);
+    EXPECT_EQ(host::write_file("FONTS\\SYM.FNT", bytes_of("saved")), host::ERR_NONE);
+    EXPECT_EQ(host::write_new_file("Fonts/Fresh.fnt", bytes_of("new")), host::ERR_NONE);
+    EXPECT_EQ(host::write_file("FONTS\\TAKEN.FNT", bytes_of("x")), host::ERR_ACCESS_DENIED);
+    EXPECT_EQ(host::write_new_file("Fonts/Sym.fnt", bytes_of("x")), host::ERR_FILE_EXISTS);
+    EXPECT_EQ(host::write_file("NODIR/X.FNT", bytes_of("x")), host::ERR_PATH_NOT_FOUND);
+    host::fail_save_step_for_tests(host::SaveStep::RENAME);
+    EXPECT_NE(host::write_file("Fonts/Sym.fnt", bytes_of("lost")), host::ERR_NONE);
+    host::fail_save_step_for_tests(host::SaveStep::NONE);
+    host::set_written_hook(nullptr);
+    EXPECT_EQ(host::write_file("Fonts/Sym.fnt", bytes_of("unheard")), host::ERR_NONE);
+    const std::vector<std::pair<std::string, host::Written>> expected = {
+        {"Fonts/Sym.fnt", host::Written::REPLACED},   // the host's spelling, from the working folder
+        {"Fonts/Fresh.fnt", host::Written::NEW},
+    };
+    EXPECT_EQ(heard, expected);
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+# Puts the compiled scripts (wasm inline) into the page at their marker lines.
+file(READ ${PAGE} page)
+foreach(part SCRIPT TOOL)
+  file(READ ${${part}} script)
+  string(FIND "${script}" "</script" closing)
+  if(NOT closing EQUAL -1)
+    message(FATAL_ERROR "${${part}} holds </script, which would end the page's script early")
+  endif()
+  string(REPLACE "<!-- KORVA_${part} -->" "<script>\n${script}\n</script>" page "${page}")
+endforeach()
+file(WRITE ${OUT} "${page}")
