@@ -1,5 +1,6 @@
 #include "fonttool/import_cli.h"
 
+#include <cmath>
 #include <memory>
 
 #include "model/font_file.h"
@@ -30,7 +31,11 @@ std::string landing(const ImportReport& report, bool rescaled) {
     const std::string moved = std::to_string(report.moved) + " point(s) moved";
     const std::string merged = std::to_string(report.merged) + " merged";
     if (rescaled) return ", " + moved + " and " + merged + " by the rescale";
-    return (report.exact ? ", every point in place" : ", " + moved + " by the rounding") +
+    std::string farthest;
+    if (!report.exact && report.capital_height > 0)
+        farthest = " (at most " + cli::number_text(std::round(1000 * report.worst / report.capital_height) / 10) +
+                   "% of the capital height)";
+    return (report.exact ? ", every point in place" : ", " + moved + " by the rounding" + farthest) +
            (report.merged > 0 ? ", " + merged : "");
 }
 

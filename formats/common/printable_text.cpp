@@ -1,6 +1,7 @@
 #include "formats/common/printable_text.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -17,6 +18,8 @@ std::size_t character_length(std::string_view text) {
 }
 
 }  // namespace
+
+std::string glyph_at_line(int line, char32_t code) { return "line " + std::to_string(line) + ": " + code_point_name(code); }
 
 std::string code_point_name(char32_t code) {
     char buf[16];

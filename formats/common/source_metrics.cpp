@@ -10,8 +10,11 @@
 namespace {
 
 // tag, u16 count, u16 grid width, u16 grid height, u32 em in thousandths; per symbol
-// u32 hash, u32 number, i16 left, i16 right.
+// u32 hash, u32 number, i16 left, i16 right. A LibreCAD font's table has its own tag,
+// the letter height where the em stands and each glyph's room (i32 millionths) where
+// the number stands.
 constexpr char TAG[] = "KORVASM1";
+constexpr char LETTER_HEIGHT_TAG[] = "KORVALF1";
 constexpr std::size_t TAG_SIZE = 8;
 constexpr std::size_t HEAD = TAG_SIZE + 10;
 constexpr std::size_t ENTRY = 12;
@@ -39,6 +42,14 @@ std::uint32_t drawing_hash(const SymbolFont& f, int index) {
     return h;
 }
 
+// A room in millionths, held off the word that says "no metrics".
+constexpr double ROOM_UNITS = 1e6;
+std::uint32_t room_word(double room) {
+    const double held = std::clamp(std::round(room * ROOM_UNITS), -2147483647.0, 2147483647.0);
+    const auto word = static_cast<std::uint32_t>(static_cast<std::int32_t>(held));
+    return word == NONE ? NONE - 1 : word;
+}
+
 std::int16_t as_i16(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
 int i16_at(const SymbolFont& f, std::size_t pos) { return static_cast<std::int16_t>(get_u16(f, pos)); }
 
@@ -57,8 +68,10 @@ SourceTable old_table(const SymbolFont& f, std::size_t count) {
 
 std::size_t source_table_end(std::size_t count) { return HEADER_SIZE + HEAD + ENTRY * count; }
 
-void write_source_metrics(SymbolFont& f, std::span<const std::optional<SourceMetrics>> entries, double em) {
-    std::copy_n(TAG, TAG_SIZE, f.bytes.begin() + HEADER_SIZE);
+void write_source_metrics(SymbolFont& f, std::span<const std::optional<SourceMetrics>> entries, double em,
+                          double letter_height) {
+    std::copy_n(letter_height > 0 ? LETTER_HEIGHT_TAG : TAG, TAG_SIZE, f.bytes.begin() + HEADER_SIZE);
+    if (letter_height > 0) em = letter_height;
     put_u16(f, HEADER_SIZE + TAG_SIZE, static_cast<std::uint16_t>(entries.size()));
     put_u16(f, HEADER_SIZE + TAG_SIZE + 2, static_cast<std::uint16_t>(h_resolution(f)));
     put_u16(f, HEADER_SIZE + TAG_SIZE + 4, static_cast<std::uint16_t>(v_resolution(f)));
@@ -69,7 +82,7 @@ void write_source_metrics(SymbolFont& f, std::span<const std::optional<SourceMet
         const std::size_t at = HEADER_SIZE + HEAD + ENTRY * i;
         put_u32(f, at, drawing_hash(f, static_cast<int>(i)));
         const SourceMetrics m = entries[i].value_or(SourceMetrics{NONE, 0, 0});
-        put_u32(f, at + 4, m.number);
+        put_u32(f, at + 4, entries[i] && letter_height > 0 ? room_word(m.room.value_or(0)) : m.number);
         put_u16(f, at + 8, static_cast<std::uint16_t>(as_i16(m.left)));
         put_u16(f, at + 10, static_cast<std::uint16_t>(as_i16(m.right)));
     }
@@ -82,19 +95,25 @@ SourceTable read_source_metrics(const SymbolFont& f) {
         return old_table(f, symbols);
     SourceTable t;
     t.symbols.resize(symbols);
-    if (!tagged(f, TAG, source_table_end(0))) return t;
+    const bool letter_height = tagged(f, LETTER_HEIGHT_TAG, source_table_end(0));
+    if (!letter_height && !tagged(f, TAG, source_table_end(0))) return t;
     const std::size_t count = get_u16(f, HEADER_SIZE + TAG_SIZE);
     if (offset_table_start(f) < source_table_end(count)) return t;
     const bool same_grid = get_u16(f, HEADER_SIZE + TAG_SIZE + 2) == h_resolution(f) &&
                            get_u16(f, HEADER_SIZE + TAG_SIZE + 4) == v_resolution(f);
-    if (same_grid) t.em = get_u32(f, HEADER_SIZE + TAG_SIZE + 6) / 1000.0;
+    if (same_grid) (letter_height ? t.letter_height : t.em) = get_u32(f, HEADER_SIZE + TAG_SIZE + 6) / 1000.0;
 
     // An entry without metrics still takes its place among the same drawings.
     std::map<std::uint32_t, std::vector<std::optional<SourceMetrics>>> by_hash;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t at = HEADER_SIZE + HEAD + ENTRY * i;
-        const SourceMetrics m{get_u32(f, at + 4), i16_at(f, at + 8), i16_at(f, at + 10)};
-        by_hash[get_u32(f, at)].push_back(m.number == NONE ? std::nullopt : std::optional(m));
+        SourceMetrics m{get_u32(f, at + 4), i16_at(f, at + 8), i16_at(f, at + 10)};
+        const bool none = m.number == NONE;
+        if (letter_height) {
+            m.room = static_cast<std::int32_t>(m.number) / ROOM_UNITS;
+            m.number = 0;
+        }
+        by_hash[get_u32(f, at)].push_back(none ? std::nullopt : std::optional(m));
     }
     std::map<std::uint32_t, std::size_t> taken;
     for (std::size_t i = 0; i < symbols; ++i) {

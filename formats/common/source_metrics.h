@@ -17,6 +17,9 @@ struct SourceMetrics {
     std::uint32_t number = 0;   // the source's glyph number (Hershey), else 0
     int left = 0;               // grid x of the left bound
     int right = 0;              // grid x of the right bound: left + advance
+    // A LibreCAD glyph's room after its rightmost ink (the font's LetterSpacing), in
+    // its source's units to the millionth; such a glyph has no number.
+    std::optional<double> room = std::nullopt;
     friend bool operator==(const SourceMetrics&, const SourceMetrics&) = default;
 };
 
@@ -25,12 +28,16 @@ struct SourceMetrics {
 std::size_t source_table_end(std::size_t count);
 
 // Writes an entry per symbol (nothing: the symbol has no source metrics), for the points and grid the font holds now, with the
-// font's em (grid units per em, 0 when the source had none). The room must be there.
-void write_source_metrics(SymbolFont& f, std::span<const std::optional<SourceMetrics>> entries, double em);
+// font's em (grid units per em, 0 when the source had none) or, for a LibreCAD font,
+// its letter height instead (grid units of the 9 its text height stands for, whatever
+// its capitals measure). The room must be there.
+void write_source_metrics(SymbolFont& f, std::span<const std::optional<SourceMetrics>> entries, double em,
+                          double letter_height = 0);
 
 struct SourceTable {
     std::vector<std::optional<SourceMetrics>> symbols;   // per symbol, while it matches
     double em = 0;                                       // 0: none, or the grid changed
+    double letter_height = 0;                            // likewise, for a LibreCAD font
 };
 // The entries that still describe their symbols. Symbols with the same drawing share
 // its entries in order (a copy gets the last). The older table without hashes, which

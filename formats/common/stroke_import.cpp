@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -22,6 +23,7 @@ double tolerance(double c) {
 }
 
 std::string glyph_label(const StrokeGlyph& g) {
+    if (g.line > 0) return glyph_at_line(g.line, g.code);
     return "glyph " + (g.name.empty() ? std::string() : "\"" + g.name + "\" ") + "(" + code_point_name(g.code) + ")";
 }
 
@@ -221,6 +223,95 @@ Placement placement_of(const Extent& e, std::optional<double> unit, const std::o
     }
 }
 
+// The height curves are judged by, in source units: the H's from its foot to its top,
+// else the tallest capital's (A to Z), else the highest ink above the baseline, else
+// the drawing's reach.
+double capital_height_of(const StrokeSource& source, const Extent& e) {
+    auto height = [](const StrokeGlyph& g) {
+        double low = 0, high = 0;
+        bool inked = false;
+        for (const auto& stroke : g.strokes)
+            for (const StrokeVertex& v : stroke) {
+                low = inked ? std::min(low, v.y) : v.y;
+                high = inked ? std::max(high, v.y) : v.y;
+                inked = true;
+            }
+        return inked ? high - low : 0.0;
+    };
+    double tallest = 0, ascent = 0;
+    for (const StrokeGlyph& g : source.glyphs) {
+        if (g.code == U'H' && height(g) > 0) return height(g);
+        if (g.code >= U'A' && g.code <= U'Z') tallest = std::max(tallest, height(g));
+        for (const auto& stroke : g.strokes)
+            for (const StrokeVertex& v : stroke) ascent = std::max(ascent, v.y);
+    }
+    if (tallest > 0) return tallest;
+    return ascent > 0 ? ascent : std::max(e.reach, 1e-9);
+}
+
+// Every point of the glyphs once, for judging placements.
+std::vector<StrokeVertex> distinct_points(const std::map<int, const StrokeGlyph*>& glyphs) {
+    std::vector<StrokeVertex> all;
+    for (const auto& [code, g] : glyphs)
+        for (const auto& stroke : g->strokes) all.insert(all.end(), stroke.begin(), stroke.end());
+    const auto less = [](const StrokeVertex& a, const StrokeVertex& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; };
+    std::sort(all.begin(), all.end(), less);
+    all.erase(std::unique(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.x == b.x && a.y == b.y; }),
+              all.end());
+    return all;
+}
+
+// How far rounding onto the placement moves the farthest point, in source units;
+// counted no further than past stop.
+double worst_move(const std::vector<StrokeVertex>& points, const Placement& p, double stop) {
+    double worst = 0;
+    for (const StrokeVertex& v : points) {
+        const double x = p.origin_x + v.x * p.scale, y = p.baseline + v.y * p.scale;
+        worst = std::max(worst, std::hypot(x - std::round(x), y - std::round(y)) / p.scale);
+        if (worst > stop) break;
+    }
+    return worst;
+}
+
+// The placements finer than from, coarsest first: each grid size up to MAX_GRID, and
+// the multiples of the unit among them. Their number is bounded by the largest grid,
+// whatever the extent.
+std::vector<Placement> finer_placements(const Extent& e, std::optional<double> unit, const Placement& from) {
+    const double span = std::max(e.right - e.left, 2 * e.reach);
+    std::vector<double> scales;
+    for (int n = 2; n <= MAX_GRID; ++n) scales.push_back(n / std::max(span, 1e-9));
+    if (unit) {
+        const double first = std::max(1.0, std::floor(span / (*unit * (MAX_GRID + 1))));
+        for (int k = 0; k <= 2 * MAX_GRID; ++k) scales.push_back(1 / (*unit * (first + k)));
+    }
+    std::sort(scales.begin(), scales.end());
+    std::vector<Placement> out;
+    for (const double s : scales)
+        if (std::isfinite(s) && s > from.scale * (1 + 1e-9) && (out.empty() || s > out.back().scale * (1 + 1e-9)))
+            if (const Placement p = placed(e, s); fits(p)) out.push_back(p);
+    return out;
+}
+
+// How many times finer than the grid of the common unit a search tries first.
+constexpr int SUBDIVISIONS = 16;
+
+// The first index for which the predicate holds, where it goes from false to true
+// along the indices, by halving: a bounded number of trials however many there are.
+// Nothing when the last fails.
+template <typename Holds>
+std::optional<std::size_t> first_holding(std::size_t count, Holds holds) {
+    if (count == 0 || !holds(count - 1)) return std::nullopt;
+    std::size_t low = 0, high = count - 1;   // the answer lies in [low, high]; high holds
+    while (low < high) {
+        const std::size_t mid = low + (high - low) / 2;
+        if (holds(mid))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return high;
+}
+
 // A coordinate on the grid: its rounded value kept inside the grid, and whether
 // rounding moved it.
 int grid_value(double c, double scaled, double scale, int limit, bool& moved) {
@@ -389,9 +480,18 @@ void rescale_centred(SymbolFont& font, Grid to, const std::vector<std::vector<st
 std::optional<SourceMetrics> metrics_of(const StrokeGlyph& g, double column, double scale) {
     if (!g.advance) return std::nullopt;
     const int x0 = static_cast<int>(std::lround(column));
-    if (g.start == 0) return SourceMetrics{g.number, x0, x0 + metric_units(*g.advance * scale)};
-    return SourceMetrics{g.number, x0 + static_cast<int>(std::lround(g.start * scale)),
-                         x0 + static_cast<int>(std::lround((g.start + *g.advance) * scale))};
+    SourceMetrics m{g.number, x0, x0 + metric_units(*g.advance * scale), g.room};
+    if (g.start != 0)
+        m = {g.number, x0 + static_cast<int>(std::lround(g.start * scale)),
+             x0 + static_cast<int>(std::lround((g.start + *g.advance) * scale))};
+    if (!g.room) return m;
+    // LibreCAD's advance follows the ink's node, so every glyph keeps the same room.
+    double right = -std::numeric_limits<double>::infinity();
+    for (const auto& stroke : g.strokes)
+        for (const StrokeVertex& v : stroke) right = std::max(right, v.x);
+    if (std::isfinite(right))
+        m.right = static_cast<int>(std::lround(column + right * scale)) + metric_units(*g.room * scale);
+    return m;
 }
 
 bool import_strokes(const StrokeSource& source, const ImportOptions& options, SymbolFont& font, ImportReport& report,
@@ -424,6 +524,13 @@ bool import_strokes(const StrokeSource& source, const ImportOptions& options, Sy
         return refuse(std::to_string(count) + " glyphs; a font holds at most 255");
 
     std::optional<Placement> p;
+    std::vector<StrokeVertex> points;   // judged by their farthest move, where rounded
+    struct FinerSearch {
+        Extent extent;
+        std::optional<double> unit;
+        double allowed = 0;   // source units a point may move
+    };
+    std::optional<FinerSearch> fine;   // where the grid found moves points too far
     if (options.centred) {
         if (!(p = centred_placement(glyphs, error))) return refuse(error);
     } else if (options.known) {
@@ -433,22 +540,57 @@ bool import_strokes(const StrokeSource& source, const ImportOptions& options, Sy
         const std::optional<double> unit =
             options.grid ? std::nullopt : common_unit(glyphs, e, MAX_GRID * 8.0, source.rounded);
         p = placement_of(e, unit, options.grid);
+        points = distinct_points(glyphs);
+        report.capital_height = capital_height_of(source, e);
+        const double allowed = report.capital_height * CURVE_TOLERANCE_OF_CAPITAL;
+        if (!options.grid && worst_move(points, *p, allowed) > allowed) fine = FinerSearch{e, unit, allowed};
     }
 
     const int first = glyphs.begin()->first, last = glyphs.rbegin()->first;
-    std::vector<std::vector<std::uint8_t>> lists;
     std::vector<const StrokeGlyph*> taken;   // per symbol, null for a code without a glyph
     for (int code = first; code <= last; ++code) {
         const auto found = glyphs.find(code);
         taken.push_back(found == glyphs.end() ? nullptr : found->second);
-        lists.push_back(taken.back() ? glyph_list(*taken.back(), *p, options.centred, report)
-                                     : std::vector<std::uint8_t>{END_MARK.x, END_MARK.y});
     }
+    const std::size_t table_end = source_table_end(taken.size());
+    // The lists on a placement, with what the rounding moved, merged and joined.
+    const auto lists_on = [&](const Placement& q, ImportReport& counts) {
+        std::vector<std::vector<std::uint8_t>> out;
+        for (const StrokeGlyph* g : taken)
+            out.push_back(g ? glyph_list(*g, q, options.centred, counts) : std::vector<std::uint8_t>{END_MARK.x, END_MARK.y});
+        return out;
+    };
+    const auto too_big = [&](const Placement& q) {
+        ImportReport counts;
+        return assembled_size(table_end, lists_on(q, counts)) >= FONT_BUFFER_SIZE;
+    };
+    // Rounding that moves a point further than allowed turns curves into steps: the
+    // grid is refined, the finest whose font fits. First by dividing the unit's grid,
+    // so that the points on its nodes stay in place, as long as that keeps every point
+    // close; else the finest grid of any size whose font fits (points merged on a
+    // coarser grid take no bytes, so a finer one may not fit where it does).
+    if (fine) {
+        int most = 1;
+        while (most < SUBDIVISIONS && fits(placed(fine->extent, p->scale * (most + 1)))) ++most;
+        std::optional<Placement> keeping;
+        for (int k = most; k >= 2 && !keeping; --k)
+            if (const Placement q = placed(fine->extent, p->scale * k);
+                worst_move(points, q, fine->allowed) <= fine->allowed && !too_big(q))
+                keeping = q;
+        if (!keeping) {
+            const std::vector<Placement> finer = finer_placements(fine->extent, fine->unit, *p);
+            const auto first_too_big = first_holding(finer.size(), [&](std::size_t i) { return too_big(finer[i]); });
+            const std::size_t fitting = first_too_big.value_or(finer.size());   // those before it fit
+            if (fitting > 0) keeping = finer[fitting - 1];
+        }
+        if (keeping) p = keeping;
+    }
+    std::vector<std::vector<std::uint8_t>> lists = lists_on(*p, report);
+    if (!points.empty()) report.worst = worst_move(points, *p, std::numeric_limits<double>::infinity());
     if (options.centred) {   // on its exact grid a point falls together only with a repeat where strokes meet
         report.joined += report.merged;
         report.merged = 0;
     }
-    const std::size_t table_end = source_table_end(lists.size());
     const std::size_t size = assembled_size(table_end, lists);
     if (numbered && size >= FONT_BUFFER_SIZE)
         return refuse("the glyphs need " + std::to_string(size) + " bytes; a font buffer holds 32000");
@@ -471,7 +613,7 @@ bool import_strokes(const StrokeSource& source, const ImportOptions& options, Sy
     std::vector<std::optional<SourceMetrics>> metrics;
     for (const StrokeGlyph* g : taken)
         metrics.push_back(g ? metrics_of(*g, g->left.value_or(column), scale) : std::nullopt);
-    write_source_metrics(font, metrics, source.units_per_em * p->scale);
+    write_source_metrics(font, metrics, source.units_per_em * p->scale, source.letter_height * p->scale);
     report.exact = report.moved == 0;
     report.symbols = static_cast<int>(lists.size());
     report.scale = scale;

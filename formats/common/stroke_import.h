@@ -1,8 +1,9 @@
 // Stroke glyphs of an outside format (coordinates in the source's units, y up, x from
 // the glyph's left edge, y from the baseline) to a symbol font. The grid is found so
 // that the points land unchanged where the coordinates sit on a common unit (within
-// rounding to three significant digits), else chosen (at most 254 units, or as given)
-// and the points rounded; or, for whole units about the glyph origin (Hershey), it is
+// rounding to three significant digits), else chosen (at most 254 units, fine enough
+// to keep curves, or as given) and the points rounded; or, for whole units about the
+// glyph origin (Hershey), it is
 // the smallest even grid centred on the origin. The baseline is the grid's middle row.
 // Advances are kept as source metrics (source_metrics.h).
 #pragma once
@@ -39,8 +40,12 @@ struct StrokeGlyph {
     std::vector<std::vector<StrokeVertex>> strokes;   // open polylines
     std::optional<double> advance;
     std::optional<double> left = std::nullopt;   // on a known grid, the column of x = 0
+    // LibreCAD's rule: the advance runs to the rightmost ink plus this (the font's
+    // letter spacing), kept so in grid units whatever the ink's rounding.
+    std::optional<double> room = std::nullopt;
     double start = 0;             // x where the advance starts (Hershey's left bound)
     std::uint32_t number = 0;     // the source's glyph number, kept in the metrics (Hershey)
+    int line = 0;                 // where a text source starts it (LibreCAD), naming it in reports
 };
 
 // The grid a source says it was drawn on (a font Korva wrote): grid x = the glyph's
@@ -54,6 +59,7 @@ struct KnownGrid {
 struct StrokeSource {
     std::vector<StrokeGlyph> glyphs;
     double units_per_em = 0;   // 0 when the format has none
+    double letter_height = 0;  // a LibreCAD font's: the units its text height stands for
     // Coordinates written to three significant digits (as the SVG fonts are): the unit
     // is the one most of them sit on beyond chance, since a few glyphs drawn by another
     // hand, or written rounded, must not hide the unit of the rest.
@@ -83,10 +89,19 @@ struct ImportReport {
     int merged = 0;   // points that fell together with their neighbour
     bool exact = false;   // every point landed unchanged
     double scale = 0;     // grid units per source unit
+    // Where the grid was found or given: the farthest a point moved, and the capital
+    // height that is judged by, in source units.
+    double worst = 0;
+    double capital_height = 0;
     std::vector<std::string> left_out;   // one line per glyph not taken, saying why
 };
 
 constexpr int MAX_GRID = 254;   // 0xFF would make a point a control word
+// Where no common unit holds every point, the grid is the coarsest on which no point
+// moves further than this share of the capital height (the H's, else the tallest
+// capital's, else the ascent), so that curves stay curves, among those whose font
+// fits; else the finest whose font fits.
+constexpr double CURVE_TOLERANCE_OF_CAPITAL = 1.0 / 50;
 
 // How many symbols a font holds from first_code to the last code, 255.
 constexpr int codes_from(int first_code) { return MAX_SYMBOLS + 1 - first_code; }

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "formats/common/glyph_metrics.h"
+#include "formats/common/source_metrics.h"
 #include "formats/lff/lff_glyphs.h"
 #include "formats/common/symbol_polylines.h"
 #include "formats/common/decimal.h"
@@ -65,8 +66,10 @@ std::vector<LffPolyline> polylines_of(const SymbolStrokes& s, const Mapping& m, 
     return out;
 }
 
-// LibreCAD units per grid unit: the capital height to 9.
-double scale_of(const SymbolFont& f, Encoding e, double baseline) {
+// LibreCAD units per grid unit: a font from a LibreCAD font keeps its own (the letter
+// height it kept, 9 units); any other has its capital height made 9.
+double scale_of(const SymbolFont& f, Encoding e, double baseline, double letter_height) {
+    if (letter_height > 0) return LFF_LETTER_HEIGHT / letter_height;
     return LFF_LETTER_HEIGHT / capital_height(f, e, baseline);
 }
 
@@ -135,7 +138,8 @@ bool place_on_korva_grid(const KorvaLine& line, StrokeSource& source, ImportOpti
 LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encoding, std::optional<double> baseline,
                     std::vector<std::string>& notes) {
     const FontMetrics metrics = font_metrics(f, {std::nullopt, baseline, false});
-    const Mapping m{scale_of(f, encoding, metrics.baseline), metrics.baseline};
+    const SourceTable source = read_source_metrics(f);
+    const Mapping m{scale_of(f, encoding, metrics.baseline, source.letter_height), metrics.baseline};
     const int first = get_u8(f, hdr::FIRST_CODE);
     KorvaLine line{{h_resolution(f), v_resolution(f)}, m.scale, metrics.baseline, encoding, first, {}};
 
@@ -155,10 +159,15 @@ LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encod
         LffGlyph g;
         g.code = c;
         if (box) {
-            g.polylines = polylines_of(strokes, m, box->left);
-            line.left.back() = box->left;
+            // x = 0 where the source's advance starts (its left bearing kept), else at the ink.
             const GlyphMetrics& own = metrics.symbols[static_cast<std::size_t>(i)];
-            rooms.push_back(six_digits((own.advance - (box->right - box->left)) * m.scale));
+            const bool bearing = own.from_source && own.left >= 0 && own.left <= h_resolution(f);
+            const int origin = bearing ? static_cast<int>(own.left) : box->left;
+            g.polylines = polylines_of(strokes, m, origin);
+            line.left.back() = origin;
+            // A LibreCAD glyph's own room, exact; else what the advance leaves after the ink.
+            const auto& kept = source.symbols[static_cast<std::size_t>(i)];
+            rooms.push_back(six_digits(kept && kept->room ? *kept->room : (own.advance - (box->right - origin)) * m.scale));
         }
         if (strokes.odd_controls > 0)
             notes.push_back("symbol " + std::to_string(i) + ": " + std::to_string(strokes.odd_controls) +
@@ -173,9 +182,11 @@ LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encod
                         " symbols have their own room after the ink; LibreCAD sets every one " +
                         lff_number_text(letter_spacing) + " after it");
     const int space = code_of_unicode(encoding, U' ') - first;
-    const double word_space = space >= 0 && space < symbol_count(f)
-                                  ? metrics.symbols[static_cast<std::size_t>(space)].advance
-                                  : metrics.word_space;
+    const bool has_space = space >= 0 && space < symbol_count(f);
+    const auto& kept_space = has_space ? source.symbols[static_cast<std::size_t>(space)] : std::nullopt;
+    const double word_space = kept_space && kept_space->room ? *kept_space->room / m.scale   // LibreCAD's own
+                              : has_space                    ? metrics.symbols[static_cast<std::size_t>(space)].advance
+                                                             : metrics.word_space;
     out.header = {{"Format", "LibreCAD Font 1"},
                   {"Creator", "Korva"},
                   {"Version", "1"},

@@ -89,8 +89,7 @@ public:
 
     Strokes take(std::size_t i) { return std::move(strokes_[i]); }
 
-    std::string name(std::size_t i) const { return "line " + std::to_string(font_.glyphs[i].line); }
-    std::string label(std::size_t i) const { return code_point_name(font_.glyphs[i].code) + " (" + name(i) + ")"; }
+    std::string label(std::size_t i) const { return glyph_at_line(font_.glyphs[i].line, font_.glyphs[i].code); }
 
 private:
     // Once per glyph and code, however often the glyph names it.
@@ -146,16 +145,21 @@ private:
     std::set<std::pair<std::size_t, char32_t>> noted_;
 };
 
-std::optional<double> advance_of(char32_t code, const Strokes& strokes, double letter_spacing,
-                                 double word_spacing) {
-    if (code == U' ') return word_spacing;
-    if (point_count(strokes) == 0) return std::nullopt;
+// LibreCAD's advance, kept with the room after the ink: a space the word spacing, a
+// glyph its rightmost ink plus the letter spacing.
+void set_advance(StrokeGlyph& g, double letter_spacing, double word_spacing) {
+    if (g.code == U' ') {   // all room
+        g.advance = g.room = word_spacing;
+        return;
+    }
+    if (point_count(g.strokes) == 0) return;
     double right = -LFF_MAX_COORDINATE;
-    for (const auto& s : strokes)
+    for (const auto& s : g.strokes)
         for (const StrokeVertex& v : s) right = std::max(right, v.x);
     // LibreCAD sets the next glyph after the rightmost ink, and no further back than
     // where this one started.
-    return right < 0 ? 0 : right + letter_spacing;
+    g.advance = right < 0 ? 0 : right + letter_spacing;
+    if (right >= 0) g.room = letter_spacing;
 }
 
 }  // namespace
@@ -187,26 +191,26 @@ std::vector<StrokeVertex> arc_points(StrokeVertex p, StrokeVertex q, double bulg
 bool stroke_source_of(const LffFont& font, StrokeSource& out, std::vector<std::string>& notes,
                       std::string& error) {
     out = {};
+    out.letter_height = LFF_LETTER_HEIGHT;
     Expander expander(font, notes);
     for (std::size_t i = 0; i < font.glyphs.size(); ++i)
         if (expander.is_kept(i) && !expander.expand(i))
-            return refuse(error, "the glyphs draw more than " + std::to_string(LFF_MAX_FONT_POINTS) +
-                                     " points with their references, passing it at " +
-                                     expander.label(expander.passed_at()));
+            return refuse(error, expander.label(expander.passed_at()) + ": the glyphs draw more than " +
+                                     std::to_string(LFF_MAX_FONT_POINTS) + " points with their references by here");
     const double letter_spacing = lff_header_number(font, "LetterSpacing", LFF_LETTER_SPACING);
     const double word_spacing = lff_header_number(font, "WordSpacing", LFF_WORD_SPACING);
     for (std::size_t i = 0; i < font.glyphs.size(); ++i) {
         if (!expander.is_kept(i)) continue;
         StrokeGlyph g;
         g.code = font.glyphs[i].code;
-        g.name = expander.name(i);
+        g.line = font.glyphs[i].line;
         g.strokes = expander.take(i);
-        g.advance = advance_of(g.code, g.strokes, letter_spacing, word_spacing);
+        set_advance(g, letter_spacing, word_spacing);
         out.glyphs.push_back(std::move(g));
     }
     // LibreCAD sets a space by the word spacing whether or not the font has the glyph.
     if (std::none_of(out.glyphs.begin(), out.glyphs.end(), [](const StrokeGlyph& g) { return g.code == U' '; }))
-        out.glyphs.push_back({U' ', "the word spacing", {}, word_spacing});
+        out.glyphs.push_back({U' ', "the word spacing", {}, word_spacing, std::nullopt, word_spacing});
     return true;
 }
 

@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
+
+#include "formats/common/printable_text.h"
 
 namespace {
 
@@ -110,9 +111,7 @@ void close_contours(std::vector<Contour>& contours) {
 }  // namespace
 
 std::string outline_glyph_label(const OutlineGlyph& g) {
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(g.code));
-    return "glyph \"" + g.name + "\" (" + code + ")";
+    return "glyph \"" + printable(g.name) + "\" (" + code_point_name(g.code) + ")";
 }
 
 bool read_outline_font(std::span<const std::uint8_t> bytes, int face_index, Encoding encoding,

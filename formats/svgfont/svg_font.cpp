@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "formats/common/glyph_metrics.h"
+#include "formats/common/printable_text.h"
 #include "formats/common/source_metrics.h"
 #include "formats/svgfont/svg_path.h"
 #include "formats/common/symbol_strokes.h"
@@ -43,7 +44,7 @@ bool glyph_of(const XmlElement& e, double tolerance, std::optional<double> defau
     std::u32string chars;
     if (const std::string* unicode = e.attribute("unicode")) {
         if (code_points_of(*unicode, chars) && chars.size() == 1) g.code = chars[0];
-        if (g.name.empty()) g.name = *unicode;
+        if (g.name.empty()) g.name = printable(*unicode);   // a control character by its code point
     }
     std::optional<double> advance;
     if (!number_attribute(e, "horiz-adv-x", advance, error)) return false;

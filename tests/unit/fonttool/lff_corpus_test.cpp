@@ -43,22 +43,9 @@ double farthest(const Strokes& a, const Strokes& b) {
     return worst;
 }
 
-double ink_left(const Strokes& s) {
-    double left = 1e300;
-    for (const auto& stroke : s)
-        for (const StrokeVertex& v : stroke) left = std::min(left, v.x);
-    return left;
-}
-
 Strokes scaled(Strokes s, double k) {
     for (auto& stroke : s)
         for (StrokeVertex& v : stroke) v = {v.x * k, v.y * k, v.given};
-    return s;
-}
-
-Strokes moved_right(Strokes s, double dx) {
-    for (auto& stroke : s)
-        for (StrokeVertex& v : stroke) v.x += dx;
     return s;
 }
 
@@ -72,6 +59,60 @@ StrokeSource source_of(const std::string& text) {
     std::string error;
     EXPECT_TRUE(stroke_source_of(font, source, drawn, error)) << error;
     return source;
+}
+
+double ink_height(const Strokes& s) {
+    double low = 1e300, high = -1e300;
+    for (const auto& stroke : s)
+        for (const StrokeVertex& v : stroke) {
+            low = std::min(low, v.y);
+            high = std::max(high, v.y);
+        }
+    return high - low;
+}
+
+// Fonts whose H is not 9 units high, one with left bearings and no letter spacing:
+// through from-lff and to-lff they keep their size, their bearings and their spacing.
+TEST(LffCorpus, RoundTripsKeepScaleBearingsAndSpacing) {
+    if (!std::filesystem::is_directory(CORPUS)) GTEST_SKIP() << CORPUS << " is missing: install librecad-data";
+    struct Case {
+        const char* file;
+        double h_height;
+    };
+    for (const Case c : {Case{"iso3098.lff", 8.75}, Case{"kst32b.lff", 7.81}}) {
+        SCOPED_TRACE(c.file);
+        const auto bytes = ts::read_bytes(CORPUS / c.file);
+        const std::string text(bytes.begin(), bytes.end());
+        LffFont original;
+        LffNotes lenient;
+        TextError fault;
+        ASSERT_TRUE(read_lff(text, original, lenient, fault));
+        const StrokeSource source = source_of(text);
+        auto font = std::make_unique<SymbolFont>();
+        ImportReport report;
+        std::string error;
+        ASSERT_TRUE(font_of_strokes(source, {}, *font, report, error)) << error;
+        std::vector<std::string> notes;
+        const LffFont out = lff_of_font(*font, "ROUND", DEFAULT_ENCODING, std::nullopt, notes);
+        for (const char* key : {"LetterSpacing", "WordSpacing"})
+            EXPECT_EQ(lff_header_number(out, key, -1), lff_header_number(original, key, -2)) << key;
+        const StrokeSource back = source_of(write_lff(out));
+        const double unit = 1 / report.scale;
+        const double within = unit * 0.5 * std::sqrt(2.0) + LFF_ARC_TOLERANCE + 1e-4;
+        int compared = 0;
+        for (const StrokeGlyph& g : back.glyphs) {
+            const auto own = std::find_if(source.glyphs.begin(), source.glyphs.end(),
+                                          [&](const StrokeGlyph& s) { return s.code == g.code; });
+            if (own == source.glyphs.end() || g.strokes.empty()) continue;
+            EXPECT_LE(farthest(g.strokes, own->strokes), within) << code_point_name(g.code);
+            EXPECT_LE(farthest(own->strokes, g.strokes), within) << code_point_name(g.code);
+            if (g.code == U'H') {
+                EXPECT_NEAR(ink_height(g.strokes), c.h_height, unit);
+            }
+            ++compared;
+        }
+        EXPECT_GT(compared, 100);
+    }
 }
 
 TEST(LffCorpus, EveryFontConvertsChecksDrawsAndComesBack) {
@@ -110,16 +151,17 @@ TEST(LffCorpus, EveryFontConvertsChecksDrawsAndComesBack) {
         const auto line = korva_line_of(lff_header_value(out, KORVA_LINE_KEY));
         ASSERT_TRUE(line);
 
-        // The same drawing within the rounding: a point moves at most half a grid unit
-        // each way, and the ink's left edge with it. to-lff scaled it to its capital height.
+        // The same drawing in the same place within the rounding: a point moves at most
+        // half a grid unit each way. to-lff kept the source's scale and left bearings.
         const double unit = 1 / report.scale;   // source units per grid unit
+        EXPECT_NEAR(line->scale, unit, 1e-5 * unit);
         const double rounding = unit * (0.5 * std::sqrt(2.0) + 0.5) + LFF_ARC_TOLERANCE + 1e-4;
         int compared = 0;
         for (const StrokeGlyph& g : exported.glyphs) {
             const auto own = std::find_if(source.glyphs.begin(), source.glyphs.end(),
                                           [&](const StrokeGlyph& s) { return s.code == g.code; });
             if (own == source.glyphs.end() || g.strokes.empty()) continue;
-            const Strokes placed = moved_right(scaled(g.strokes, unit / line->scale), ink_left(own->strokes));
+            const Strokes placed = scaled(g.strokes, unit / line->scale);
             EXPECT_LE(farthest(placed, own->strokes), rounding) << code_point_name(g.code);
             EXPECT_LE(farthest(own->strokes, placed), rounding) << code_point_name(g.code);
             ++compared;

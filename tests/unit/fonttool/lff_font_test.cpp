@@ -116,7 +116,7 @@ TEST(LffGlyphs, ReferencesThatDoubleStopAtTheFontsLimit) {
     std::string error;
     EXPECT_FALSE(stroke_source_of(font_of(text), s, notes, error));
     EXPECT_NE(error.find("more than"), std::string::npos);
-    EXPECT_NE(error.find("passing it at U+00D5 (line 848)"), std::string::npos) << error;
+    EXPECT_NE(error.find("line 848: U+00D5: the glyphs draw more than 4000000 points"), std::string::npos) << error;
     EXPECT_NE(notes.back().find("cut there"), std::string::npos);
 }
 
@@ -143,11 +143,11 @@ TEST(LffGlyphs, AGlyphStopsAtItsLimitAndSaysWhere) {
     };
     const Case cases[] = {
         {"References", thousands, 10001,
-         {"U+0041 (line 4) draws U+0099, which the font lacks: left out",
-          "U+0041 (line 4) draws U+0041, which leads back to it: left out",
-          "U+0041 (line 4) has more than 20000 points: cut there, at its reference 2002 of 62000 (U+0042)"}},
+         {"line 4: U+0041 draws U+0099, which the font lacks: left out",
+          "line 4: U+0041 draws U+0041, which leads back to it: left out",
+          "line 4: U+0041 has more than 20000 points: cut there, at its reference 2002 of 62000 (U+0042)"}},
         {"OwnPolylines", own_lines, 16000,
-         {"U+0041 (line 1) has more than 20000 points: cut there, at its polyline 3 of 4"}},
+         {"line 1: U+0041 has more than 20000 points: cut there, at its polyline 3 of 4"}},
     };
     for (const Case& c : cases) {
         StrokeSource s;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "tests/support/golden.h"
 #include "tests/support/test_support.h"
 #include "tests/unit/fonttool/tool_cases.h"
 
@@ -74,6 +75,18 @@ TEST_F(LffRunTest, ThereAndBackOntoTheSameGrid) {
     ASSERT_EQ(back.exit_status, 0) << back.stderr_text;
     EXPECT_NE(back.stderr_text.find("every point in place"), std::string::npos) << back.stderr_text;
     EXPECT_EQ(run({"diff", "F.FNT", "back/F.FNT"}).exit_status, 0);
+}
+
+// LibreCAD's iso font has arcs on no common unit: its B, C, G, O, S and U come back
+// round, not as steps of the units' grid (the sheet as korva-font render draws it).
+TEST_F(LffRunTest, CurvesComeBackRound) {
+    const std::filesystem::path iso = "/usr/share/librecad/fonts/iso.lff";
+    if (!std::filesystem::exists(iso)) GTEST_SKIP() << iso << " is missing: install librecad-data";
+    const ts::RunResult made = run({"from-lff", iso.string(), "-o", "ISO.FNT"});
+    ASSERT_EQ(made.exit_status, 0) << made.stderr_text;
+    EXPECT_NE(made.stderr_text.find("% of the capital height)"), std::string::npos) << made.stderr_text;
+    ASSERT_EQ(run({"render", "ISO.FNT", "-o", "iso.png", "--text", "BCGOSU 0369 bcgos", "--cell", "3"}).exit_status, 0);
+    EXPECT_TRUE(ts::matches_golden(dir.file("iso.png"), "from_lff_iso_curves"));
 }
 
 }  // namespace

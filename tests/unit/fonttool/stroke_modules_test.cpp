@@ -2,6 +2,7 @@
 // source metrics that follow their drawings, glyph metrics and the stroke import.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "model/font_file.h"
@@ -178,13 +179,14 @@ TEST(StrokeImport, FindsTheCommonUnitOfRoundedCoordinates) {
 }
 
 // Coordinates written to three digits, a quarter of them off the unit (glyphs added by
-// another hand): the unit of the rest is still found, and only the others move.
+// another hand, each within a fiftieth of the capital height of a node): the unit of
+// the rest is still found, and only the others move.
 TEST(StrokeImport, FindsTheUnitMostRoundedCoordinatesSitOnBeyondChance) {
     StrokeSource s;
     s.rounded = true;
     s.glyphs = {glyph('A', {{{0, 0}, {315, 662}, {630, 0}}, {{94.5, 220}, {536, 220}}}, 662),
                 glyph('B', {{{0, 0}, {0, 662}, {441, 662}, {504, 599}, {504, 63}, {441, 0}, {0, 0}}}, 567),
-                glyph('C', {{{45.7805, 108.511}, {121.919, 57.2034}, {0.971243, 3.21479}, {2.11864, 74.3069}}})};
+                glyph('C', {{{33.7805, 98.511}, {128.919, 60.2034}, {0.971243, 3.21479}, {2.11864, 66.3069}}})};
     const auto f = std::make_unique<SymbolFont>();
     ImportReport report;
     std::string error;
@@ -226,6 +228,100 @@ TEST(StrokeImport, ChoosesAGridWhenNoneHoldsThePointsAndCountsWhatMoved) {
     for (std::uint8_t x = 0; x <= 10; ++x) expected.insert(expected.end(), {x, 10});
     expected.insert(expected.end(), {10, 20, UP_X, UP_Y, 0, 15, 0, 15, END_X, END_Y});
     EXPECT_EQ(list_of(*f, 0), expected);
+}
+
+// Points of a curve as a format flattens it: not coordinates the source wrote.
+std::vector<StrokeVertex> circle(double cx, double cy, double r, int points) {
+    std::vector<StrokeVertex> out;
+    for (int i = 0; i <= points; ++i) {
+        const double a = 2 * 3.14159265358979 * i / points;
+        out.push_back({cx + r * std::cos(a), cy + r * std::sin(a), false});
+    }
+    return out;
+}
+
+TEST(StrokeImport, JudgesTheRoundingByTheCapitalHeight) {
+    struct Case {
+        const char* what;
+        std::vector<StrokeGlyph> glyphs;
+        double height;
+    };
+    const std::vector<Case> cases = {
+        {"the H's, foot to top", {glyph('B', {{{0, 0}, {0, 12}}}), glyph('H', {{{0, 1}, {0, 9}}, {{4, 1}, {4, 9}}})}, 8},
+        {"else the tallest capital's", {glyph('a', {{{0, 0}, {0, 20}}}), glyph('B', {{{0, -1}, {0, 9}}}),
+                                         glyph('C', {{{0, 0}, {3, 7}}})}, 10},
+        {"else the highest ink", {glyph('a', {{{0, -3}, {2, 5}}}), glyph('b', {{{0, 0}, {1, 6}}})}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StrokeSource s;
+        s.glyphs = c.glyphs;
+        const auto f = std::make_unique<SymbolFont>();
+        ImportReport report;
+        std::string error;
+        ASSERT_TRUE(font_of_strokes(s, {}, *f, report, error)) << error;
+        EXPECT_DOUBLE_EQ(report.capital_height, c.height);
+    }
+}
+
+// Letters on whole units with a round O whose points a format flattened: on the units'
+// grid the O moves by up to 0.7 units, far more than a fiftieth of the H. The grid
+// taken divides the units' grid, so the H stays in place, and the O moves little.
+TEST(StrokeImport, KeepsCurvesOnAGridThatDividesTheUnits) {
+    StrokeSource s;
+    s.glyphs = {glyph('H', {{{0, 0}, {0, 9}}, {{6, 0}, {6, 9}}, {{0, 5}, {6, 5}}}),
+                glyph('O', {circle(3, 4.5, 3, 48)})};
+    const auto f = std::make_unique<SymbolFont>();
+    ImportReport report;
+    std::string error;
+    ImportOptions units;   // the units' own grid, as it was chosen before
+    units.grid = Grid{6, 18};
+    ASSERT_TRUE(font_of_strokes(s, units, *f, report, error)) << error;
+    EXPECT_GT(report.worst, 9.0 / 50);
+
+    ASSERT_TRUE(font_of_strokes(s, {}, *f, report, error)) << error;
+    EXPECT_LE(report.worst, 9.0 / 50);
+    EXPECT_LE(v_resolution(*f), MAX_GRID);
+    EXPECT_EQ(v_resolution(*f) % 18, 0);   // the units' grid divided: 18 rows of 9 units each way
+    const int k = v_resolution(*f) / 18;
+    EXPECT_GT(k, 1);
+    EXPECT_EQ(h_resolution(*f), 6 * k);
+    const auto d = static_cast<std::uint8_t>(k);
+    const std::uint8_t mid = 9 * d;   // the baseline
+    EXPECT_EQ(list_of(*f, 0), (std::vector<std::uint8_t>{0, mid, 0, static_cast<std::uint8_t>(mid + 9 * d), UP_X, UP_Y,
+                                                         static_cast<std::uint8_t>(6 * d), mid, static_cast<std::uint8_t>(6 * d),
+                                                         static_cast<std::uint8_t>(mid + 9 * d), UP_X, UP_Y, 0,
+                                                         static_cast<std::uint8_t>(mid + 5 * d), static_cast<std::uint8_t>(6 * d),
+                                                         static_cast<std::uint8_t>(mid + 5 * d), END_X, END_Y}));
+}
+
+// Many wavy lines of flattened points: on the units' grid they move too far; on grids
+// that divide it three times or more, too few of them fall together for the font to
+// fit. Twice as fine is taken.
+TEST(StrokeImport, TakesTheFinestDividingGridWhoseFontFits) {
+    StrokeSource s;
+    for (char32_t c = '!'; c <= 'P'; ++c) {
+        std::vector<StrokeVertex> wave;
+        for (int i = 0; i <= 400; ++i) {
+            const double x = 0.05 * i;
+            wave.push_back({x, 10.37 + 8 * std::sin(1.3 * x + c), false});
+        }
+        s.glyphs.push_back(glyph(c, {{{0, 0}, {0, 20}, {20, 20}, {19, 1}}, wave}));
+    }
+    const auto f = std::make_unique<SymbolFont>();
+    ImportReport report;
+    std::string error;
+    ASSERT_TRUE(font_of_strokes(s, {}, *f, report, error)) << error;
+    EXPECT_LE(report.worst, report.capital_height / 50);
+    EXPECT_EQ(h_resolution(*f), 40);   // twice as fine as the units' 20 x 40
+    EXPECT_EQ(v_resolution(*f), 80);
+    ImportOptions units;
+    units.grid = Grid{20, 40};
+    ASSERT_TRUE(font_of_strokes(s, units, *f, report, error)) << error;
+    EXPECT_GT(report.worst, report.capital_height / 50);
+    ImportOptions finer;   // three times: too many points stay apart
+    finer.grid = Grid{60, 120};
+    EXPECT_FALSE(font_of_strokes(s, finer, *f, report, error));
 }
 
 TEST(StrokeImport, ReportsGlyphsItLeavesOut) {

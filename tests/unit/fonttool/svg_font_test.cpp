@@ -243,6 +243,41 @@ TEST(SvgFont, ReadsTheFirstFontsGlyphs) {
     }
 }
 
+// A glyph left out is named as its source names it: an SVG glyph by its glyph-name,
+// else its character (a control character by its code point, never the raw byte that
+// would act on a terminal); a LibreCAD glyph by its line.
+TEST(SvgFont, GlyphsLeftOutAreNamedPrintably) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"<font><glyph unicode='&#127;' d='M 0 0 L 1 1'/><glyph unicode='a' d='M 0 0 L 1 1'/></font>",
+         "glyph \"U+007F\" (U+007F) has no code in latin1: left out"},
+        {"<font><glyph unicode='&#x104;' glyph-name='Aogonek' d='M 0 0 L 1 1'/><glyph unicode='a' d='M 0 0 L 1 1'/>"
+         "</font>",
+         "glyph \"Aogonek\" (U+0104) has no code in latin1: left out"},
+    };
+    for (const auto& [text, said] : cases) {
+        StrokeSource s;
+        TextError error;
+        ASSERT_TRUE(read_svg_font(text, s, error)) << error.message;
+        ImportOptions options;
+        options.encoding = Encoding::latin1;
+        const auto font = std::make_unique<SymbolFont>();
+        ImportReport report;
+        std::string problem;
+        ASSERT_TRUE(font_of_strokes(s, options, *font, report, problem)) << problem;
+        ASSERT_EQ(report.left_out.size(), 1u);
+        EXPECT_EQ(report.left_out[0], said);
+    }
+    StrokeSource lff;
+    lff.glyphs = {{U'\u0104', "", {{{0, 0}, {1, 1}}}, 1}, {U'a', "", {{{0, 0}, {1, 1}}}, 1}};
+    lff.glyphs[0].line = 491;
+    const auto font = std::make_unique<SymbolFont>();
+    ImportReport report;
+    std::string problem;
+    ASSERT_TRUE(font_of_strokes(lff, {}, *font, report, problem)) << problem;
+    ASSERT_EQ(report.left_out.size(), 1u);
+    EXPECT_EQ(report.left_out[0], "line 491: U+0104 has no code in cp437: left out");
+}
+
 TEST(SvgFont, WritesWholeUnitsFromTheLeftEdgeAndBaselineAndComesBack) {
     StrokeSource s;
     TextError error;
