@@ -1,5 +1,5 @@
 // Where each symbol sits in a line of text: its left edge and advance in grid units,
-// and the font's baseline. A symbol has its source's metrics while they still describe
+// and the font's baseline (its record's, else the reference row: font_measures.h). A symbol has its source's metrics while they still describe
 // it (source_metrics.h); otherwise they are derived from its ink: the left edge at the
 // leftmost ink, the advance to the rightmost ink plus the letter spacing, an empty
 // symbol advancing a word space. Monospace sets every symbol at the grid's pitch.
