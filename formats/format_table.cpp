@@ -40,8 +40,12 @@ constexpr const char* FROM_SVGFONT_HELP =
 
 constexpr const char* TO_SVGFONT_HELP =
     "Writes the font as an SVG font that Inkscape's Hershey Text extension reads: one\n"
-    "glyph per symbol with a character in the code page (default cp437), coordinates in\n"
-    "grid units from the symbol's left edge and the baseline, y upward. Each stroke is\n"
+    "glyph per symbol with a character in the code page (default the font's own, cp437\n"
+    "for a font that names none), coordinates in grid units from the symbol's left edge\n"
+    "and the baseline (the row the font's source set its letters on, or --baseline ROW),\n"
+    "y upward. units-per-em makes the capital height (the H's) 0.6615 of the em, as in\n"
+    "Inkscape's Hershey fonts, so a font size sets the same capitals whatever font the\n"
+    "font came from. Each stroke is\n"
     "an open subpath, a block the outline of its rectangle. Advances are the font's\n"
     "own where it kept them from its source, else the ink's width plus a letter\n"
     "spacing of a tenth of the grid height; an empty symbol advances half of it.\n";
@@ -62,9 +66,10 @@ constexpr const char* FROM_LFF_HELP =
 
 constexpr const char* TO_LFF_HELP =
     "Writes the font as a LibreCAD font, each symbol the glyph of its code's character\n"
-    "in the code page (default cp437). Scaled so that the capital height is 9 (the H's\n"
-    "height, or the grid's height above the baseline); each glyph's ink starts at x = 0,\n"
-    "the baseline (the font's reference row, or the grid row given) at y = 0. Blocks\n"
+    "in the code page (default the font's own, cp437 for a font that names none). Scaled\n"
+    "so that the capital height is 9 (the H's height, or the grid's height above the\n"
+    "baseline); each glyph's ink starts at x = 0, the baseline (the row the font's source\n"
+    "set its letters on, else its reference row, or the grid row given) at y = 0. Blocks\n"
     "become their outline and hatching one grid unit apart.\n"
     "LetterSpacing and WordSpacing make LibreCAD set the font's own advances (exactly\n"
     "where they follow the ink; the symbols that differ are counted). A \"# Korva:\" line\n"
@@ -77,7 +82,7 @@ constexpr const char* SVGFONT_ENDINGS[] = {".svg"};
 constexpr Format FORMATS[] = {
     {"hershey", HERSHEY_ENDINGS, "a Hershey font", false, false, read_hershey_font, FROM_HERSHEY_HELP,
      write_hershey_font, TO_HERSHEY_HELP},
-    {"svgfont", SVGFONT_ENDINGS, "an SVG font", true, false, read_svg_font_file, FROM_SVGFONT_HELP,
+    {"svgfont", SVGFONT_ENDINGS, "an SVG font", true, true, read_svg_font_file, FROM_SVGFONT_HELP,
      write_svg_font_file, TO_SVGFONT_HELP},
     {"lff", LFF_ENDINGS, "a LibreCAD font", true, true, read_lff_font, FROM_LFF_HELP, write_lff_font, TO_LFF_HELP},
 };
