@@ -25,7 +25,8 @@ constexpr const char* CHECK_HELP =
     "Checks each font as the editor's reader does, then flags what the reader lets\n"
     "through: point lists not in tidy form, points outside the grid, odd control\n"
     "words, width entries other than h_resolution, used_size and span fields that\n"
-    "disagree with the data, bytes left in gaps. One line per finding on standard\n"
+    "disagree with the data, bytes left in gaps, a damaged font record (which is then\n"
+    "not used). One line per finding on standard\n"
     "error. Exit 0 when nothing is found, 1 when something is, 2 when a file cannot\n"
     "be read.\n"
     "  --quiet   print nothing; the exit code alone answers\n";

@@ -21,6 +21,7 @@
 struct Grid {
     int w = 0;
     int h = 0;
+    friend bool operator==(const Grid&, const Grid&) = default;
 };
 
 struct CodeRange {
