@@ -1,7 +1,6 @@
 #include "formats/plot/text_setting.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -60,13 +59,12 @@ std::uint64_t symbol_segments(const SymbolStrokes& s, double scale, double pen) 
 double baseline_of(const SymbolFont& f, const TextStyle& style) { return style.baseline.value_or(baseline_row(f)); }
 
 // The box's rectangle in grid units, from its advance's start on the baseline.
-GridRect box_rect(const SymbolFont& f, const TextStyle& style) {
+PlotRect box_rect(const SymbolFont& f, const TextStyle& style) {
     const double height = capital_height(f, baseline_of(f, style));
-    return {0, 0, std::max(1, static_cast<int>(std::lround(height * BOX_WIDTH_OF_HEIGHT))),
-            static_cast<int>(std::lround(height))};
+    return {0, 0, height * BOX_WIDTH_OF_HEIGHT, height};
 }
 
-void draw_box(const GridRect& r, const Placing& p, PlotLines& out) {
+void draw_box(const PlotRect& r, const Placing& p, PlotLines& out) {
     out.push_back({p.at(r.left, r.bottom), p.at(r.right, r.bottom), p.at(r.right, r.top), p.at(r.left, r.top),
                    p.at(r.left, r.bottom)});
 }
@@ -114,7 +112,7 @@ std::vector<std::vector<int>> wrap_lines(const SymbolFont& f, const std::vector<
     const double scale = text_scale(f, style);
     const FontMetrics metrics = metrics_of(f, style);
     const Advances advance{metrics, get_u8(f, hdr::FIRST_CODE), symbol_count(f),
-                           static_cast<double>(box_rect(f, style).right)};
+                           box_rect(f, style).right};
     const double width = *style.width / scale + 1e-9;   // grid units, rounding forgiven
     std::vector<std::vector<int>> out;
     for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -167,8 +165,8 @@ Plot set_text(const SymbolFont& f, const std::vector<std::vector<int>>& lines, c
     const FontMetrics metrics = metrics_of(f, style);
     const double line_spacing = style.line_spacing.value_or(v_resolution(f) * scale);
     const int first = get_u8(f, hdr::FIRST_CODE);
-    const GridRect box_shape = box_rect(f, style);
-    const Advances advance{metrics, first, symbol_count(f), static_cast<double>(box_shape.right)};
+    const PlotRect box_shape = box_rect(f, style);
+    const Advances advance{metrics, first, symbol_count(f), box_shape.right};
     std::vector<double> widths;   // grid units
     for (const std::vector<int>& line : lines) widths.push_back(advance.of_line(line));
     const double room = style.width        ? *style.width / scale

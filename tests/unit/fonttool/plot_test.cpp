@@ -78,7 +78,7 @@ TEST_F(PlotTest, TheSegmentsCountedBeforehandAreTheSegmentsSet) {
         double height, pen;
     };
     const Case cases[] = {{8, 0.3}, {8, 6}, {16, 1.5}, {10, 0.07}, {7.3, 0.011}, {10000, 0.01}};
-    const std::vector<std::vector<int>> lines{codes("ABC"), codes("B BA"), {}, codes("CCB")};
+    const std::vector<std::vector<int>> lines{codes("ABC"), codes("B BA"), {}, codes("CCB"), {BOX_CODE, 'A'}};
     for (const Case& c : cases) {
         TextStyle style;
         style.grid_height = c.height;
