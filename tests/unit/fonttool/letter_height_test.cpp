@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
@@ -180,6 +181,29 @@ TEST_F(LetterHeight, GridHeightSetsTheGrid) {
     EXPECT_LT(grid.high - grid.low, 9) << "the capitals are less than the grid";
     EXPECT_EQ(run({"text", font, "H", "-o", "x.hpgl", "--grid-height", "10", "--height", "10"}).exit_status, 2);
     EXPECT_NEAR(capital.high, 10, half_unit);
+}
+
+// --baseline ROW still moves the letters off the row they were converted on: three
+// rows lower, the feet stand three grid units above the origin in text, and above the
+// SVG font's baseline in to-svgfont.
+TEST_F(LetterHeight, BaselineGivenOverridesTheFontsOwn) {
+    const auto converted = fonts();
+    if (converted.empty()) GTEST_SKIP() << "install hershey-fonts-data, librecad-data or inkscape (scripts/deps.sh test)";
+    for (const auto& [font, half_unit, baseline] : converted) {
+        SCOPED_TRACE(font);
+        const std::string lower = std::to_string(std::lround(baseline / (2 * half_unit)) - 3);
+        ASSERT_EQ(run({"text", font, "HEL", "-o", "t.hpgl", "--height", "10", "--baseline", lower}).exit_status, 0);
+        EXPECT_NEAR(hpgl_span(text_of("t.hpgl")).low, 3 * 2 * half_unit, half_unit);
+        ASSERT_EQ(run({"to-svgfont", font, "-o", "own.svg"}).exit_status, 0);
+        ASSERT_EQ(run({"to-svgfont", font, "-o", "low.svg", "--baseline", lower}).exit_status, 0);
+        const std::regex h("<glyph unicode=\"H\"[^>]* d=\"([^\"]*)\"");
+        std::smatch own, low;
+        const std::string own_text = text_of("own.svg"), low_text = text_of("low.svg");
+        ASSERT_TRUE(std::regex_search(own_text, own, h));
+        ASSERT_TRUE(std::regex_search(low_text, low, h));
+        EXPECT_NEAR(-svg_span(" " + low[1].str()).high, -svg_span(" " + own[1].str()).high + 3, 0.5)
+            << "the H's foot three units up";
+    }
 }
 
 }  // namespace
