@@ -14,6 +14,8 @@ constexpr const char* FROM_HERSHEY_HELP =
     "does. With --grid the points are rescaled as the editor rescales a font, and the\n"
     "points moved or merged are counted. More glyphs than the codes from the first\n"
     "code to 255 hold (224 from code 32), or coordinates no grid holds, are refused.\n"
+    "The font records its baseline, 9 units below the glyph origin where Hershey's\n"
+    "letters stand, so that text and the other writers set them on it.\n"
     "  --range FIRST-LAST   only the symbols of codes FIRST to LAST, as in from-svgfont\n"
     "                       and from-lff; the glyphs of other codes are named and left out\n"
     "  --glyphs FIRST-LAST  only the glyphs FIRST to LAST of the file, counted from 1\n"

@@ -3,6 +3,8 @@
 // is read in it by text and to-svgfont, another page refused unless forced.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/test_support.h"
 #include "tests/unit/fonttool/tool_cases.h"
 #include "tests/unit/fonttool/tool_fixture.h"
@@ -93,6 +95,28 @@ TEST_F(MissingAndCodePage, TheFontsPageIsTheDefault) {
     ASSERT_EQ(run({"to-lff", "F.FNT", "-o", "own.lff"}).exit_status, 0);
     EXPECT_NE(text_of("own.lff").find("[00e9]"), std::string::npos) << text_of("own.lff");
     ASSERT_EQ(run({"text", "F.FNT", "A\xC3\xA9", "-o", "e.svg"}).exit_status, 0) << "é set from its latin1 code";
+}
+
+// A record spoilt on disk (its code page byte changed, so its hash fails) is named by
+// check and not used: the font reads as cp437, as one without a record.
+TEST_F(MissingAndCodePage, ADamagedRecordIsNamedAndNotTrusted) {
+    EXPECT_EQ(run({"check", "F.FNT"}).exit_status, 0);
+    tt::Bytes file = ts::read_bytes(dir.file("F.FNT"));
+    const std::string magic = "KVFR";
+    const auto at = std::search(file.begin(), file.end(), magic.begin(), magic.end());
+    ASSERT_NE(at, file.end());
+    const std::size_t record = static_cast<std::size_t>(at - file.begin());
+    ASSERT_EQ(file[record + 11], 1) << "the first entry is the code page";
+    file[record + 14] = 0;   // latin1 to cp437, behind the hash's back
+    ts::write_bytes(dir.file("F.FNT"), file);
+    const ts::RunResult checked = run({"check", "F.FNT"});
+    EXPECT_EQ(checked.exit_status, 1);
+    EXPECT_NE(checked.stderr_text.find("F.FNT: the font record at byte " + std::to_string(record) +
+                                       " is damaged (its hash does not match); it is not used"),
+              std::string::npos)
+        << checked.stderr_text;
+    EXPECT_EQ(run({"text", "F.FNT", "AC", "-o", "x.svg", "--encoding", "cp437"}).exit_status, 0)
+        << "no page is trusted, so none is refused";
 }
 
 }  // namespace
