@@ -183,9 +183,9 @@ TEST_F(LetterHeight, GridHeightSetsTheGrid) {
     EXPECT_NEAR(capital.high, 10, half_unit);
 }
 
-// --baseline ROW still moves the letters off the row they were converted on: three
-// rows lower, the feet stand three grid units above the origin in text, and above the
-// SVG font's baseline in to-svgfont.
+// to-svgfont sets the H on the SVG font's baseline, the row the font was converted on;
+// --baseline ROW still moves the letters off it: three rows lower, the feet stand
+// three grid units above the origin in text, and above the SVG font's baseline.
 TEST_F(LetterHeight, BaselineGivenOverridesTheFontsOwn) {
     const auto converted = fonts();
     if (converted.empty()) GTEST_SKIP() << "install hershey-fonts-data, librecad-data or inkscape (scripts/deps.sh test)";
@@ -201,8 +201,8 @@ TEST_F(LetterHeight, BaselineGivenOverridesTheFontsOwn) {
         const std::string own_text = text_of("own.svg"), low_text = text_of("low.svg");
         ASSERT_TRUE(std::regex_search(own_text, own, h));
         ASSERT_TRUE(std::regex_search(low_text, low, h));
-        EXPECT_NEAR(-svg_span(" " + low[1].str()).high, -svg_span(" " + own[1].str()).high + 3, 0.5)
-            << "the H's foot three units up";
+        EXPECT_EQ(-svg_span(" " + own[1].str()).high, 0) << "the H stands on the SVG font's baseline";
+        EXPECT_EQ(-svg_span(" " + low[1].str()).high, 3) << "the H's foot three units up";
     }
 }
 
