@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
 #include "model/font_file.h"
@@ -47,21 +46,43 @@ struct Span {
     }
 };
 
+// The points "M x y" and "L x y" of path data.
 Span svg_span(const std::string& svg) {
     Span s;
-    const std::regex point("[ML] (-?[0-9.]+) (-?[0-9.]+)");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), point); it != std::sregex_iterator(); ++it)
-        s.take(-std::stod((*it)[2]));   // SVG's y runs down
+    for (std::size_t at = 0; at + 1 < svg.size(); ++at) {
+        double x = 0, y = 0;
+        if ((svg[at] == 'M' || svg[at] == 'L') && svg[at + 1] == ' ' &&
+            std::sscanf(svg.c_str() + at + 1, " %lf %lf", &x, &y) == 2)
+            s.take(-y);   // SVG's y runs down
+    }
     return s;
 }
 
 // HPGL's PU/PD pairs, 40 units a millimetre.
 Span hpgl_span(const std::string& hpgl) {
     Span s;
-    const std::regex pair("(-?[0-9]+),(-?[0-9]+)");
-    for (auto it = std::sregex_iterator(hpgl.begin(), hpgl.end(), pair); it != std::sregex_iterator(); ++it)
-        s.take(std::stod((*it)[2]) / 40);
+    std::istringstream in(hpgl);
+    std::string command;
+    while (std::getline(in, command, ';')) {
+        if (command.rfind("PU", 0) != 0 && command.rfind("PD", 0) != 0) continue;
+        std::istringstream pairs(command.substr(2));
+        int x = 0, y = 0;
+        char comma = 0;
+        while (pairs >> x >> comma >> y) {
+            s.take(y / 40.0);
+            pairs >> comma;
+        }
+    }
     return s;
+}
+
+// The path data of the SVG font's glyph of character c, or nothing.
+std::optional<std::string> glyph_path(const std::string& svg, char c) {
+    const std::size_t glyph = svg.find(std::string("<glyph unicode=\"") + c + "\"");
+    if (glyph == std::string::npos) return std::nullopt;
+    const std::size_t d = svg.find(" d=\"", glyph), end = svg.find("/>", glyph);
+    if (d == std::string::npos || d > end) return std::nullopt;
+    return " " + svg.substr(d + 4, svg.find('"', d + 4) - (d + 4));
 }
 
 // The ends of LinuxCNC's feed moves with the pen down (Z at or below 0).
@@ -196,13 +217,10 @@ TEST_F(LetterHeight, BaselineGivenOverridesTheFontsOwn) {
         EXPECT_NEAR(hpgl_span(text_of("t.hpgl")).low, 3 * 2 * half_unit, half_unit);
         ASSERT_EQ(run({"to-svgfont", font, "-o", "own.svg"}).exit_status, 0);
         ASSERT_EQ(run({"to-svgfont", font, "-o", "low.svg", "--baseline", lower}).exit_status, 0);
-        const std::regex h("<glyph unicode=\"H\"[^>]* d=\"([^\"]*)\"");
-        std::smatch own, low;
-        const std::string own_text = text_of("own.svg"), low_text = text_of("low.svg");
-        ASSERT_TRUE(std::regex_search(own_text, own, h));
-        ASSERT_TRUE(std::regex_search(low_text, low, h));
-        EXPECT_EQ(-svg_span(" " + own[1].str()).high, 0) << "the H stands on the SVG font's baseline";
-        EXPECT_EQ(-svg_span(" " + low[1].str()).high, 3) << "the H's foot three units up";
+        const auto own = glyph_path(text_of("own.svg"), 'H'), low = glyph_path(text_of("low.svg"), 'H');
+        ASSERT_TRUE(own && low);
+        EXPECT_EQ(-svg_span(*own).high, 0) << "the H stands on the SVG font's baseline";
+        EXPECT_EQ(-svg_span(*low).high, 3) << "the H's foot three units up";
     }
 }
 
