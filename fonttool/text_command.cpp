@@ -94,7 +94,7 @@ bool text_of(const cli::Parsed& p, std::vector<std::u32string>& lines) {
 
 enum class Missing { refuse, skip, box };
 
-// What a character the font cannot draw became: nothing, or the box.
+// A character the font cannot draw: where it first stands, its code, how often it stands.
 struct MissingCharacter {
     std::size_t line = 0, column = 0;   // of its first place, counted from 1
     int code = 0;                       // 0: the page has none for it

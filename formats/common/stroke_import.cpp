@@ -327,14 +327,14 @@ bool number_pair(std::string_view text, std::string_view separators, int& a, int
 
 namespace {
 
-// The smallest even grid centred on the origin that holds every point of whole units in
-// place; nothing when a coordinate reaches past what a grid holds.
 // The record of what the font's source said of it as a whole.
 void record_font(SymbolFont& font, Encoding encoding, double baseline) {
     const Grid grid{h_resolution(font), v_resolution(font)};
     write_font_record(font, {encoding, std::nullopt, grid, baseline, measured_capital_height(font, baseline)});
 }
 
+// The smallest even grid centred on the origin that holds every point of whole units in
+// place; nothing when a coordinate reaches past what a grid holds.
 std::optional<Placement> centred_placement(const std::map<int, const StrokeGlyph*>& glyphs, std::string& error) {
     double reach_x = 1, reach_y = 1;
     for (const auto& [code, g] : glyphs)
