@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 
+#include "formats/common/font_measures.h"
 #include "formats/common/glyph_metrics.h"
 #include "formats/lff/lff_glyphs.h"
 #include "formats/common/symbol_polylines.h"
@@ -66,9 +67,7 @@ std::vector<LffPolyline> polylines_of(const SymbolStrokes& s, const Mapping& m, 
 }
 
 // LibreCAD units per grid unit: the capital height to 9.
-double scale_of(const SymbolFont& f, Encoding e, double baseline) {
-    return LFF_LETTER_HEIGHT / capital_height(f, e, baseline);
-}
+double scale_of(const SymbolFont& f, double baseline) { return LFF_LETTER_HEIGHT / capital_height(f, baseline); }
 
 }  // namespace
 
@@ -135,7 +134,7 @@ bool place_on_korva_grid(const KorvaLine& line, StrokeSource& source, ImportOpti
 LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encoding, std::optional<double> baseline,
                     std::vector<std::string>& notes) {
     const FontMetrics metrics = font_metrics(f, {std::nullopt, baseline, false});
-    const Mapping m{scale_of(f, encoding, metrics.baseline), metrics.baseline};
+    const Mapping m{scale_of(f, metrics.baseline), metrics.baseline};
     const int first = get_u8(f, hdr::FIRST_CODE);
     KorvaLine line{{h_resolution(f), v_resolution(f)}, m.scale, metrics.baseline, encoding, first, {}};
 
