@@ -3,6 +3,7 @@
 #include "fonttool/cli.h"
 #include "fonttool/command.h"
 #include "fonttool/font_findings.h"
+#include "formats/common/font_record.h"
 
 namespace {
 
@@ -26,7 +27,11 @@ int check_file(const std::string& path, bool quiet) {
                      std::to_string((first + f.symbol) % 256) + "): ";
         tell(cli::at_byte(path, f.offset) + symbol + f.text);
     }
-    return findings.empty() ? cli::EXIT_YES : cli::EXIT_NO;
+    // The font's record is read only while whole; a damaged one is named, and the font
+    // reads as one without it.
+    const std::string damage = read_font_record(*file.image).damage;
+    if (!damage.empty()) tell(path + ": " + damage);
+    return findings.empty() && damage.empty() ? cli::EXIT_YES : cli::EXIT_NO;
 }
 
 }  // namespace

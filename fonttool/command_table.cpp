@@ -29,7 +29,8 @@ constexpr const char* CHECK_HELP =
     "Checks each font as the editor's reader does, then flags what the reader lets\n"
     "through: point lists not in tidy form, points outside the grid, odd control\n"
     "words, width entries other than h_resolution, used_size and span fields that\n"
-    "disagree with the data, bytes left in gaps. One line per finding on standard\n"
+    "disagree with the data, bytes left in gaps, a damaged font record (which is then\n"
+    "not used). One line per finding on standard\n"
     "error. Exit 0 when nothing is found, 1 when something is, 2 when a file cannot\n"
     "be read.\n"
     "  --quiet   print nothing; the exit code alone answers\n";
@@ -96,16 +97,28 @@ constexpr const char* TEXT_HELP =
     "  --format svg|hpgl|gcode|dxf  the format, whatever the output's name\n"
     "  --file PATH|-      the text from a UTF-8 file or standard input, its lines as lines\n"
     "  --escapes          \\n in the text starts a line and \\\\ is a backslash\n"
-    "  --height MM        the grid's height (default 10)\n"
+    "  --height MM        the capital height: the H's from the baseline to its top (where\n"
+    "                     the font has no H, the tallest capital A-Z's; with every capital\n"
+    "                     below the baseline the H's own, else the grid above it); default 10\n"
+    "  --grid-height MM   the grid's height instead\n"
     "  --spacing MM       letter spacing (default a tenth of the grid's height)\n"
     "  --line-spacing MM  baseline to baseline (default the grid's height)\n"
     "  --width MM         wrap lines at spaces to this width (a longer word stands alone\n"
     "                     on its line, and is named)\n"
     "  --align left|centre|right  each line in the width, else in the widest line\n"
-    "  --baseline ROW     the grid row letters stand on (default the font's centre)\n"
+    "  --baseline ROW     the grid row letters stand on (default the row the font's source\n"
+    "                     set them on, as the converters record it, else the grid's centre)\n"
+    "  --origin baseline|bottom-left  where 0,0 is in HPGL, G-code and DXF: the first\n"
+    "                     line's baseline where the text starts (default), or the lower\n"
+    "                     left corner of the ink and the lines' grids\n"
     "  --monospace        every symbol at the grid's pitch\n"
     "  --pen MM           pen width: the SVG stroke and the hatching's pitch (default 0.3)\n"
-    "  --encoding cp437|latin1  characters to symbol codes (default cp437)\n"
+    "  --encoding cp437|latin1  characters to symbol codes (default the font's own page,\n"
+    "                     cp437 for a font that names none)\n"
+    "  --force-encoding   take --encoding although the font names another page\n"
+    "  --missing skip|box a character the font has no symbol for (or an empty one) is left\n"
+    "                     out or drawn as a box; without it the text is refused, naming\n"
+    "                     each such character's place and code\n"
     "  --no-optimise      the strokes in the font's order (still joined end to start)\n"
     "G-code: the pen goes up and down as Z moves, or as commands where both are given;\n"
     "rapid moves only with the pen up, the end with the pen up at the origin:\n"
@@ -122,7 +135,8 @@ constexpr cli::OptionSpec TEXT_OPTIONS[] = {
     {"--baseline", true},   {"--monospace", false}, {"--pen", true}, {"--encoding", true},
     {"--z-up", true},       {"--z-down", true}, {"--feed", true},    {"--pen-up", true},
     {"--pen-down", true},   {"--format", true}, {"--plunge-feed", true}, {"--no-optimise", false},
-    {"--align", true},      {"--width", true},  {"--file", true},    {"--escapes", false}};
+    {"--align", true},      {"--width", true},  {"--file", true},    {"--escapes", false},
+    {"--grid-height", true}, {"--origin", true}, {"--missing", true}, {"--force-encoding", false}};
 
 #ifndef __EMSCRIPTEN__
 constexpr cli::OptionSpec FROM_OUTLINE_OPTIONS[] = {{"-o", true},       {"--grid", true},  {"--range", true},
@@ -132,8 +146,9 @@ constexpr cli::OptionSpec FROM_OUTLINE_OPTIONS[] = {{"-o", true},       {"--grid
 // Options of the format commands, by what the format's glyphs carry.
 constexpr cli::OptionSpec FROM_NUMBERED_OPTIONS[] = {
     {"-o", true}, {"--grid", true}, {"--range", true}, {"--glyphs", true}, {"--first-code", true}};
-constexpr cli::OptionSpec TO_CHARACTERS_OPTIONS[] = {{"-o", true}, {"--encoding", true}};
-constexpr cli::OptionSpec TO_CHARACTERS_ON_BASELINE_OPTIONS[] = {{"-o", true}, {"--encoding", true}, {"--baseline", true}};
+constexpr cli::OptionSpec TO_CHARACTERS_OPTIONS[] = {{"-o", true}, {"--encoding", true}, {"--force-encoding", false}};
+constexpr cli::OptionSpec TO_CHARACTERS_ON_BASELINE_OPTIONS[] = {
+    {"-o", true}, {"--encoding", true}, {"--force-encoding", false}, {"--baseline", true}};
 constexpr cli::OptionSpec TO_ON_BASELINE_OPTIONS[] = {{"-o", true}, {"--baseline", true}};
 
 // A synopsis line breaks before an option that would pass this column of the usage line.
@@ -177,7 +192,7 @@ Command from_command(const Format& f) {
 Command to_command(const Format& f) {
     const std::string name = std::string("to-") + f.name, ending = f.extensions[0];
     std::vector<std::string> options;
-    if (f.characters) options.push_back("[--encoding cp437|latin1]");
+    if (f.characters) options.push_back("[--encoding cp437|latin1 [--force-encoding]]");
     if (f.baseline) options.push_back("[--baseline ROW]");
     std::span<const cli::OptionSpec> specs = OUTPUT_OPTION;
     if (f.characters && f.baseline)

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -8,6 +9,8 @@
 #include "formats/plot/pen_path.h"
 #include "formats/plot/plot_writers.h"
 #include "formats/plot/text_setting.h"
+#include "formats/common/printable_text.h"
+#include "formats/common/symbol_strokes.h"
 #include "formats/svgfont/xml_reader.h"
 
 namespace {
@@ -89,28 +92,70 @@ bool text_of(const cli::Parsed& p, std::vector<std::u32string>& lines) {
     return true;
 }
 
-// Symbol codes of the lines, or false with the characters the font has no symbol for
-// named; a space the font lacks advances a word space.
-bool codes_of(const std::vector<std::u32string>& lines, const SymbolFont& f, Encoding e,
-              std::vector<std::vector<int>>& out, std::string& missing) {
+enum class Missing { refuse, skip, box };
+
+// A character the font cannot draw: where it first stands, its code, how often it stands.
+struct MissingCharacter {
+    std::size_t line = 0, column = 0;   // of its first place, counted from 1
+    int code = 0;                       // 0: the page has none for it
+    std::size_t times = 0;
+};
+
+// Symbol codes of the lines. A character whose symbol is missing or empty (a space
+// the font lacks advances a word space) is left out or boxed as asked, and named
+// once with its first place in missing.
+std::vector<std::vector<int>> codes_of(const std::vector<std::u32string>& lines, const SymbolFont& f, Encoding e,
+                                       Missing asked, std::map<char32_t, MissingCharacter>& missing) {
     const int first = get_u8(f, hdr::FIRST_CODE);
-    for (const std::u32string& line : lines) {
+    std::vector<bool> drawn(static_cast<std::size_t>(std::max(symbol_count(f), 0)));
+    for (std::size_t i = 0; i < drawn.size(); ++i) drawn[i] = ink_box(symbol_strokes(f, static_cast<int>(i))).has_value();
+    std::vector<std::vector<int>> out;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
         out.emplace_back();
-        for (const char32_t c : line) {
+        for (std::size_t i = 0; i < lines[n].size(); ++i) {
+            const char32_t c = lines[n][i];
             const int code = code_of_unicode(e, c);
-            const bool present = code != 0 && code >= first && code - first < symbol_count(f);
-            if (!present && c != U' ' && missing.find(utf8_of(c)) == std::string::npos)
-                missing += (missing.empty() ? "\"" : " \"") + utf8_of(c) + "\"";
-            out.back().push_back(code);
+            const int index = code - first;
+            const bool present = code != 0 && index >= 0 && index < symbol_count(f);
+            if (c == U' ' || (present && drawn[static_cast<std::size_t>(index)])) {
+                out.back().push_back(code);
+                continue;
+            }
+            MissingCharacter& m = missing.try_emplace(c, MissingCharacter{n + 1, i + 1, code, 0}).first->second;
+            ++m.times;
+            if (asked == Missing::box) out.back().push_back(BOX_CODE);
         }
     }
-    return missing.empty();
+    return out;
+}
+
+std::string missing_text(char32_t c, const MissingCharacter& m, Encoding e) {
+    const std::string code = m.code == 0 ? std::string("no code in ") + encoding_name(e)
+                                         : "code " + std::to_string(m.code) + " in " + encoding_name(e);
+    return "line " + std::to_string(m.line) + ", column " + std::to_string(m.column) + ": \"" + printable(utf8_of(c)) +
+           "\" (" + code + ")" + (m.times > 1 ? ", " + std::to_string(m.times) + " times in the text" : "");
+}
+
+bool missing_of(const cli::Parsed& p, Missing& out) {
+    if (!p.has("--missing")) return true;
+    const std::string m = p.value("--missing");
+    if (m != "skip" && m != "box") {
+        cli::usage_error("text", "--missing takes skip or box");
+        return false;
+    }
+    out = m == "skip" ? Missing::skip : Missing::box;
+    return true;
 }
 
 bool style_of(const cli::Parsed& p, TextStyle& style, GcodeStyle& gcode) {
-    double spacing = 0, line_spacing = 0, baseline = 0, width = 0;
+    double spacing = 0, line_spacing = 0, baseline = 0, width = 0, grid_height = 0;
+    if (p.has("--height") && p.has("--grid-height")) {
+        cli::usage_error("text", "give --height or --grid-height, not both");
+        return false;
+    }
     const bool numbers =
         cli::number_option(p, "text", "--height", 0.1, 10000.0, style.height) &&
+        cli::number_option(p, "text", "--grid-height", 0.1, 10000.0, grid_height) &&
         cli::number_option(p, "text", "--spacing", -1000.0, 1000.0, spacing) &&
         cli::number_option(p, "text", "--line-spacing", 0.0, 100000.0, line_spacing) &&
         cli::number_option(p, "text", "--baseline", 0.0, 254.0, baseline) &&
@@ -124,6 +169,15 @@ bool style_of(const cli::Parsed& p, TextStyle& style, GcodeStyle& gcode) {
     if (!cli::number_option(p, "text", "--plunge-feed", 1.0, 100000.0, plunge)) return false;
     if (p.has("--plunge-feed")) gcode.plunge_feed = plunge;
     if (p.has("--width")) style.width = width;
+    if (p.has("--grid-height")) style.grid_height = grid_height;
+    if (p.has("--origin")) {
+        const std::string o = p.value("--origin");
+        if (o != "baseline" && o != "bottom-left") {
+            cli::usage_error("text", "--origin takes baseline or bottom-left");
+            return false;
+        }
+        style.origin = o == "baseline" ? Origin::baseline : Origin::bottom_left;
+    }
     if (p.has("--align")) {
         const std::string a = p.value("--align");
         if (a != "left" && a != "centre" && a != "right") {
@@ -170,8 +224,8 @@ int text_command(const cli::Invocation& call) {
     TextStyle style;
     GcodeStyle gcode;
     if (!style_of(p, style, gcode)) return cli::EXIT_USAGE;
-    Encoding encoding = DEFAULT_ENCODING;
-    if (!encoding_option("text", p, encoding)) return cli::EXIT_USAGE;
+    Missing missing_mode = Missing::refuse;
+    if (!missing_of(p, missing_mode)) return cli::EXIT_USAGE;
     if (*format == Format::gcode && gcode.pen_up.empty() && gcode.z_up < 0)
         cli::say("korva-font text: warning: --z-up " + cli::number_text(gcode.z_up) +
                  " is below zero: the pen travels below the work's surface if zero is on it");
@@ -185,11 +239,25 @@ int text_command(const cli::Invocation& call) {
     const std::string& path = p.operands[0];
     const auto font = std::make_unique<SymbolFont>();
     if (!cli::load_font_model(path, *font)) return cli::EXIT_USAGE;
-    std::vector<std::vector<int>> given;
-    std::string missing;
-    if (!codes_of(lines, *font, encoding, given, missing)) {
-        cli::say(path + ": no symbol for " + missing + " in " + encoding_name(encoding));
-        return cli::EXIT_USAGE;
+    Encoding encoding = DEFAULT_ENCODING;
+    if (!font_encoding("text", p, *font, path, encoding)) return cli::EXIT_USAGE;
+    std::map<char32_t, MissingCharacter> missing;
+    const std::vector<std::vector<int>> given = codes_of(lines, *font, encoding, missing_mode, missing);
+    if (!missing.empty()) {
+        std::vector<std::pair<char32_t, MissingCharacter>> in_order(missing.begin(), missing.end());
+        std::sort(in_order.begin(), in_order.end(), [](const auto& a, const auto& b) {
+            return std::pair(a.second.line, a.second.column) < std::pair(b.second.line, b.second.column);
+        });
+        for (const auto& [c, m] : in_order)
+            cli::say(path + ": " + (missing_mode == Missing::refuse ? "" : "warning: ") + "no symbol for " +
+                     missing_text(c, m, encoding) +
+                     (missing_mode == Missing::skip  ? "; left out"
+                      : missing_mode == Missing::box ? "; drawn as a box"
+                                                     : ""));
+        if (missing_mode == Missing::refuse) {
+            cli::say(path + ": refused: give --missing skip or --missing box to set the text without them");
+            return cli::EXIT_USAGE;
+        }
     }
     std::vector<LongWord> long_words;
     const std::vector<std::vector<int>> codes = wrap_lines(*font, given, style, long_words);

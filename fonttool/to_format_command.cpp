@@ -28,13 +28,14 @@ bool baseline_option(const cli::Invocation& call, std::optional<double>& out) {
 int to_format_command(const cli::Invocation& call) {
     const Format& format = *format_named(call.command.substr(std::string_view("to-").size()));
     FormatWrite asked;
-    Encoding encoding = DEFAULT_ENCODING;
-    if (!encoding_option(call.command.c_str(), call.parsed, encoding)) return cli::EXIT_USAGE;
     if (!baseline_option(call, asked.metadata.baseline)) return cli::EXIT_USAGE;
-    asked.metadata.encoding = encoding;
     const std::string& path = call.operand(0);
     const auto font = std::make_unique<SymbolFont>();
     if (!cli::load_font_model(path, *font)) return cli::EXIT_USAGE;
+    Encoding encoding = DEFAULT_ENCODING;
+    if (format.characters && !font_encoding(call.command.c_str(), call.parsed, *font, path, encoding))
+        return cli::EXIT_USAGE;
+    asked.metadata.encoding = encoding;
     asked.family = split_path(path).base;   // Hershey Text finds a font by its file's name
     std::string text, problem;
     std::vector<std::string> notes;

@@ -16,6 +16,8 @@ constexpr const char* FROM_HERSHEY_HELP =
     "does. With --grid the points are rescaled as the editor rescales a font, and the\n"
     "points moved or merged are counted. More glyphs than the codes from the first\n"
     "code to 255 hold (224 from code 32), or coordinates no grid holds, are refused.\n"
+    "The font records its baseline, 9 units below the glyph origin where Hershey's\n"
+    "letters stand, so that text and the other writers set them on it.\n"
     "  --range FIRST-LAST   only the symbols of codes FIRST to LAST, as in from-svgfont\n"
     "                       and from-lff; the glyphs of other codes are named and left out\n"
     "  --glyphs FIRST-LAST  only the glyphs FIRST to LAST of the file, counted from 1\n"
@@ -44,8 +46,12 @@ constexpr const char* FROM_SVGFONT_HELP =
 
 constexpr const char* TO_SVGFONT_HELP =
     "Writes the font as an SVG font that Inkscape's Hershey Text extension reads: one\n"
-    "glyph per symbol with a character in the code page (default cp437), coordinates in\n"
-    "grid units from the symbol's left edge and the baseline, y upward. Each stroke is\n"
+    "glyph per symbol with a character in the code page (default the font's own, cp437\n"
+    "for a font that names none), coordinates in grid units from the symbol's left edge\n"
+    "and the baseline (the row the font's source set its letters on, or --baseline ROW),\n"
+    "y upward. units-per-em makes the capital height (the H's) 0.6615 of the em, as in\n"
+    "Inkscape's Hershey fonts, so a font size sets the same capitals whatever font the\n"
+    "font came from. Each stroke is\n"
     "an open subpath, a block the outline of its rectangle. Advances are the font's\n"
     "own where it kept them from its source, else the ink's width plus a letter\n"
     "spacing of a tenth of the grid height; an empty symbol advances half of it.\n";
@@ -68,12 +74,13 @@ constexpr const char* FROM_LFF_HELP =
 
 constexpr const char* TO_LFF_HELP =
     "Writes the font as a LibreCAD font, each symbol the glyph of its code's character\n"
-    "in the code page (default cp437). A font from a LibreCAD font keeps its own scale,\n"
-    "left bearings, LetterSpacing and WordSpacing; any other is scaled so that the\n"
-    "capital height is 9 (the H's height, or the grid's height above the baseline), each\n"
-    "glyph's ink or its source's left edge at x = 0. The baseline (the font's reference\n"
-    "row, or the grid row given) is at y = 0. Blocks become their outline and hatching\n"
-    "one grid unit apart.\n"
+    "in the code page (default the font's own, cp437 for a font that names none). A font\n"
+    "from a LibreCAD font keeps its own scale, left bearings, LetterSpacing and\n"
+    "WordSpacing; any other is scaled so that the capital height is 9 (the font's\n"
+    "record's, else measured as text's --height measures it), each glyph's ink or its\n"
+    "source's left edge at x = 0. The baseline (the row the font's source set its letters\n"
+    "on, else its reference row, or the grid row given) is at y = 0. Blocks become their\n"
+    "outline and hatching one grid unit apart.\n"
     "LetterSpacing and WordSpacing make LibreCAD set the font's own advances (exactly\n"
     "where they follow the ink; the symbols that differ are counted). A \"# Korva:\" line\n"
     "takes the font back onto its own grid in from-lff.\n";
@@ -108,8 +115,8 @@ constexpr const char* TO_SHP_HELP =
     "COMPILE or any shape compiler: shape 0 the font's header (above the capital\n"
     "height, below the deepest ink under the baseline), then one shape per symbol,\n"
     "numbered by its code. One shape unit is one grid unit: x from the symbol's left\n"
-    "edge, y from the baseline (the font's reference row, or the grid row given), so\n"
-    "every point is kept. Each shape ends with the pen up at its advance, rounded to a\n"
+    "edge, y from the baseline (the row the font's source set its letters on, else its\n"
+    "reference row, or the grid row given), so every point is kept. Each shape ends with the pen up at its advance, rounded to a\n"
     "whole unit. Moves are vector bytes where one fits, else displacements; a point on\n"
     "its own is a displacement of nothing. Blocks become their outline and hatching.\n"
     "The names keep the grid and each symbol's column for from-shp.\n";
@@ -135,7 +142,7 @@ constexpr const char* SHX_ENDINGS[] = {".shx"};
 constexpr Format FORMATS[] = {
     {"hershey", HERSHEY_ENDINGS, "a Hershey font", false, false, read_hershey_font, FROM_HERSHEY_HELP,
      write_hershey_font, TO_HERSHEY_HELP},
-    {"svgfont", SVGFONT_ENDINGS, "an SVG font", true, false, read_svg_font_file, FROM_SVGFONT_HELP,
+    {"svgfont", SVGFONT_ENDINGS, "an SVG font", true, true, read_svg_font_file, FROM_SVGFONT_HELP,
      write_svg_font_file, TO_SVGFONT_HELP},
     {"lff", LFF_ENDINGS, "a LibreCAD font", true, true, read_lff_font, FROM_LFF_HELP, write_lff_font, TO_LFF_HELP},
     {"cxf", CXF_ENDINGS, "a QCad font", true, true, read_cxf_font, FROM_CXF_HELP, write_cxf_font, TO_CXF_HELP},

@@ -9,10 +9,26 @@
 #include <string>
 
 #include "fuzz/font_reader_check.h"
+#include "formats/common/font_measures.h"
+#include "formats/common/font_record.h"
 #include "shell/program_contexts.h"
 
 namespace {
 ProgramContexts contexts;   // the current font's buffers live in its font state
+
+// The font's record as the converters' readers take it, after the reads and edits: a
+// whole record for the font's grid gives its baseline, anything else the reference row.
+void check_record(const SymbolFont& f) {
+    const FontRecordRead read = read_font_record(f);
+    const bool trusted = read.present && read.damage.empty();
+    if (!trusted && read.record != FontRecord{}) std::abort();
+    if (!trusted && recorded_encoding(f)) std::abort();
+    const FontRecord& r = read.record;
+    const bool for_grid = trusted && r.grid && r.grid->w == h_resolution(f) && r.grid->h == v_resolution(f);
+    const double row = baseline_row(f);
+    if (row != (for_grid && r.baseline ? *r.baseline : get_u16(f, hdr::CENTRE_Y))) std::abort();
+    if (!(capital_height(f, row) >= 1)) std::abort();
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -34,5 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "font invariant broken: %s\n", problem.c_str());
         std::abort();
     }
+    check_record(*font_state().current);
+    check_record(*font_state().second);
     return 0;
 }

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto image = loaded_or_abort(*font);
     std::vector<std::string> notes;
     StrokeSource back;
-    if (!read_svg_font(svg_font_text(*image, DEFAULT_ENCODING, "fuzz", notes), back, error)) std::abort();
+    if (!read_svg_font(svg_font_text(*image, DEFAULT_ENCODING, std::nullopt, "fuzz", notes), back, error)) std::abort();
     if (back.glyphs.empty()) return 0;   // nothing drawn and no advance of its own: nothing written
     static const auto again = std::make_unique<SymbolFont>();
     if (!font_of_strokes(back, {}, *again, report, problem)) std::abort();

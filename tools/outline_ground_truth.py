@@ -4,7 +4,7 @@
 Hershey fonts are single-line fonts: each glyph's strokes are the true centre lines.
 FontForge gives every stroke a width (a circular pen, round caps and joins), writes a
 TrueType font, and from-outline takes it back; the extracted lines (read through
-to-svgfont, in the font's own em) are compared with the original strokes per glyph:
+to-svgfont, scaled by the font's own em) are compared with the original strokes per glyph:
 the symmetric Hausdorff distance as a fraction of the em, stroke counts, and the total
 pen-down length.
 
@@ -96,11 +96,21 @@ def make_ttf(glyphs, codes, width, path):
     font.generate(path)
 
 
-def read_svg_glyphs(path):
-    """Lines per code from to-svgfont's output, in font units (EM per em)."""
+def source_em(fnt):
+    """Grid units per em of the outline font, as from-outline keeps it in the source
+    metrics behind the header (tag KORVASM1, the em a u32 of thousandths at byte 270);
+    to-svgfont's units-per-em is the capital height's, not the source's."""
+    with open(fnt, "rb") as f:
+        head = f.read(274)
+    if head[256:264] != b"KORVASM1":
+        sys.exit("%s keeps no source metrics" % fnt)
+    return int.from_bytes(head[270:274], "little") / 1000
+
+
+def read_svg_glyphs(path, em):
+    """Lines per code from to-svgfont's output (grid units), in font units (EM per em)."""
     with open(path, encoding="utf-8") as f:
         text = f.read()
-    em = float(re.search(r'units-per-em="([0-9.]+)"', text).group(1))
     k = EM / em
     out = {}
     for m in re.finditer(r'<glyph unicode="([^"]*)"[^>]*?\sd="([^"]*)"', text):
@@ -169,7 +179,7 @@ def measure(korva_font, jhf, width, limit, workdir, details):
         r = subprocess.run([korva_font] + args, capture_output=True, text=True)
         if r.returncode != 0:
             sys.exit("korva-font %s failed:\n%s" % (args[0], r.stderr))
-    got = read_svg_glyphs(base + ".svg")
+    got = read_svg_glyphs(base + ".svg", source_em(base + ".FNT"))
     rows = []
     for code in codes:
         want = font_strokes(glyphs[code - 32])

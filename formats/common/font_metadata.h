@@ -30,10 +30,12 @@ struct FontMetadata {
     // Reading: glyphs without characters are numbered in file order from this code
     // (Hershey: 32; a command's --first-code wins).
     std::optional<int> first_code;
-    // Writing: the grid row letters stand on; nothing: the font's reference row.
+    // Writing: the grid row letters stand on; nothing: the row the font's record gives
+    // (font_record.h), else its reference row.
     std::optional<double> baseline;
     // To come, read and written by no format yet: kerning pairs, and the character of
-    // the first code for a font of one Unicode block that no code page holds.
+    // the first code for a font of one Unicode block that no code page holds (the
+    // font's record has a tag reserved for each).
     std::vector<KerningPair> kerning;
     std::optional<char32_t> unicode_base;
 };

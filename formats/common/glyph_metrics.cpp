@@ -1,5 +1,6 @@
 #include "formats/common/glyph_metrics.h"
 
+#include "formats/common/font_measures.h"
 #include "formats/common/source_metrics.h"
 #include "formats/common/symbol_strokes.h"
 
@@ -16,7 +17,7 @@ GlyphMetrics derived(const SymbolFont& f, int index, const FontMetrics& m) {
 FontMetrics font_metrics(const SymbolFont& f, const MetricsOptions& options) {
     FontMetrics m;
     const double height = v_resolution(f);
-    m.baseline = options.baseline.value_or(get_u16(f, hdr::CENTRE_Y));
+    m.baseline = options.baseline.value_or(baseline_row(f));
     m.spacing = options.spacing.value_or(height * SPACING_OF_HEIGHT);
     m.word_space = height * WORD_SPACE_OF_HEIGHT;
     if (options.monospace) {
@@ -32,13 +33,4 @@ FontMetrics font_metrics(const SymbolFont& f, const MetricsOptions& options) {
                                  : derived(f, i, m));
     }
     return m;
-}
-
-double capital_height(const SymbolFont& f, Encoding e, double baseline) {
-    const int h_index = code_of_unicode(e, U'H') - get_u8(f, hdr::FIRST_CODE);
-    double height = v_resolution(f) - baseline;
-    if (h_index >= 0 && h_index < symbol_count(f))
-        if (const auto box = ink_box(symbol_strokes(f, h_index)); box && box->top > box->bottom)
-            height = box->top - box->bottom;
-    return height > 0 ? height : v_resolution(f);
 }

@@ -1,5 +1,5 @@
 // Where each symbol sits in a line of text: its left edge and advance in grid units,
-// and the font's baseline. A symbol has its source's metrics while they still describe
+// and the font's baseline (its record's, else the reference row: font_measures.h). A symbol has its source's metrics while they still describe
 // it (source_metrics.h); otherwise they are derived from its ink: the left edge at the
 // leftmost ink, the advance to the rightmost ink plus the letter spacing, an empty
 // symbol advancing a word space. Monospace sets every symbol at the grid's pitch.
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "model/symbol_font.h"
-#include "formats/common/code_page.h"
 
 struct MetricsOptions {
     std::optional<double> spacing;    // letter spacing in grid units
@@ -36,7 +35,3 @@ constexpr double SPACING_OF_HEIGHT = 0.1;
 constexpr double WORD_SPACE_OF_HEIGHT = 0.5;
 
 FontMetrics font_metrics(const SymbolFont& f, const MetricsOptions& options);
-
-// The capital height in grid units: the H's from its foot to its top, otherwise the
-// grid's height above the baseline (the whole grid's when that is none).
-double capital_height(const SymbolFont& f, Encoding e, double baseline);

@@ -23,9 +23,12 @@ struct SourceMetrics {
     friend bool operator==(const SourceMetrics&, const SourceMetrics&) = default;
 };
 
-// What the table of count entries needs behind the header; the offset table starts
-// there or later.
+// What the table of count entries and the font record behind it (font_record.h) need
+// behind the header; the offset table starts there or later.
 std::size_t source_table_end(std::size_t count);
+// Where the font's table ends (the header's end when it has none): the font record
+// starts there.
+std::size_t source_metrics_end(const SymbolFont& f);
 
 // Writes an entry per symbol (nothing: the symbol has no source metrics), for the points and grid the font holds now, with the
 // font's em (grid units per em, 0 when the source had none) or, for a LibreCAD font,

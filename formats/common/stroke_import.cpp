@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "model/point_list.h"
+#include "formats/common/font_measures.h"
+#include "formats/common/font_record.h"
 #include "formats/common/printable_text.h"
 #include "formats/common/source_metrics.h"
 #include "model/transform/tidy.h"
@@ -416,6 +418,12 @@ bool number_pair(std::string_view text, std::string_view separators, int& a, int
 
 namespace {
 
+// The record of what the font's source said of it as a whole.
+void record_font(SymbolFont& font, Encoding encoding, double baseline) {
+    const Grid grid{h_resolution(font), v_resolution(font)};
+    write_font_record(font, {encoding, std::nullopt, grid, baseline, measured_capital_height(font, baseline)});
+}
+
 // The smallest even grid centred on the origin that holds every point of whole units in
 // place; nothing when a coordinate reaches past what a grid holds.
 std::optional<Placement> centred_placement(const std::map<int, const StrokeGlyph*>& glyphs, std::string& error) {
@@ -614,6 +622,9 @@ bool import_strokes(const StrokeSource& source, const ImportOptions& options, Sy
     for (const StrokeGlyph* g : taken)
         metrics.push_back(g ? metrics_of(*g, g->left.value_or(column), scale) : std::nullopt);
     write_source_metrics(font, metrics, source.units_per_em * p->scale, source.letter_height * p->scale);
+    const double row_scale = options.centred ? static_cast<double>(v_resolution(font)) / p->grid.h : p->scale;
+    const double row_of_origin = options.centred ? get_u16(font, hdr::CENTRE_Y) : p->baseline;
+    record_font(font, options.encoding, row_of_origin + source.baseline * row_scale);
     report.exact = report.moved == 0;
     report.symbols = static_cast<int>(lists.size());
     report.scale = scale;

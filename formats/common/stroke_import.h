@@ -3,8 +3,9 @@
 // that the points land unchanged where the coordinates sit on a common unit (within
 // rounding to three significant digits), else chosen (at most 254 units, fine enough
 // to keep curves, or as given) and the points rounded; or, for whole units about the
-// glyph origin (Hershey), it is
-// the smallest even grid centred on the origin. The baseline is the grid's middle row.
+// glyph origin (Hershey), it is the smallest even grid centred on the origin. The font
+// records the row of the source's baseline, its code page and capital height
+// (font_record.h).
 // Advances are kept as source metrics (source_metrics.h).
 #pragma once
 
@@ -21,6 +22,7 @@
 struct Grid {
     int w = 0;
     int h = 0;
+    friend bool operator==(const Grid&, const Grid&) = default;
 };
 
 struct CodeRange {
@@ -64,6 +66,7 @@ struct StrokeSource {
     // is the one most of them sit on beyond chance, since a few glyphs drawn by another
     // hand, or written rounded, must not hide the unit of the rest.
     bool rounded = false;
+    double baseline = 0;   // the source's y the letters stand on, recorded with the font
 };
 
 struct ImportOptions {

@@ -5,6 +5,7 @@
 
 StrokeSource hershey_source(const std::vector<HersheyGlyph>& glyphs) {
     StrokeSource source;
+    source.baseline = -HERSHEY_BASELINE_BELOW_ORIGIN;
     for (const HersheyGlyph& h : glyphs) {
         StrokeGlyph g;
         g.name = std::to_string(h.number);

@@ -16,6 +16,10 @@
 #include "formats/common/format.h"
 
 constexpr int HERSHEY_FIRST_CODE = 32;
+// Hershey's letters stand 9 units below the glyph origin (its capitals reach from 12
+// above it to 9 below, in every occidental font of the set), so the baseline is
+// that far from the origin's row.
+constexpr int HERSHEY_BASELINE_BELOW_ORIGIN = 9;
 
 // The glyphs as the shared importer takes them: each a glyph without a character,
 // numbered in file order, y turned upward, its number and bounds kept as metrics.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 
+#include "formats/common/font_measures.h"
 #include "formats/common/glyph_metrics.h"
 #include "formats/common/source_metrics.h"
 #include "formats/lff/lff_glyphs.h"
@@ -68,9 +69,9 @@ std::vector<LffPolyline> polylines_of(const SymbolStrokes& s, const Mapping& m, 
 
 // LibreCAD units per grid unit: a font from a LibreCAD font keeps its own (the letter
 // height it kept, 9 units); any other has its capital height made 9.
-double scale_of(const SymbolFont& f, Encoding e, double baseline, double letter_height) {
+double scale_of(const SymbolFont& f, double baseline, double letter_height) {
     if (letter_height > 0) return LFF_LETTER_HEIGHT / letter_height;
-    return LFF_LETTER_HEIGHT / capital_height(f, e, baseline);
+    return LFF_LETTER_HEIGHT / capital_height(f, baseline);
 }
 
 }  // namespace
@@ -139,7 +140,7 @@ LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encod
                     std::vector<std::string>& notes) {
     const FontMetrics metrics = font_metrics(f, {std::nullopt, baseline, false});
     const SourceTable source = read_source_metrics(f);
-    const Mapping m{scale_of(f, encoding, metrics.baseline, source.letter_height), metrics.baseline};
+    const Mapping m{scale_of(f, metrics.baseline, source.letter_height), metrics.baseline};
     const int first = get_u8(f, hdr::FIRST_CODE);
     KorvaLine line{{h_resolution(f), v_resolution(f)}, m.scale, metrics.baseline, encoding, first, {}};
 

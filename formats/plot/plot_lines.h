@@ -20,9 +20,11 @@ std::size_t segments_of(const Line& line) {
 }
 
 // A picture for a machine: groups of pen paths (a line of text each), in millimetres,
-// its lower left corner at 0, 0.
+// its lower left corner at left, bottom.
 struct Plot {
     std::vector<PlotLines> groups;
+    double left = 0;
+    double bottom = 0;
     double width = 0;
     double height = 0;
     double grid_unit = 0;   // millimetres of one unit of the font's grid, where the plot is text

@@ -54,9 +54,9 @@ void plot_svg(const Plot& plot, double pen, const TextSink& put) {
     std::string text;
     auto point = [&](const char* move, PlotPoint p) {
         text += move;
-        put_mm(text, p.x);
+        put_mm(text, p.x - plot.left);
         text += ' ';
-        put_mm(text, plot.height - p.y);
+        put_mm(text, plot.bottom + plot.height - p.y);
     };
     for (const PlotLines& group : plot.groups) {
         bool started = false;   // a group without a point makes no path
@@ -136,7 +136,8 @@ void plot_gcode(const Plot& plot, const GcodeStyle& style, const TextSink& put) 
 void plot_dxf(const Plot& plot, const TextSink& put) {
     // Group code and value pairs, one a line, as DXF has them.
     put("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n9\n$INSUNITS\n70\n4\n"
-        "9\n$EXTMIN\n10\n0\n20\n0\n9\n$EXTMAX\n10\n" + mm(plot.width) + "\n20\n" + mm(plot.height) +
+        "9\n$EXTMIN\n10\n" + mm(plot.left) + "\n20\n" + mm(plot.bottom) + "\n9\n$EXTMAX\n10\n" +
+        mm(plot.left + plot.width) + "\n20\n" + mm(plot.bottom + plot.height) +
         "\n0\nENDSEC\n"
         "0\nSECTION\n2\nTABLES\n"
         "0\nTABLE\n2\nLTYPE\n70\n1\n0\nLTYPE\n2\nCONTINUOUS\n70\n0\n3\nSolid line\n72\n65\n73\n0\n40\n0\n0\nENDTAB\n"

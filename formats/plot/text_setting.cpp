@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "formats/plot/block_hatching.h"
+#include "formats/common/font_measures.h"
 #include "formats/common/glyph_metrics.h"
 #include "formats/common/symbol_strokes.h"
 
@@ -55,22 +56,37 @@ std::uint64_t symbol_segments(const SymbolStrokes& s, double scale, double pen) 
     return n;
 }
 
-double scale_of(const SymbolFont& f, const TextStyle& style) { return style.height / std::max(v_resolution(f), 1); }
+double baseline_of(const SymbolFont& f, const TextStyle& style) { return style.baseline.value_or(baseline_row(f)); }
+
+// The box's rectangle in grid units, from its advance's start on the baseline.
+PlotRect box_rect(const SymbolFont& f, const TextStyle& style) {
+    const double height = capital_height(f, baseline_of(f, style));
+    return {0, 0, height * BOX_WIDTH_OF_HEIGHT, height};
+}
+
+void draw_box(const PlotRect& r, const Placing& p, PlotLines& out) {
+    out.push_back({p.at(r.left, r.bottom), p.at(r.right, r.bottom), p.at(r.right, r.top), p.at(r.left, r.top),
+                   p.at(r.left, r.bottom)});
+}
+constexpr std::uint64_t BOX_SEGMENTS = 4;
 
 FontMetrics metrics_of(const SymbolFont& f, const TextStyle& style) {
     MetricsOptions options;
-    if (style.spacing) options.spacing = *style.spacing / scale_of(f, style);
+    if (style.spacing) options.spacing = *style.spacing / text_scale(f, style);
     options.baseline = style.baseline;
     options.monospace = style.monospace;
     return font_metrics(f, options);
 }
 
-// Grid units each code advances: its symbol's advance, a word space for one the font lacks.
+// Grid units each code advances: its symbol's advance, a word space for one the font
+// lacks, the box's width and a letter spacing for the box.
 struct Advances {
     const FontMetrics& metrics;
     int first = 0;
     int count = 0;
+    double box = 0;
     double of(int code) const {
+        if (code == BOX_CODE) return box + metrics.spacing;
         const int index = code - first;
         if (index < 0 || index >= count) return metrics.word_space;
         return metrics.symbols[static_cast<std::size_t>(index)].advance;
@@ -93,9 +109,10 @@ struct Advances {
 std::vector<std::vector<int>> wrap_lines(const SymbolFont& f, const std::vector<std::vector<int>>& lines,
                                          const TextStyle& style, std::vector<LongWord>& long_words) {
     if (!style.width) return lines;
-    const double scale = scale_of(f, style);
+    const double scale = text_scale(f, style);
     const FontMetrics metrics = metrics_of(f, style);
-    const Advances advance{metrics, get_u8(f, hdr::FIRST_CODE), symbol_count(f)};
+    const Advances advance{metrics, get_u8(f, hdr::FIRST_CODE), symbol_count(f),
+                           box_rect(f, style).right};
     const double width = *style.width / scale + 1e-9;   // grid units, rounding forgiven
     std::vector<std::vector<int>> out;
     for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -127,13 +144,14 @@ std::vector<std::vector<int>> wrap_lines(const SymbolFont& f, const std::vector<
 }
 
 std::uint64_t text_segments(const SymbolFont& f, const std::vector<std::vector<int>>& lines, const TextStyle& style) {
-    const double scale = scale_of(f, style);
+    const double scale = text_scale(f, style);
     const int first = get_u8(f, hdr::FIRST_CODE);
     std::vector<std::optional<std::uint64_t>> of_symbol(static_cast<std::size_t>(std::max(symbol_count(f), 0)));
     std::uint64_t n = 0;
     for (const std::vector<int>& line : lines)
         for (const int code : line) {
             const int index = code - first;
+            n += code == BOX_CODE ? BOX_SEGMENTS : 0;
             if (index < 0 || index >= symbol_count(f)) continue;
             std::optional<std::uint64_t>& known = of_symbol[static_cast<std::size_t>(index)];
             if (!known) known = symbol_segments(symbol_strokes(f, index), scale, style.pen);
@@ -143,11 +161,12 @@ std::uint64_t text_segments(const SymbolFont& f, const std::vector<std::vector<i
 }
 
 Plot set_text(const SymbolFont& f, const std::vector<std::vector<int>>& lines, const TextStyle& style) {
-    const double scale = scale_of(f, style);
+    const double scale = text_scale(f, style);
     const FontMetrics metrics = metrics_of(f, style);
-    const double line_spacing = style.line_spacing.value_or(style.height);
+    const double line_spacing = style.line_spacing.value_or(v_resolution(f) * scale);
     const int first = get_u8(f, hdr::FIRST_CODE);
-    const Advances advance{metrics, first, symbol_count(f)};
+    const PlotRect box_shape = box_rect(f, style);
+    const Advances advance{metrics, first, symbol_count(f), box_shape.right};
     std::vector<double> widths;   // grid units
     for (const std::vector<int>& line : lines) widths.push_back(advance.of_line(line));
     const double room = style.width        ? *style.width / scale
@@ -167,6 +186,12 @@ Plot set_text(const SymbolFont& f, const std::vector<std::vector<int>>& lines, c
         double pen_x = start;   // grid units along the line
         for (const int code : lines[n]) {
             const int index = code - first;
+            if (code == BOX_CODE) {
+                p.x = pen_x * scale;
+                draw_box(box_shape, {scale, p.x, baseline_y}, drawn);
+                pen_x += advance.of(code);
+                continue;
+            }
             if (index < 0 || index >= symbol_count(f)) {
                 pen_x += metrics.word_space;
                 continue;
@@ -190,10 +215,20 @@ Plot set_text(const SymbolFont& f, const std::vector<std::vector<int>>& lines, c
         out.groups.push_back(std::move(drawn));
     }
     if (box.left > box.right) return out;
+    out.width = box.right - box.left;
+    out.height = box.top - box.bottom;
+    if (style.origin == Origin::baseline) {
+        out.left = box.left;
+        out.bottom = box.bottom;
+        return out;
+    }
     for (PlotLines& line : out.groups)
         for (PlotLine& stroke : line)
             for (PlotPoint& q : stroke) q = {q.x - box.left, q.y - box.bottom};
-    out.width = box.right - box.left;
-    out.height = box.top - box.bottom;
     return out;
+}
+
+double text_scale(const SymbolFont& f, const TextStyle& style) {
+    if (style.grid_height) return *style.grid_height / std::max(v_resolution(f), 1);
+    return style.height / capital_height(f, baseline_of(f, style));
 }

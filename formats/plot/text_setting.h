@@ -11,20 +11,32 @@
 #include "formats/plot/plot_lines.h"
 
 enum class Align { left, centre, right };
+// Where the plot's 0, 0 is: the first line's baseline where the text starts, or the
+// lower left corner of the picture.
+enum class Origin { baseline, bottom_left };
 
 struct TextStyle {
-    double height = 10;                    // millimetres the grid's height takes
+    double height = 10;                    // millimetres of the capital height (font_measures.h)
+    std::optional<double> grid_height;     // millimetres of the grid's height, instead
     std::optional<double> spacing;         // letter spacing, millimetres
-    std::optional<double> line_spacing;    // baseline to baseline, millimetres; default the height
+    std::optional<double> line_spacing;    // baseline to baseline, millimetres; default the grid's height
     std::optional<double> baseline;        // grid row
     bool monospace = false;
     double pen = 0.3;                      // pen width in millimetres, for the hatching of blocks
     Align align = Align::left;             // within the width, else within the widest line
     std::optional<double> width;           // millimetres lines are wrapped to and aligned in
+    Origin origin = Origin::baseline;
 };
 
 // A space: the code 32 in every encoding, where lines are wrapped.
 constexpr int SPACE_CODE = 0x20;
+// Stands for a character the font has no symbol for, drawn as an open box as fonts
+// draw their .notdef: the capital height tall, half as wide.
+constexpr int BOX_CODE = -1;
+constexpr double BOX_WIDTH_OF_HEIGHT = 0.5;
+
+// Millimetres of one grid unit in the style.
+double text_scale(const SymbolFont& f, const TextStyle& style);
 
 // A word wider than the width, set alone on its line: where it is in the lines given,
 // and its width in millimetres.
@@ -41,7 +53,7 @@ std::vector<std::vector<int>> wrap_lines(const SymbolFont& f, const std::vector<
                                          const TextStyle& style, std::vector<LongWord>& long_words);
 
 // Each line is a run of symbol codes, and becomes one group of the plot. A code the
-// font has no symbol for advances a word space. Each line stands by style.align in the
+// font has no symbol for advances a word space; BOX_CODE draws the box. Each line stands by style.align in the
 // width (or in the widest line). The picture holds every line's grids from its start
 // to its last advance, the width where one is given, and every stroke.
 Plot set_text(const SymbolFont& f, const std::vector<std::vector<int>>& lines, const TextStyle& style);

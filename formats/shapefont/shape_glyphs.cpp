@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "formats/common/font_measures.h"
 #include "formats/common/glyph_metrics.h"
 #include "formats/common/symbol_polylines.h"
 #include "formats/shapefont/shape_drawing.h"
@@ -99,8 +100,8 @@ int clamped_byte(double v) { return static_cast<int>(std::clamp(std::lround(v), 
 
 }  // namespace
 
-bool shape_font_of(const SymbolFont& f, const std::string& name, Encoding encoding, std::optional<double> baseline,
-                   ShapeFont& out, std::vector<std::string>& notes, std::string& error) {
+bool shape_font_of(const SymbolFont& f, const std::string& name, std::optional<double> baseline, ShapeFont& out,
+                   std::vector<std::string>& notes, std::string& error) {
     out = {};
     const FontMetrics metrics = font_metrics(f, {std::nullopt, baseline, false});
     const int base = static_cast<int>(std::lround(metrics.baseline));
@@ -137,7 +138,7 @@ bool shape_font_of(const SymbolFont& f, const std::string& name, Encoding encodi
                             " rounded");
         out.shapes.push_back({code, shape_name(code, left), std::move(w.bytes)});
     }
-    const int above = clamped_byte(capital_height(f, encoding, base));
+    const int above = clamped_byte(capital_height(f, metrics.baseline));
     Shape header{0, korva_header_name(name, {h_resolution(f), v_resolution(f)}, base),
                  {static_cast<std::uint8_t>(above), static_cast<std::uint8_t>(clamped_byte(below)), 0, 0}};
     out.shapes.insert(out.shapes.begin(), std::move(header));

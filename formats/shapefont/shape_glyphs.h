@@ -17,12 +17,13 @@
 #include "formats/common/stroke_import.h"
 #include "formats/shapefont/shape_font.h"
 
-// above is the capital height (the H's, else the grid's height above the baseline),
-// below the deepest ink under the baseline. false with a message when a symbol needs
-// more than a shape's 2000 bytes. notes say what the shapes cannot show as the font
-// does.
-bool shape_font_of(const SymbolFont& f, const std::string& name, Encoding encoding, std::optional<double> baseline,
-                   ShapeFont& out, std::vector<std::string>& notes, std::string& error);
+// Shapes numbered by the symbols' codes, so no code page comes into it. y from the
+// baseline (the font's own, or the row given); the header's above is the capital height
+// (font_measures.h), below the deepest ink under the baseline. false with a message
+// when a symbol needs more than a shape's 2000 bytes. notes say what the shapes cannot
+// show as the font does.
+bool shape_font_of(const SymbolFont& f, const std::string& name, std::optional<double> baseline, ShapeFont& out,
+                   std::vector<std::string>& notes, std::string& error);
 
 // Every shape but the header drawn as horizontal text draws it, the glyph of its
 // number's character in the code page, advancing to where its pen ends; false with

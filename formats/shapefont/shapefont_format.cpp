@@ -30,8 +30,7 @@ bool read_shapes(const ShapeFont& font, bool source_text, const ImportOptions& a
 
 bool shapes_to_write(const SymbolFont& font, const FormatWrite& asked, ShapeFont& out, std::vector<std::string>& notes,
                      std::string& error) {
-    return shape_font_of(font, asked.family, asked.metadata.encoding.value_or(DEFAULT_ENCODING),
-                         asked.metadata.baseline, out, notes, error);
+    return shape_font_of(font, asked.family, asked.metadata.baseline, out, notes, error);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "formats/common/glyph_metrics.h"
+#include "formats/common/font_measures.h"
 #include "formats/common/printable_text.h"
 #include "formats/common/source_metrics.h"
 #include "formats/svgfont/svg_path.h"
@@ -202,10 +203,10 @@ bool read_svg_font(std::string_view text, StrokeSource& out, TextError& error) {
     return true;
 }
 
-std::string svg_font_text(const SymbolFont& f, Encoding encoding, const std::string& family,
-                          std::vector<std::string>& notes) {
-    const FontMetrics m = font_metrics(f, {});
-    const double em = read_source_metrics(f).em;
+std::string svg_font_text(const SymbolFont& f, Encoding encoding, std::optional<double> baseline,
+                          const std::string& family, std::vector<std::string>& notes) {
+    const FontMetrics m = font_metrics(f, {std::nullopt, baseline, false});
+    const double em = capital_height(f, m.baseline) / CAPITAL_HEIGHT_OF_EM;
     const int first = get_u8(f, hdr::FIRST_CODE);
     const std::string space = number_text(m.word_space);
     std::string out =
@@ -213,7 +214,7 @@ std::string svg_font_text(const SymbolFont& f, Encoding encoding, const std::str
         "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n<defs>\n"
         "<font id=\"" + escaped(family) + "\" horiz-adv-x=\"" + space + "\">\n"
         "<font-face font-family=\"" + escaped(family) + "\" units-per-em=\"" +
-        number_text(em > 0 ? em : v_resolution(f)) + "\" ascent=\"" + number_text(v_resolution(f) - m.baseline) +
+        number_text(em) + "\" ascent=\"" + number_text(v_resolution(f) - m.baseline) +
         "\" descent=\"" + number_text(-m.baseline) + "\"/>\n"
         "<missing-glyph horiz-adv-x=\"" + space + "\"/>\n";
     for (int i = 0; i < symbol_count(f); ++i) {

@@ -4,6 +4,7 @@
 // baseline and x from the glyph's left edge.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,12 +36,18 @@ constexpr double SVG_MOST_BOUND = 1e7;
 // past the bound); UTF-16 text is refused, a UTF-8 byte-order mark passed over.
 bool read_svg_font(std::string_view text, StrokeSource& out, TextError& error);
 
+// Inkscape's Hershey fonts (HersheySans1 and its kin) have capitals 21 Hershey units
+// high in an em of 1000 where a Hershey unit is 31.5: an SVG font whose capitals take
+// this share of the em is set by Hershey Text at their size.
+constexpr double CAPITAL_HEIGHT_OF_EM = 21 * 31.5 / 1000;
+
 // The font's symbols as an SVG font: coordinates in grid units from each symbol's left
-// edge and the baseline (glyph_metrics.h), so they stay whole; each stroke an open
-// subpath, a block a closed rectangle. Notes tell what the format cannot say (symbols
-// without a character in the code page are left out).
-std::string svg_font_text(const SymbolFont& f, Encoding encoding, const std::string& family,
-                          std::vector<std::string>& notes);
+// edge and the baseline (glyph_metrics.h; the font's own, or the row given), so they
+// stay whole; each stroke an open subpath, a block a closed rectangle; units-per-em
+// makes the capital height CAPITAL_HEIGHT_OF_EM of the em. Notes tell what the format
+// cannot say (symbols without a character in the code page are left out).
+std::string svg_font_text(const SymbolFont& f, Encoding encoding, std::optional<double> baseline,
+                          const std::string& family, std::vector<std::string>& notes);
 
 // The SVG font row of FORMATS: read_svg_font, and svg_font_text in the code page asked
 // (default cp437).

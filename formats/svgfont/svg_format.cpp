@@ -6,6 +6,7 @@ bool read_svg_font_file(std::string_view text, const ImportOptions&, FormatRead&
 
 bool write_svg_font_file(const SymbolFont& font, const FormatWrite& asked, std::string& out,
                          std::vector<std::string>& notes, std::string&) {
-    out = svg_font_text(font, asked.metadata.encoding.value_or(DEFAULT_ENCODING), asked.family, notes);
+    out = svg_font_text(font, asked.metadata.encoding.value_or(DEFAULT_ENCODING), asked.metadata.baseline,
+                        asked.family, notes);
     return true;
 }

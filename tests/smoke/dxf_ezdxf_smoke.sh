@@ -15,7 +15,7 @@ enter_work
 
 "$korva_font" from-hershey "$futural" -o FUTURAL.FNT >/dev/null || fail "from-hershey refused futural.jhf"
 for out in t.dxf t.svg; do
-    "$korva_font" text FUTURAL.FNT "Korva plots, 1.5 mm" "its own fonts!" -o "$out" --height 7 --align centre ||
+    "$korva_font" text FUTURAL.FNT "Korva plots, 1.5 mm" "its own fonts!" -o "$out" --height 7 --align centre --origin bottom-left ||
         fail "text refused $out"
 done
 "$python" - t.dxf t.svg <<'PY' || fail "ezdxf does not read the DXF as the SVG draws"

@@ -20,9 +20,10 @@ mkdir -p home/.config
 
 "$korva_font" from-hershey "$futural" -o FUTURAL.FNT 2>/dev/null || fail "from-hershey refused futural.jhf"
 pen=0.1
-# Two lines of 10 mm: the plot is 20 mm high.
+# Two lines of a grid 10 mm high: the plot is 20 mm high, its origin at its foot.
 set_text() {
-    "$korva_font" text FUTURAL.FNT "$2" "Korva 0123" -o "$1" --pen "$pen" || fail "text refused $1"
+    "$korva_font" text FUTURAL.FNT "$2" "Korva 0123" -o "$1" --pen "$pen" --grid-height 10 --origin bottom-left ||
+        fail "text refused $1"
 }
 set_text t.dxf "Hello, plotter!"
 set_text t.svg "Hello, plotter!"

@@ -49,10 +49,11 @@ def grey_pixels(path):
     return width, height, [sum(row[x * channels:x * channels + 3]) // 3 for row in rows for x in range(width)]
 
 
-a, b = grey_pixels(sys.argv[1]), grey_pixels(sys.argv[2])
-if a[:2] != b[:2]:
-    sys.exit("sizes differ: %dx%d and %dx%d" % (a[0], a[1], b[0], b[1]))
-dark_a = sum(1 for v in a[2] if v < 128)
-dark_b = sum(1 for v in b[2] if v < 128)
-differing = sum(1 for u, v in zip(a[2], b[2]) if abs(u - v) > 64)
-print(dark_a, dark_b, differing)
+if __name__ == "__main__":   # also imported, for grey_pixels
+    a, b = grey_pixels(sys.argv[1]), grey_pixels(sys.argv[2])
+    if a[:2] != b[:2]:
+        sys.exit("sizes differ: %dx%d and %dx%d" % (a[0], a[1], b[0], b[1]))
+    dark_a = sum(1 for v in a[2] if v < 128)
+    dark_b = sum(1 for v in b[2] if v < 128)
+    differing = sum(1 for u, v in zip(a[2], b[2]) if abs(u - v) > 64)
+    print(dark_a, dark_b, differing)

@@ -28,7 +28,8 @@ protected:
 
 TEST_F(PlotTest, SymbolsSitAtTheirAdvancesInMillimetres) {
     TextStyle style;
-    style.height = 16;   // 2 mm a grid unit
+    style.origin = Origin::bottom_left;   // the places below are from the picture's corner
+    style.grid_height = 16;   // 2 mm a grid unit
     style.monospace = true;
     const Plot plot = set_text(*font, {codes("AC")}, style);
     ASSERT_EQ(plot.groups.size(), 1u);
@@ -46,7 +47,8 @@ TEST_F(PlotTest, SymbolsSitAtTheirAdvancesInMillimetres) {
 
 TEST_F(PlotTest, LinesGoDownByTheLineSpacingAndMissingCodesAdvanceAWordSpace) {
     TextStyle style;
-    style.height = 8;
+    style.origin = Origin::bottom_left;   // the places below are from the picture's corner
+    style.grid_height = 8;
     style.monospace = true;
     style.line_spacing = 10;
     const Plot plot = set_text(*font, {codes("C"), codes(" C")}, style);
@@ -59,7 +61,8 @@ TEST_F(PlotTest, LinesGoDownByTheLineSpacingAndMissingCodesAdvanceAWordSpace) {
 
 TEST_F(PlotTest, ABlockIsItsOutlineAndHatching) {
     TextStyle style;
-    style.height = 8;
+    style.origin = Origin::bottom_left;   // the places below are from the picture's corner
+    style.grid_height = 8;
     style.monospace = true;
     style.pen = 1.5;
     const Plot plot = set_text(*font, {codes("B")}, style);
@@ -75,10 +78,10 @@ TEST_F(PlotTest, TheSegmentsCountedBeforehandAreTheSegmentsSet) {
         double height, pen;
     };
     const Case cases[] = {{8, 0.3}, {8, 6}, {16, 1.5}, {10, 0.07}, {7.3, 0.011}, {10000, 0.01}};
-    const std::vector<std::vector<int>> lines{codes("ABC"), codes("B BA"), {}, codes("CCB")};
+    const std::vector<std::vector<int>> lines{codes("ABC"), codes("B BA"), {}, codes("CCB"), {BOX_CODE, 'A'}};
     for (const Case& c : cases) {
         TextStyle style;
-        style.height = c.height;
+        style.grid_height = c.height;
         style.pen = c.pen;
         std::uint64_t drawn = 0;
         for (const PlotLines& group : set_text(*font, lines, style).groups)
@@ -139,7 +142,8 @@ TEST(PlotWriters, GcodeByZOrByCommands) {
 
 TEST_F(PlotTest, WrappingBreaksAtSpacesAndNamesAWordTooLong) {
     TextStyle style;
-    style.height = 8;   // a grid unit a millimetre; A and B 8 wide, a space 4
+    style.origin = Origin::bottom_left;   // the places below are from the picture's corner
+    style.grid_height = 8;   // a grid unit a millimetre; A and B 8 wide, a space 4
     style.monospace = true;
     std::vector<LongWord> long_words;
     EXPECT_EQ(wrap_lines(*font, {codes("AB A  B")}, style, long_words), std::vector<std::vector<int>>{codes("AB A  B")}) << "no width";
@@ -173,7 +177,8 @@ TEST_F(PlotTest, WrappingBreaksAtSpacesAndNamesAWordTooLong) {
 
 TEST_F(PlotTest, AlignmentPlacesEachLineInTheWidestOrTheWidth) {
     TextStyle style;
-    style.height = 8;
+    style.origin = Origin::bottom_left;   // the places below are from the picture's corner
+    style.grid_height = 8;
     style.monospace = true;
     struct Case {
         Align align;

@@ -3,6 +3,8 @@
 // the shape and byte (with the line of a .shp), and the usage errors are the rows'.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/support/test_support.h"
 #include "tests/unit/fonttool/tool_cases.h"
 
@@ -36,6 +38,34 @@ TEST_F(ShapeFontRunTest, EachFormatTakesTheFontOutAndBackOntoItsOwnGrid) {
     }
 }
 
+// Each writer sets the letters on the baseline the font records (Hershey's, 9 rows below
+// the grid's centre of 12), or on --baseline ROW, and names it where from-* finds it; a
+// code page other than the recorded one is refused unless forced.
+TEST_F(ShapeFontRunTest, EachWriterTakesTheRecordedBaselineAndCodePage) {
+    struct Case {
+        std::vector<std::string> extra;
+        int status;
+        const char* named;   // in the file written, or on standard error
+    };
+    const Case cases[] = {
+        {{}, 0, "baseline 3"},
+        {{"--baseline", "12"}, 0, "baseline 12"},
+        {{"--encoding", "latin1"}, 2, "S.FNT was made in cp437, not latin1"},
+        {{"--encoding", "latin1", "--force-encoding"}, 0, "baseline 3"},
+    };
+    for (const std::string format : {"shp", "shx", "cxf"})
+        for (const Case& c : cases) {
+            std::vector<std::string> args{"to-" + format, "S.FNT", "-o", "w." + format};
+            args.insert(args.end(), c.extra.begin(), c.extra.end());
+            std::filesystem::remove(dir.file("w." + format));
+            const ts::RunResult r = run(args);
+            SCOPED_TRACE(format + " " + (c.extra.empty() ? "" : c.extra.front()));
+            EXPECT_EQ(r.exit_status, c.status) << r.stderr_text;
+            const std::string said = c.status == 0 ? ts::read_text(dir.file("w." + format)) : r.stderr_text;
+            EXPECT_NE(said.find(c.named), std::string::npos) << said;
+        }
+}
+
 TEST_F(ShapeFontRunTest, ANameEditedElsewhereFindsTheGridAnew) {
     ASSERT_EQ(run({"to-shp", "S.FNT", "-o", "s.shp"}).exit_status, 0);
     std::string text = ts::read_text(dir.file("s.shp"));
@@ -45,7 +75,8 @@ TEST_F(ShapeFontRunTest, ANameEditedElsewhereFindsTheGridAnew) {
     ts::write_text(dir.file("edited.shp"), text);
     const tt::ToolCase cases[] = {
         {{"from-shp", "edited.shp", "-o", "E.FNT"}, 0, "edited.shp: a shape has no column in its name: the grid is found anew"},
-        {{"from-shp", "edited.shp", "-o", "E.FNT"}, 0, "E.FNT: 3 glyphs as 3 symbols from code 32 on a 9 x 24 grid"},
+        // Found anew about the Hershey baseline the font records: 21 units above it at most.
+        {{"from-shp", "edited.shp", "-o", "E.FNT"}, 0, "E.FNT: 3 glyphs as 3 symbols from code 32 on a 9 x 42 grid"},
     };
     tt::expect_cases([&](const auto& args) { return run(args); }, cases);
 }

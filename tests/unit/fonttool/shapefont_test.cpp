@@ -318,7 +318,7 @@ TEST(ShapeFontRoundTrips, EveryHersheyFontComesBackThroughShxShpAndCxf) {
 
         ShapeFont shapes;
         std::vector<std::string> notes;
-        ASSERT_TRUE(shape_font_of(*font, "F", DEFAULT_ENCODING, std::nullopt, shapes, notes, error)) << error;
+        ASSERT_TRUE(shape_font_of(*font, "F", std::nullopt, shapes, notes, error)) << error;
         ShapeFont from_shx, from_shp;
         ShapeError shape_error;
         ASSERT_TRUE(read_shx(text_of(write_shx(shapes)), from_shx, shape_error)) << shape_error.message;

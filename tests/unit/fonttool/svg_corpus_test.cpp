@@ -11,6 +11,8 @@
 #include <set>
 
 #include "model/font_file.h"
+#include "formats/common/font_measures.h"
+#include "formats/common/source_metrics.h"
 #include "formats/svgfont/svg_font.h"
 #include "tests/support/test_support.h"
 #include "tests/unit/fonttool/converted_font.h"
@@ -69,11 +71,14 @@ TEST(SvgCorpus, EveryFontConvertsChecksDrawsAndComesBack) {
         ASSERT_NO_FATAL_FAILURE(tt::expect_sound_file(file, 1000, loaded));
 
         std::vector<std::string> notes;
-        const std::string text = svg_font_text(*loaded, Encoding::cp437, "corpus", notes);
+        const std::string text = svg_font_text(*loaded, Encoding::cp437, std::nullopt, "corpus", notes);
         EXPECT_EQ(notes, std::vector<std::string>{});
         const StrokeSource back = source_of(text);
         ASSERT_GT(back.units_per_em, 0);
-        const double grid_unit = original.units_per_em / back.units_per_em;   // in the source's units
+        const double grid_unit = 1 / report.scale;   // in the source's units
+        // The export's em makes the capitals 0.6615 of it, as in Inkscape's Hershey fonts.
+        EXPECT_NEAR(back.units_per_em * CAPITAL_HEIGHT_OF_EM,
+                    capital_height(*loaded, baseline_row(*loaded)), 1e-3 * back.units_per_em);
         std::map<char32_t, const StrokeGlyph*> by_code;
         for (const StrokeGlyph& g : back.glyphs) by_code[g.code] = &g;
         // Half a grid unit each way, and the source's own three-digit rounding.
@@ -97,6 +102,9 @@ TEST(SvgCorpus, EveryFontConvertsChecksDrawsAndComesBack) {
         auto again = std::make_unique<SymbolFont>();
         ASSERT_TRUE(font_of_strokes(back, {}, *again, report, error)) << error;
         EXPECT_TRUE(report.exact);
+        // The same font, but for the em its source table keeps (now the export's): the
+        // em of a font whose capitals are not 0.6615 of its source's em changes.
+        write_source_metrics(*again, read_source_metrics(*again).symbols, read_source_metrics(*loaded).em);
         EXPECT_EQ(font_file_image(*again), file);
     }
 }

@@ -73,7 +73,7 @@ TEST_F(SvgRunTest, ConvertsReportingWhatIsLeftOutAndComesBack) {
     ASSERT_EQ(run({"to-svgfont", "F.FNT", "-o", "back.svg"}).exit_status, 0);
     const std::string back = text_of("back.svg");
     EXPECT_NE(back.find("<font id=\"F\""), std::string::npos) << back;
-    EXPECT_NE(back.find("units-per-em=\"3\""), std::string::npos) << back;
+    EXPECT_NE(back.find("units-per-em=\"3.023\""), std::string::npos) << back;
     EXPECT_NE(back.find("<glyph unicode=\"A\" glyph-name=\"uni0041\" horiz-adv-x=\"2\" d=\"M 0 0 L 1 2 L 2 0\"/>"),
               std::string::npos)
         << back;

@@ -288,12 +288,12 @@ TEST(SvgFont, WritesWholeUnitsFromTheLeftEdgeAndBaselineAndComesBack) {
     ASSERT_TRUE(font_of_strokes(s, {}, *font, report, problem)) << problem;
     EXPECT_TRUE(report.exact);   // a unit of 150
     std::vector<std::string> notes;
-    const std::string text = svg_font_text(*font, Encoding::cp437, "F", notes);
+    const std::string text = svg_font_text(*font, Encoding::cp437, std::nullopt, "F", notes);
     EXPECT_EQ(text,
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n<defs>\n"
               "<font id=\"F\" horiz-adv-x=\"4\">\n"
-              "<font-face font-family=\"F\" units-per-em=\"6\" ascent=\"4\" descent=\"-4\"/>\n"
+              "<font-face font-family=\"F\" units-per-em=\"6.047\" ascent=\"4\" descent=\"-4\"/>\n"
               "<missing-glyph horiz-adv-x=\"4\"/>\n"
               "<glyph unicode=\" \" glyph-name=\"uni0020\" horiz-adv-x=\"2\"/>\n"
               "<glyph unicode=\"A\" glyph-name=\"uni0041\" horiz-adv-x=\"4\" d=\"M 0 0 L 2 4 L 4 0 M 1 2 L 3 2\"/>\n"
@@ -305,7 +305,7 @@ TEST(SvgFont, WritesWholeUnitsFromTheLeftEdgeAndBaselineAndComesBack) {
     ASSERT_TRUE(read_svg_font(text, back, error)) << error.message;
     const auto again = std::make_unique<SymbolFont>();
     ASSERT_TRUE(font_of_strokes(back, {}, *again, report, problem)) << problem;
-    EXPECT_EQ(svg_font_text(*again, Encoding::cp437, "F", notes), text);
+    EXPECT_EQ(svg_font_text(*again, Encoding::cp437, std::nullopt, "F", notes), text);
 }
 
 TEST(SvgFont, WritesBlocksAsClosedRectanglesAndLeavesOutWhatHasNoCharacter) {
@@ -317,7 +317,7 @@ TEST(SvgFont, WritesBlocksAsClosedRectanglesAndLeavesOutWhatHasNoCharacter) {
     const auto font = std::make_unique<SymbolFont>();
     ASSERT_TRUE(assemble_font(*font, {10, 20}, 0x7F, source_table_end(0), lists));
     std::vector<std::string> notes;
-    const std::string text = svg_font_text(*font, Encoding::cp437, "B", notes);
+    const std::string text = svg_font_text(*font, Encoding::cp437, std::nullopt, "B", notes);
     EXPECT_NE(text.find("<glyph unicode=\"&#xC7;\" glyph-name=\"uni00C7\" horiz-adv-x=\"6\" "
                         "d=\"M 0 -7 L 4 -7 L 4 -1 L 0 -1 Z\"/>"),
               std::string::npos)

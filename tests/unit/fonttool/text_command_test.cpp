@@ -174,19 +174,19 @@ TEST_F(TextTest, RefusalsAndMessages) {
         {{"text", "ABC.FNT", "AB"}, 2, "give a font file, the text and -o OUT"},
         {{"text", "ABC.FNT", "-o", "x.svg"}, 2, "give a font file, the text and -o OUT"},
         {{"text", "ABC.FNT", "AB", "-o", "x.pdf"}, 2, "must end in .svg, .hpgl, .plt, .gcode, .nc, .ngc or .dxf"},
-        {{"text", "ABC.FNT", "ABD", "-o", "x.svg"}, 2, "ABC.FNT: no symbol for \"D\" in cp437"},
-        {{"text", "ABC.FNT", "A\xC3\xA9\xC3\xA9", "-o", "x.svg"}, 2, "no symbol for \"\xC3\xA9\" in cp437"},
+        {{"text", "ABC.FNT", "ABD", "-o", "x.svg"}, 2, "ABC.FNT: no symbol for line 1, column 3: \"D\" (code 68 in cp437)"},
+        {{"text", "ABC.FNT", "A\xC3\xA9\xC3\xA9", "-o", "x.svg"}, 2, "no symbol for line 1, column 2: \"\xC3\xA9\" (code 130 in cp437), 2 times in the text"},
         {{"text", "ABC.FNT", "A\xC3", "-o", "x.svg"}, 2, "the text is not UTF-8"},
         {{"text", "ABC.FNT", "A", "-o", "x.svg", "--height", "0"}, 2, "--height takes a number from 0.1 to 10000"},
         {{"text", "ABC.FNT", "A", "-o", "x.svg", "--pen", "x"}, 2, "--pen takes a number"},
         {{"text", "ABC.FNT", "A", "-o", "x.gcode", "--pen-up", "M5"}, 2, "--pen-up and --pen-down go together"},
         {{"text", "ABC.FNT", "A", "-o", "x.gcode", "--pen-up", "M5", "--pen-down", "M3\nG0 X9"}, 2, "one line"},
         {{"text", "ABC.FNT", "A", "-o", "x.svg", "--encoding", "koi8"}, 2, "--encoding takes cp437 or latin1"},
-        {{"text", "ABC.FNT", "A\x1b[2J\x7f\xC2\x9b", "-o", "x.svg"}, 2, "no symbol for \"U+001B\" \"[\""},
-        {{"text", "ABC.FNT", "A\x7f", "-o", "x.svg"}, 2, "no symbol for \"U+007F\""},
-        {{"text", "ABC.FNT", "A\xC2\x9b", "-o", "x.svg"}, 2, "no symbol for \"U+009B\""},
-        {{"text", "ABC.FNT", "-o", "x.svg", "--", "-A"}, 2, "no symbol for \"-\""},   // text, not an option
-        {{"text", "ABC.FNT", "-o", "x.svg", "--", "--help"}, 2, "no symbol for \"-\" \"h\""},
+        {{"text", "ABC.FNT", "A\x1b[2J\x7f\xC2\x9b", "-o", "x.svg"}, 2, "no symbol for line 1, column 2: \"U+001B\" (no code in cp437)\nABC.FNT: no symbol for line 1, column 3: \"[\""},
+        {{"text", "ABC.FNT", "A\x7f", "-o", "x.svg"}, 2, "no symbol for line 1, column 2: \"U+007F\" (no code in cp437)"},
+        {{"text", "ABC.FNT", "A\xC2\x9b", "-o", "x.svg"}, 2, "no symbol for line 1, column 2: \"U+009B\" (no code in cp437)"},
+        {{"text", "ABC.FNT", "-o", "x.svg", "--", "-A"}, 2, "no symbol for line 1, column 1: \"-\" (code 45 in cp437)"},   // text, not an option
+        {{"text", "ABC.FNT", "-o", "x.svg", "--", "--help"}, 2, "no symbol for line 1, column 1: \"-\" (code 45 in cp437), 2 times in the text\nABC.FNT: no symbol for line 1, column 3: \"h\""},
         {{"text", "ABC.FNT", "A B", "-o", "x.svg"}, 0, ""},   // a space the font lacks: a word space
     };
     tt::expect_cases(
@@ -215,7 +215,7 @@ TEST_F(TextTest, ATextThatWouldDrawTooMuchIsRefusedBeforeAnyOfItIsDrawn) {
     constexpr std::size_t LIMIT = 2000000;   // as --help states it
     EXPECT_NE(run({"text", "--help"}).stdout_text.find(std::to_string(LIMIT)), std::string::npos);
     ts::write_bytes(dir.file("BLK.FNT"), tt::full_block_font());
-    const std::vector<std::string> style{"--height", "100", "--pen", "0.5"};
+    const std::vector<std::string> style{"--origin", "bottom-left", "--grid-height", "100", "--pen", "0.5"};
     auto text = [&](std::size_t n, const std::string& out) {
         std::vector<std::string> args{"text", "BLK.FNT", std::string(n, '!'), "-o", out};
         args.insert(args.end(), style.begin(), style.end());
@@ -229,7 +229,7 @@ TEST_F(TextTest, ATextThatWouldDrawTooMuchIsRefusedBeforeAnyOfItIsDrawn) {
     const std::size_t fits = LIMIT / per_block;
 
     const std::vector<std::string> huge{"text", "BLK.FNT", std::string(10000, '!'), "-o", "c.gcode",
-                                        "--height", "10000", "--pen", "0.01"};
+                                        "--origin", "bottom-left", "--grid-height", "10000", "--pen", "0.01"};
     const std::string over = std::to_string((fits + 1) * per_block);
     const tt::ToolCase refused[] = {
         {text(fits + 1, "c.gcode"), 2, "would draw " + over + " segments, more than the " + std::to_string(LIMIT)},
@@ -284,7 +284,7 @@ TEST_F(TextTest, StandardOutputAndTheFormatOption) {
 }
 
 TEST_F(TextTest, SvgHasAPathALineInMillimetres) {
-    const ts::RunResult r = run({"text", "ABC.FNT", "AB", "C\\nA", "-o", "t.svg", "--height", "16", "--monospace", "--escapes"});
+    const ts::RunResult r = run({"text", "ABC.FNT", "AB", "C\\nA", "-o", "t.svg", "--origin", "bottom-left", "--grid-height", "16", "--monospace", "--escapes"});
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
     const std::string svg = text_of("t.svg");
     EXPECT_NE(svg.find("width=\"32.3mm\" height=\"48.3mm\""), std::string::npos) << "and half the pen around: " << svg;
@@ -311,7 +311,7 @@ TEST_F(TextTest, GcodeDrawsExactlyTheFontsStrokes) {
         {{"--no-optimise"}, {}},
     };
     for (const Way& way : ways) {
-        std::vector<std::string> args{"text", "ABC.FNT", text, "-o", "t.gcode", "--height", "4", "--monospace"};
+        std::vector<std::string> args{"text", "ABC.FNT", text, "-o", "t.gcode", "--origin", "bottom-left", "--grid-height", "4", "--monospace"};
         args.insert(args.end(), way.options.begin(), way.options.end());
         const ts::RunResult r = run(args);
         ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
@@ -330,7 +330,7 @@ TEST_F(TextTest, GcodeOfARealFontDrawsItsStrokes) {
     const auto font = font_of("FUTURAL.FNT");
     const std::string text = "Korva, 1.5 mm!";
     const ts::RunResult r =
-        run({"text", "FUTURAL.FNT", text, "-o", "f.ngc", "--height", std::to_string(v_resolution(*font)), "--monospace"});
+        run({"text", "FUTURAL.FNT", text, "-o", "f.ngc", "--origin", "bottom-left", "--grid-height", std::to_string(v_resolution(*font)), "--monospace"});
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
     const GcodeRun drawn = run_gcode(text_of("f.ngc"), Pen{});
     EXPECT_EQ(drawn.faults, std::vector<std::string>{});
@@ -359,7 +359,7 @@ long black_pixels(const std::vector<std::uint8_t>& pbm, int& width, int& height)
 TEST_F(TextTest, Hp2xxDrawsTheHpgl) {
     const auto hp2xx = program_named("hp2xx");
     if (!hp2xx) GTEST_SKIP() << "install hp2xx (scripts/deps.sh test): the HPGL is not drawn";
-    ASSERT_EQ(run({"text", "ABC.FNT", "ABCA", "BA", "-o", "t.hpgl", "--height", "20"}).exit_status, 0);
+    ASSERT_EQ(run({"text", "ABC.FNT", "ABCA", "BA", "-o", "t.hpgl", "--origin", "bottom-left", "--grid-height", "20"}).exit_status, 0);
     EXPECT_EQ(text_of("t.hpgl").rfind("IN;SP1;PU", 0), 0u);
     const ts::RunResult drawn = ts::run_program(dir, hp2xx->string(), {"-q", "-t", "-m", "pbm", "-d", "100", "-f", "t.pbm", "t.hpgl"});
     ASSERT_EQ(drawn.exit_status, 0) << drawn.stderr_text;
@@ -481,7 +481,7 @@ TEST_F(TextTest, ThePenPathDrawsEveryStrokeOnceAndTravelsLess) {
     const std::string text = "Hello, plotter 123";
     const std::string height = std::to_string(v_resolution(*font));
     auto gcode_of = [&](const std::vector<std::string>& extra) {
-        std::vector<std::string> args{"text", "FUTURAL.FNT", text, "-o", "f.ngc", "--height", height, "--monospace"};
+        std::vector<std::string> args{"text", "FUTURAL.FNT", text, "-o", "f.ngc", "--origin", "bottom-left", "--grid-height", height, "--monospace"};
         args.insert(args.end(), extra.begin(), extra.end());
         EXPECT_EQ(run(args).exit_status, 0);
         return run_gcode(text_of("f.ngc"), Pen{});
@@ -507,7 +507,7 @@ TEST_F(TextTest, ThePenPathDrawsEveryStrokeOnceAndTravelsLess) {
     EXPECT_LT(travel_of({}), travel_of({"--no-optimise"}) * 0.8);
 
     for (const char* name : {"f.svg", "f.hpgl", "f.dxf"})
-        ASSERT_EQ(run({"text", "FUTURAL.FNT", text, "-o", name, "--height", height, "--monospace"}).exit_status, 0);
+        ASSERT_EQ(run({"text", "FUTURAL.FNT", text, "-o", name, "--origin", "bottom-left", "--grid-height", height, "--monospace"}).exit_status, 0);
     const std::string hpgl = text_of("f.hpgl");
     EXPECT_EQ(count_of(text_of("f.svg"), "M "), planned.lifts);
     EXPECT_EQ(count_of(hpgl, "PD"), planned.lifts);
@@ -539,7 +539,7 @@ TEST_F(TextTest, TextFromAFileOrStandardInputAndEscapesOnRequest) {
         ASSERT_EQ(r.exit_status, 0) << tt::command_line(args) << r.stderr_text;
         EXPECT_EQ(text_of("t.svg"), text_of(c.same_as)) << tt::command_line(args);
     }
-    EXPECT_NE(run({"text", "ABC.FNT", "AB\\nC", "-o", "-"}).stderr_text.find("no symbol for \"\\\" \"n\""),
+    EXPECT_NE(run({"text", "ABC.FNT", "AB\\nC", "-o", "-"}).stderr_text.find("no symbol for line 1, column 3: \"\\\" (code 92 in cp437)"),
               std::string::npos)
         << "without --escapes the backslash and n are characters";
     if (fs::exists(FUTURAL)) {
@@ -564,7 +564,7 @@ TEST_F(TextTest, TextFromAFileOrStandardInputAndEscapesOnRequest) {
 // for the width alone on its line and named.
 TEST_F(TextTest, WidthWrapsAtSpacesAndAlignPlacesTheLines) {
     // At 8 mm a grid unit is 1 mm; monospace, every symbol is 8 mm wide.
-    const std::vector<std::string> style{"--height", "8", "--monospace", "--width", "24"};
+    const std::vector<std::string> style{"--origin", "bottom-left", "--grid-height", "8", "--monospace", "--width", "24"};
     auto svg_of = [&](const std::vector<std::string>& words, const std::vector<std::string>& more) {
         std::vector<std::string> args{"text", "ABC.FNT"};
         args.insert(args.end(), words.begin(), words.end());

@@ -1,0 +1,50 @@
+// What a converted font says of itself as a whole, in the bytes between the header and
+// the offset table (behind the per-symbol source metrics, source_metrics.h), which the
+// editor keeps as they are: its code page, the row its letters stand on and their
+// capital height, for the grid it was made on. A font without the record reads as it
+// always did (code page 437, the reference row); a damaged record is never trusted.
+//
+// Layout, little-endian: "KVFR", u8 version (1), u16 length of the entries, u32 FNV-1a
+// hash of the entries; then entries {u8 tag, u16 length, bytes}. An unknown tag is
+// passed over by its length, so that a later version may add one.
+//   1 code page   u8: 0 cp437, 1 latin1
+//   2 Unicode base u32: the character of code 0, for a font of one block no code page
+//                  holds (reserved: read, written by no converter yet)
+//   3 grid        u16 width, u16 height: the grid the rows below are for
+//   4 baseline    i32: the row letters stand on, in thousandths of a grid unit
+//   5 cap height  i32: the capital height above the baseline, thousandths of a unit
+//   6 kerning     reserved: u16 count, then per pair u32 left, u32 right (characters),
+//                  i32 adjust in thousandths of a grid unit
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/symbol_font.h"
+#include "formats/common/code_page.h"
+#include "formats/common/stroke_import.h"
+
+struct FontRecord {
+    std::optional<Encoding> encoding;
+    std::optional<char32_t> unicode_base;
+    std::optional<Grid> grid;
+    std::optional<double> baseline;         // grid row
+    std::optional<double> capital_height;   // grid units above the baseline
+    friend bool operator==(const FontRecord&, const FontRecord&) = default;
+};
+
+// Bytes the record may take behind the source metrics.
+constexpr std::size_t FONT_RECORD_ROOM = 48;
+
+struct FontRecordRead {
+    bool present = false;
+    FontRecord record;     // empty unless present
+    std::string damage;    // why a record that is there was not taken
+};
+FontRecordRead read_font_record(const SymbolFont& f);
+
+// Writes the record where the source metrics end; the room must be there
+// (source_table_end reserves it).
+void write_font_record(SymbolFont& f, const FontRecord& record);
