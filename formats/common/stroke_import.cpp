@@ -418,10 +418,39 @@ bool number_pair(std::string_view text, std::string_view separators, int& a, int
 
 namespace {
 
+// The source's kerning pairs between glyphs that become symbols, by codes, in grid
+// units; the rest counted as dropped.
+std::vector<CodeKerning> kerning_on_page(const StrokeSource& source, const ImportOptions& options,
+                                         const std::map<int, const StrokeGlyph*>& glyphs, double scale,
+                                         ImportReport& report) {
+    report.kerning_dropped = 0;
+    std::map<std::pair<int, int>, double> pairs;
+    const auto code_of = [&](char32_t c) {
+        const int code = options.first_code ? 0 : code_of_unicode(options.encoding, c);
+        const auto found = glyphs.find(code);
+        return code != 0 && found != glyphs.end() && found->second->code == c ? code : 0;
+    };
+    for (const KerningPair& k : source.kerning) {
+        const int left = code_of(k.left), right = code_of(k.right);
+        const bool room = pairs.size() < MAX_KERNING_PAIRS || pairs.count({left, right}) != 0;
+        if (left == 0 || right == 0 || !room) {
+            ++report.kerning_dropped;
+            continue;
+        }
+        pairs.try_emplace({left, right}, k.adjust * scale);
+    }
+    std::vector<CodeKerning> out;
+    for (const auto& [codes, adjust] : pairs)
+        out.push_back({static_cast<std::uint8_t>(codes.first), static_cast<std::uint8_t>(codes.second), adjust});
+    report.kerning_kept = static_cast<int>(out.size());
+    return out;
+}
+
 // The record of what the font's source said of it as a whole.
-void record_font(SymbolFont& font, Encoding encoding, double baseline) {
+void record_font(SymbolFont& font, Encoding encoding, double baseline, std::vector<CodeKerning> kerning) {
     const Grid grid{h_resolution(font), v_resolution(font)};
-    write_font_record(font, {encoding, std::nullopt, grid, baseline, measured_capital_height(font, baseline)});
+    write_font_record(font, {encoding, std::nullopt, grid, baseline, measured_capital_height(font, baseline),
+                             std::move(kerning)});
 }
 
 // The smallest even grid centred on the origin that holds every point of whole units in
@@ -560,7 +589,9 @@ bool import_strokes(const StrokeSource& source, const ImportOptions& options, Sy
         const auto found = glyphs.find(code);
         taken.push_back(found == glyphs.end() ? nullptr : found->second);
     }
-    const std::size_t table_end = source_table_end(taken.size());
+    // Pairs are counted on the first grid's scale; only their number sizes the room.
+    const std::size_t pairs = kerning_on_page(source, options, glyphs, p->scale, report).size();
+    const std::size_t table_end = source_table_end(taken.size(), pairs);
     // The lists on a placement, with what the rounding moved, merged and joined.
     const auto lists_on = [&](const Placement& q, ImportReport& counts) {
         std::vector<std::vector<std::uint8_t>> out;
@@ -624,7 +655,8 @@ bool import_strokes(const StrokeSource& source, const ImportOptions& options, Sy
     write_source_metrics(font, metrics, source.units_per_em * p->scale, source.letter_height * p->scale);
     const double row_scale = options.centred ? static_cast<double>(v_resolution(font)) / p->grid.h : p->scale;
     const double row_of_origin = options.centred ? get_u16(font, hdr::CENTRE_Y) : p->baseline;
-    record_font(font, options.encoding, row_of_origin + source.baseline * row_scale);
+    record_font(font, options.encoding, row_of_origin + source.baseline * row_scale,
+                kerning_on_page(source, options, glyphs, scale, report));
     report.exact = report.moved == 0;
     report.symbols = static_cast<int>(lists.size());
     report.scale = scale;

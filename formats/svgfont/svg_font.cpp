@@ -9,6 +9,7 @@
 #include "formats/common/font_measures.h"
 #include "formats/common/printable_text.h"
 #include "formats/common/source_metrics.h"
+#include "formats/svgfont/svg_kerning.h"
 #include "formats/svgfont/svg_path.h"
 #include "formats/common/symbol_strokes.h"
 #include "formats/svgfont/xml_reader.h"
@@ -105,6 +106,22 @@ bool within(const StrokeGlyph& g, const Bound& bound, TextError& error) {
     return true;
 }
 
+// One <hkern>'s pairs into the source; false with the fault.
+bool hkern_of(const XmlElement& e, const Bound& bound, const FontCharacters& font, StrokeSource& out,
+              TextError& error) {
+    std::optional<double> k;
+    if (!number_attribute(e, "k", k, error)) return false;
+    if (!k) {
+        error.message = "<hkern> has no k";
+        return false;
+    }
+    if (bound.past(*k)) {
+        error.message = "<hkern> k is " + number_text(*k) + bound.beyond();
+        return false;
+    }
+    return read_hkern(e, *k, font, out.kerning, error.message);
+}
+
 std::string escaped(const std::string& text) {
     std::string out;
     for (const char c : text) {
@@ -199,6 +216,19 @@ bool read_svg_font(std::string_view text, StrokeSource& out, TextError& error) {
             return false;
         }
         out.glyphs.push_back(std::move(g));
+    }
+    FontCharacters characters;
+    for (const StrokeGlyph& g : out.glyphs)
+        if (g.code != 0) {
+            characters.characters.insert(g.code);
+            if (!g.name.empty()) characters.by_name.try_emplace(g.name, g.code);
+        }
+    for (std::size_t i = font + 1; i < end; ++i) {
+        if (elements[i].name != "hkern" || elements[i].depth != f.depth + 1) continue;
+        if (!hkern_of(elements[i], bound, characters, out, error)) {
+            locate(text, elements[i].offset, error);
+            return false;
+        }
     }
     return true;
 }
