@@ -46,14 +46,15 @@ struct FontRecord {
     friend bool operator==(const FontRecord&, const FontRecord&) = default;
 };
 
-// Bytes the record may take behind the source metrics without kerning; each kerning
-// pair takes KERNING_PAIR_BYTES more (font_record_room), at most MAX_KERNING_PAIRS of
-// them, so that the pairs leave most of the font's 32,000 bytes to its symbols.
+// Bytes the record may take behind the source metrics without kerning; its entry
+// (a head and a count) and each pair take more (font_record_room), at most the pairs
+// an entry's length holds.
 constexpr std::size_t FONT_RECORD_ROOM = 48;
+constexpr std::size_t KERNING_HEAD_BYTES = 3 + 2;
 constexpr std::size_t KERNING_PAIR_BYTES = 4;
-constexpr std::size_t MAX_KERNING_PAIRS = 2048;
+constexpr std::size_t MAX_KERNING_PAIRS = (0xFFFF - 2) / KERNING_PAIR_BYTES;
 constexpr std::size_t font_record_room(std::size_t pairs) {
-    return FONT_RECORD_ROOM + (pairs == 0 ? 0 : 3 + 2 + KERNING_PAIR_BYTES * pairs);
+    return FONT_RECORD_ROOM + (pairs == 0 ? 0 : KERNING_HEAD_BYTES + KERNING_PAIR_BYTES * pairs);
 }
 
 struct FontRecordRead {

@@ -419,29 +419,35 @@ bool number_pair(std::string_view text, std::string_view separators, int& a, int
 namespace {
 
 // The source's kerning pairs between glyphs that become symbols, by codes, in grid
-// units; the rest counted as dropped.
+// units: at most `most` of them, those that move the letters most where not all fit;
+// the rest counted as dropped.
 std::vector<CodeKerning> kerning_on_page(const StrokeSource& source, const ImportOptions& options,
                                          const std::map<int, const StrokeGlyph*>& glyphs, double scale,
-                                         ImportReport& report) {
-    report.kerning_dropped = 0;
-    std::map<std::pair<int, int>, double> pairs;
+                                         std::size_t most, ImportReport& report) {
     const auto code_of = [&](char32_t c) {
         const int code = options.first_code ? 0 : code_of_unicode(options.encoding, c);
         const auto found = glyphs.find(code);
         return code != 0 && found != glyphs.end() && found->second->code == c ? code : 0;
     };
+    std::map<std::pair<int, int>, double> pairs;   // the first of a repeated pair holds
+    report.kerning_dropped = 0;
     for (const KerningPair& k : source.kerning) {
         const int left = code_of(k.left), right = code_of(k.right);
-        const bool room = pairs.size() < MAX_KERNING_PAIRS || pairs.count({left, right}) != 0;
-        if (left == 0 || right == 0 || !room) {
+        if (left == 0 || right == 0 || !pairs.try_emplace({left, right}, k.adjust * scale).second)
             ++report.kerning_dropped;
-            continue;
-        }
-        pairs.try_emplace({left, right}, k.adjust * scale);
     }
     std::vector<CodeKerning> out;
     for (const auto& [codes, adjust] : pairs)
         out.push_back({static_cast<std::uint8_t>(codes.first), static_cast<std::uint8_t>(codes.second), adjust});
+    if (out.size() > most) {
+        std::stable_sort(out.begin(), out.end(),
+                         [](const CodeKerning& a, const CodeKerning& b) { return std::abs(a.adjust) > std::abs(b.adjust); });
+        report.kerning_dropped += static_cast<int>(out.size() - most);
+        out.resize(most);
+        std::sort(out.begin(), out.end(), [](const CodeKerning& a, const CodeKerning& b) {
+            return std::pair(a.left, a.right) < std::pair(b.left, b.right);
+        });
+    }
     report.kerning_kept = static_cast<int>(out.size());
     return out;
 }
@@ -589,9 +595,7 @@ bool import_strokes(const StrokeSource& source, const ImportOptions& options, Sy
         const auto found = glyphs.find(code);
         taken.push_back(found == glyphs.end() ? nullptr : found->second);
     }
-    // Pairs are counted on the first grid's scale; only their number sizes the room.
-    const std::size_t pairs = kerning_on_page(source, options, glyphs, p->scale, report).size();
-    const std::size_t table_end = source_table_end(taken.size(), pairs);
+    const std::size_t table_end = source_table_end(taken.size());
     // The lists on a placement, with what the rounding moved, merged and joined.
     const auto lists_on = [&](const Placement& q, ImportReport& counts) {
         std::vector<std::vector<std::uint8_t>> out;
@@ -643,7 +647,12 @@ bool import_strokes(const StrokeSource& source, const ImportOptions& options, Sy
                 (suggest ? fitting_range(source, options, first, lists) : "");
         return false;
     }
-    assemble_font(font, p->grid, first, table_end, lists);
+    // Kerning takes what room the symbols leave; only the pairs' number sizes it.
+    const std::size_t spare = FONT_BUFFER_SIZE - 1 - size;
+    const std::size_t most =
+        std::min(MAX_KERNING_PAIRS, (spare - std::min(spare, KERNING_HEAD_BYTES)) / KERNING_PAIR_BYTES);
+    const std::size_t pairs = kerning_on_page(source, options, glyphs, 1, most, report).size();
+    assemble_font(font, p->grid, first, source_table_end(taken.size(), pairs), lists);
     if (options.centred && options.grid) rescale_centred(font, *options.grid, lists, report);
     // Metrics are written for the points and grid the font holds now. A centred font's
     // column of x = 0 is its centre, however it was rescaled.
@@ -656,7 +665,7 @@ bool import_strokes(const StrokeSource& source, const ImportOptions& options, Sy
     const double row_scale = options.centred ? static_cast<double>(v_resolution(font)) / p->grid.h : p->scale;
     const double row_of_origin = options.centred ? get_u16(font, hdr::CENTRE_Y) : p->baseline;
     record_font(font, options.encoding, row_of_origin + source.baseline * row_scale,
-                kerning_on_page(source, options, glyphs, scale, report));
+                kerning_on_page(source, options, glyphs, scale, pairs, report));
     report.exact = report.moved == 0;
     report.symbols = static_cast<int>(lists.size());
     report.scale = scale;

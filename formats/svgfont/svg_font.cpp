@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 #include "formats/common/glyph_metrics.h"
 #include "formats/common/font_measures.h"
+#include "formats/common/font_record.h"
 #include "formats/common/printable_text.h"
 #include "formats/common/source_metrics.h"
 #include "formats/svgfont/svg_kerning.h"
@@ -149,6 +151,25 @@ std::string glyph_name(char32_t c) {
     return text;
 }
 
+// One side of a pair: u1 or u2 names the character, but a comma separates their items
+// and a space is trimmed off them, and readers take U+ forms for their characters one
+// by one, so those two are named by their glyph's name (g1, g2).
+std::string kerning_side(char side, char32_t c) {
+    if (c == U',' || c == U' ') return std::string(" g") + side + "=\"" + glyph_name(c) + "\"";
+    return std::string(" u") + side + "=\"" + character_text(c) + "\"";
+}
+
+// One <hkern> per pair between written glyphs; k closes the pair up by its units.
+std::string hkern_text(const std::vector<CodeKerning>& kerning, Encoding encoding, const std::set<int>& written) {
+    std::string out;
+    for (const CodeKerning& k : kerning) {
+        if (written.count(k.left) == 0 || written.count(k.right) == 0) continue;
+        out += "<hkern" + kerning_side('1', unicode_of_code(encoding, k.left)) +
+               kerning_side('2', unicode_of_code(encoding, k.right)) + " k=\"" + number_text(-k.adjust) + "\"/>\n";
+    }
+    return out;
+}
+
 std::string path_of(const SymbolStrokes& s, double left, double baseline) {
     std::string d;
     auto at = [&](int x, int y) { return number_text(x - left) + " " + number_text(y - baseline); };
@@ -247,6 +268,7 @@ std::string svg_font_text(const SymbolFont& f, Encoding encoding, std::optional<
         number_text(em) + "\" ascent=\"" + number_text(v_resolution(f) - m.baseline) +
         "\" descent=\"" + number_text(-m.baseline) + "\"/>\n"
         "<missing-glyph horiz-adv-x=\"" + space + "\"/>\n";
+    std::set<int> written;   // codes with a glyph, which the kerning may name
     for (int i = 0; i < symbol_count(f); ++i) {
         const int code = first + i;
         const char32_t c = unicode_of_code(encoding, code);
@@ -264,7 +286,9 @@ std::string svg_font_text(const SymbolFont& f, Encoding encoding, std::optional<
         const std::string d = path_of(s, g.left, m.baseline);
         out += "<glyph unicode=\"" + character_text(c) + "\" glyph-name=\"" + glyph_name(c) + "\" horiz-adv-x=\"" +
                number_text(g.advance) + "\"" + (d.empty() ? "" : " d=\"" + d + "\"") + "/>\n";
+        written.insert(code);
     }
+    out += hkern_text(read_font_record(f).record.kerning, encoding, written);
     out += "</font>\n</defs>\n</svg>\n";
     return out;
 }
