@@ -36,7 +36,7 @@ void check_record(const SymbolFont& f) {
             std::abort();
     const FontMetrics m = font_metrics(f, {});
     for (const CodeKerning& k : r.kerning)
-        if (kerning_between(m, k.left, k.right) != k.adjust) std::abort();
+        if (for_grid && kerning_between(m, k.left, k.right) != k.adjust) std::abort();
 }
 }  // namespace
 

@@ -23,7 +23,15 @@ FontMetrics font_metrics(const SymbolFont& f, const MetricsOptions& options) {
     m.baseline = options.baseline.value_or(baseline_row(f));
     m.spacing = options.spacing.value_or(height * SPACING_OF_HEIGHT);
     m.word_space = height * WORD_SPACE_OF_HEIGHT;
-    if (options.kerning && !options.monospace) m.kerning = read_font_record(f).record.kerning;
+    if (options.kerning && !options.monospace) {
+        // Pairs for the grid the record names; a grid rescaled since scales them with the drawings.
+        const FontRecord r = read_font_record(f).record;
+        const double x = r.grid && r.grid->w > 0 ? static_cast<double>(h_resolution(f)) / r.grid->w : 1;
+        for (CodeKerning k : r.kerning) {
+            k.adjust *= x;
+            m.kerning.push_back(k);
+        }
+    }
     if (options.monospace) {
         m.symbols.assign(static_cast<std::size_t>(std::max(symbol_count(f), 0)),
                          GlyphMetrics{0, static_cast<double>(h_resolution(f)), false});

@@ -4,7 +4,8 @@
 // leftmost ink, the advance to the rightmost ink plus the letter spacing, an empty
 // symbol advancing a word space. Monospace sets every symbol at the grid's pitch. The
 // kerning pairs of the font's record (font_record.h) change the advance between two
-// symbols, unless turned off or monospace.
+// symbols, unless turned off or monospace; on a grid rescaled since the record was
+// written, in proportion to the width.
 #pragma once
 
 #include <optional>
