@@ -101,6 +101,18 @@ TEST(Kerning, TextIsNarrowerByExactlyThePairsItMeets) {
     }
 }
 
+// Wrapping measures a line as it is set: "AV AV" at its kerned width stays one line,
+// and breaks without the kerning.
+TEST(Kerning, LinesWrapAtTheirKernedWidth) {
+    const Kerned k = imported();
+    TextStyle style;
+    style.width = set_text(*k.font, {codes("AV AV")}, style).width;
+    std::vector<LongWord> long_words;
+    EXPECT_EQ(wrap_lines(*k.font, {codes("AV AV")}, style, long_words).size(), 1u);
+    style.kerning = false;
+    EXPECT_EQ(wrap_lines(*k.font, {codes("AV AV")}, style, long_words).size(), 2u);
+}
+
 TEST(Kerning, ToSvgFontWritesThePairsBackInGridUnits) {
     const Kerned k = imported();
     std::vector<std::string> notes;
