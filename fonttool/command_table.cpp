@@ -59,6 +59,7 @@ constexpr const char* RENDER_HELP =
     "rectangles (chosen by the name's ending).\n"
     "  --text STRING  draw STRING instead of the sheet, by the glyph metrics\n"
     "  --monospace    every symbol of the STRING at the grid's pitch\n"
+    "  --no-kerning   the STRING without the font's kerning pairs\n"
     "  --cell N       pixels between grid nodes, 1 to 64 (default: about 96 pixels a grid)\n"
     "  --dots         draw the grid nodes\n"
     "  --columns N    symbols a row, 1 to 255 (default 16)\n";
@@ -112,6 +113,7 @@ constexpr const char* TEXT_HELP =
     "                     line's baseline where the text starts (default), or the lower\n"
     "                     left corner of the ink and the lines' grids\n"
     "  --monospace        every symbol at the grid's pitch\n"
+    "  --no-kerning       each symbol at its advance, without the font's kerning pairs\n"
     "  --pen MM           pen width: the SVG stroke and the hatching's pitch (default 0.3)\n"
     "  --encoding cp437|latin1  characters to symbol codes (default the font's own page,\n"
     "                     cp437 for a font that names none)\n"
@@ -129,14 +131,16 @@ constexpr const char* TEXT_HELP =
 constexpr cli::OptionSpec CHECK_OPTIONS[] = {{"--quiet", false}};
 constexpr cli::OptionSpec OUTPUT_OPTION[] = {{"-o", true}};
 constexpr cli::OptionSpec RENDER_OPTIONS[] = {
-    {"-o", true}, {"--text", true}, {"--cell", true}, {"--dots", false}, {"--columns", true}, {"--monospace", false}};
+    {"-o", true}, {"--text", true}, {"--cell", true}, {"--dots", false}, {"--columns", true}, {"--monospace", false},
+    {"--no-kerning", false}};
 constexpr cli::OptionSpec TEXT_OPTIONS[] = {
     {"-o", true},           {"--height", true}, {"--spacing", true}, {"--line-spacing", true},
     {"--baseline", true},   {"--monospace", false}, {"--pen", true}, {"--encoding", true},
     {"--z-up", true},       {"--z-down", true}, {"--feed", true},    {"--pen-up", true},
     {"--pen-down", true},   {"--format", true}, {"--plunge-feed", true}, {"--no-optimise", false},
     {"--align", true},      {"--width", true},  {"--file", true},    {"--escapes", false},
-    {"--grid-height", true}, {"--origin", true}, {"--missing", true}, {"--force-encoding", false}};
+    {"--grid-height", true}, {"--origin", true}, {"--missing", true}, {"--force-encoding", false},
+    {"--no-kerning", false}};
 
 #ifndef __EMSCRIPTEN__
 constexpr cli::OptionSpec FROM_OUTLINE_OPTIONS[] = {{"-o", true},       {"--grid", true},  {"--range", true},
@@ -224,7 +228,7 @@ std::vector<Command> commands() {
          {2, 2, false, "give two font files"}, diff_command},
         {"render",
          synopsis_of("render", "FILE -o OUT.png|OUT.svg",
-                     {"[--text STRING [--monospace]]", "[--cell N]", "[--dots]", "[--columns N]"}),
+                     {"[--text STRING [--monospace] [--no-kerning]]", "[--cell N]", "[--dots]", "[--columns N]"}),
          "a sheet of every symbol, or a STRING set in the font (PNG or SVG)", RENDER_HELP, RENDER_OPTIONS,
          {1, 1, true, "give one font file and -o OUT"}, render_command},
     };

@@ -60,6 +60,9 @@ int write_imported_font(const std::string& path, const StrokeSource& source, con
                           std::to_string(h_resolution(*font)) + " x " + std::to_string(v_resolution(*font)) + " grid";
     summary += landing(report, options.centred && options.grid.has_value());
     if (report.joined > 0) summary += ", " + std::to_string(report.joined) + " pen-up(s) dropped where strokes meet";
+    if (report.kerning_kept + report.kerning_dropped > 0)
+        summary += ", " + std::to_string(report.kerning_kept) + " kerning pair(s) kept, " +
+                   std::to_string(report.kerning_dropped) + " dropped (a glyph not on the page)";
     cli::say(summary);
     return cli::EXIT_YES;
 }

@@ -27,7 +27,9 @@ int render_command(const cli::Invocation& call) {
 
     const auto font = std::make_unique<SymbolFont>();
     if (!cli::load_font_model(p.operands[0], *font)) return cli::EXIT_USAGE;
-    const FontMetrics metrics = font_metrics(*font, {});
+    MetricsOptions options;
+    options.kerning = !p.has("--no-kerning");
+    const FontMetrics metrics = font_metrics(*font, options);
     const std::optional<SheetLayout> layout =
         !p.has("--text") ? sheet_layout(*font, style)
                          : text_layout(*font, p.value("--text"), style, p.has("--monospace") ? nullptr : &metrics);

@@ -75,8 +75,11 @@ std::optional<SheetLayout> text_layout(const SymbolFont& f, const std::string& t
     const int first = get_u8(f, hdr::FIRST_CODE);
     std::vector<std::pair<int, double>> origins;
     double pen = 0, low = 0, high = 0;
+    int before = -1;   // the code before, for the kerning
     for (const char c : text) {
         const int code = static_cast<std::uint8_t>(c), index = code - first;
+        pen += kerning_between(*metrics, before, code);
+        before = code;
         if (index < 0 || index >= symbol_count(f)) {
             pen += metrics->word_space;
             continue;

@@ -190,6 +190,7 @@ bool style_of(const cli::Parsed& p, TextStyle& style, GcodeStyle& gcode) {
     if (p.has("--line-spacing")) style.line_spacing = line_spacing;
     if (p.has("--baseline")) style.baseline = baseline;
     style.monospace = p.has("--monospace");
+    style.kerning = !p.has("--no-kerning");
     if (p.has("--pen-up") != p.has("--pen-down")) {
         cli::usage_error("text", "--pen-up and --pen-down go together");
         return false;

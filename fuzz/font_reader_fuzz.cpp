@@ -7,17 +7,20 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "fuzz/font_reader_check.h"
 #include "formats/common/font_measures.h"
 #include "formats/common/font_record.h"
+#include "formats/common/glyph_metrics.h"
 #include "shell/program_contexts.h"
 
 namespace {
 ProgramContexts contexts;   // the current font's buffers live in its font state
 
 // The font's record as the converters' readers take it, after the reads and edits: a
-// whole record for the font's grid gives its baseline, anything else the reference row.
+// whole record for the font's grid gives its baseline, anything else the reference row;
+// its kerning pairs are in order, each once, and text set in it takes them.
 void check_record(const SymbolFont& f) {
     const FontRecordRead read = read_font_record(f);
     const bool trusted = read.present && read.damage.empty();
@@ -28,6 +31,12 @@ void check_record(const SymbolFont& f) {
     const double row = baseline_row(f);
     if (row != (for_grid && r.baseline ? *r.baseline : get_u16(f, hdr::CENTRE_Y))) std::abort();
     if (!(capital_height(f, row) >= 1)) std::abort();
+    for (std::size_t i = 1; i < r.kerning.size(); ++i)
+        if (std::pair(r.kerning[i - 1].left, r.kerning[i - 1].right) >= std::pair(r.kerning[i].left, r.kerning[i].right))
+            std::abort();
+    const FontMetrics m = font_metrics(f, {});
+    for (const CodeKerning& k : r.kerning)
+        if (for_grid && kerning_between(m, k.left, k.right) != k.adjust) std::abort();
 }
 }  // namespace
 

@@ -10,13 +10,6 @@
 #include "formats/common/code_page.h"
 #include "formats/common/stroke_import.h"
 
-// Source units the advance from left to right changes by where the two characters meet.
-struct KerningPair {
-    char32_t left = 0;
-    char32_t right = 0;
-    double adjust = 0;
-};
-
 struct FontMetadata {
     // Reading: the grid a file says its glyphs were drawn on, with the baseline's row
     // (a LibreCAD font to-lff wrote); each glyph's column of x = 0 is in its StrokeGlyph.
@@ -33,9 +26,8 @@ struct FontMetadata {
     // Writing: the grid row letters stand on; nothing: the row the font's record gives
     // (font_record.h), else its reference row.
     std::optional<double> baseline;
-    // To come, read and written by no format yet: kerning pairs, and the character of
-    // the first code for a font of one Unicode block that no code page holds (the
-    // font's record has a tag reserved for each).
-    std::vector<KerningPair> kerning;
+    // To come, read and written by no format yet: the character of the first code for
+    // a font of one Unicode block that no code page holds (the font's record has a tag
+    // reserved for it). Kerning pairs travel with the glyphs (StrokeSource).
     std::optional<char32_t> unicode_base;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "formats/common/source_metrics.h"
 
@@ -21,7 +22,7 @@ enum Tag : std::uint8_t {
     TAG_GRID = 3,
     TAG_BASELINE = 4,
     TAG_CAPITAL_HEIGHT = 5,
-    TAG_KERNING = 6,   // reserved
+    TAG_KERNING = 6,
 };
 
 std::uint32_t fnv1a(const SymbolFont& f, std::size_t from, std::size_t length) {
@@ -35,6 +36,27 @@ std::int32_t thousandths(double v) {
     return static_cast<std::int32_t>(std::lround(std::clamp(v, -2000000.0, 2000000.0) * 1000));
 }
 double of_thousandths(std::uint32_t v) { return static_cast<std::int32_t>(v) / 1000.0; }
+
+constexpr double KERNING_STEPS = 64;   // per grid unit
+std::uint16_t kerning_steps(double v) {
+    return static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(v * KERNING_STEPS, -32768.0, 32767.0))));
+}
+
+bool kerning_of(const SymbolFont& f, std::size_t at, std::size_t length, FontRecord& r, std::string& why) {
+    if (length < 2 || get_u16(f, at) * KERNING_PAIR_BYTES != length - 2) {
+        why = "the kerning entry's " + std::to_string(length) + " bytes are not its count's pairs";
+        return false;
+    }
+    for (std::size_t p = at + 2; p < at + length; p += KERNING_PAIR_BYTES) {
+        const CodeKerning k{get_u8(f, p), get_u8(f, p + 1), static_cast<std::int16_t>(get_u16(f, p + 2)) / KERNING_STEPS};
+        if (!r.kerning.empty() && std::pair(r.kerning.back().left, r.kerning.back().right) >= std::pair(k.left, k.right)) {
+            why = "its kerning pairs are out of order";
+            return false;
+        }
+        r.kerning.push_back(k);
+    }
+    return true;
+}
 
 struct Writer {
     SymbolFont& f;
@@ -86,8 +108,10 @@ bool take(const SymbolFont& f, std::uint8_t tag, std::size_t at, std::size_t len
         if (!sized(4)) return false;
         r.capital_height = of_thousandths(get_u32(f, at));
         return true;
+    case TAG_KERNING:
+        return kerning_of(f, at, length, r, why);
     default:
-        return true;   // a later version's, or kerning: passed over
+        return true;   // a later version's: passed over
     }
 }
 
@@ -135,6 +159,18 @@ void write_font_record(SymbolFont& f, const FontRecord& r) {
     if (r.baseline) w.entry(TAG_BASELINE, {static_cast<std::uint32_t>(thousandths(*r.baseline))}, 4);
     if (r.capital_height)
         w.entry(TAG_CAPITAL_HEIGHT, {static_cast<std::uint32_t>(thousandths(*r.capital_height))}, 4);
+    if (!r.kerning.empty()) {
+        put_u8(f, w.at, TAG_KERNING);
+        put_u16(f, w.at + 1, static_cast<std::uint16_t>(2 + KERNING_PAIR_BYTES * r.kerning.size()));
+        put_u16(f, w.at + 3, static_cast<std::uint16_t>(r.kerning.size()));
+        w.at += 5;
+        for (const CodeKerning& k : r.kerning) {
+            put_u8(f, w.at, k.left);
+            put_u8(f, w.at + 1, k.right);
+            put_u16(f, w.at + 2, kerning_steps(k.adjust));
+            w.at += KERNING_PAIR_BYTES;
+        }
+    }
     const std::size_t length = w.at - (start + HEAD);
     std::copy_n(MAGIC, MAGIC_SIZE, f.bytes.begin() + static_cast<std::ptrdiff_t>(start));
     put_u8(f, start + MAGIC_SIZE, VERSION);

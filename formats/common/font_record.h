@@ -13,11 +13,13 @@
 //   3 grid        u16 width, u16 height: the grid the rows below are for
 //   4 baseline    i32: the row letters stand on, in thousandths of a grid unit
 //   5 cap height  i32: the capital height above the baseline, thousandths of a unit
-//   6 kerning     reserved: u16 count, then per pair u32 left, u32 right (characters),
-//                  i32 adjust in thousandths of a grid unit
+//   6 kerning     u16 count, then per pair u8 left code, u8 right code, i16 the
+//                  change of the advance between them in 1/64 grid unit (negative
+//                  closes them up); sorted by codes, each pair once
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,17 +28,34 @@
 #include "formats/common/code_page.h"
 #include "formats/common/stroke_import.h"
 
+// What the advance from the left symbol to the right one changes by, in grid units.
+struct CodeKerning {
+    std::uint8_t left = 0;
+    std::uint8_t right = 0;
+    double adjust = 0;
+    friend bool operator==(const CodeKerning&, const CodeKerning&) = default;
+};
+
 struct FontRecord {
     std::optional<Encoding> encoding;
     std::optional<char32_t> unicode_base;
     std::optional<Grid> grid;
     std::optional<double> baseline;         // grid row
     std::optional<double> capital_height;   // grid units above the baseline
+    std::vector<CodeKerning> kerning;       // sorted by codes, each pair once
     friend bool operator==(const FontRecord&, const FontRecord&) = default;
 };
 
-// Bytes the record may take behind the source metrics.
+// Bytes the record may take behind the source metrics without kerning; its entry
+// (a head and a count) and each pair take more (font_record_room), at most the pairs
+// an entry's length holds.
 constexpr std::size_t FONT_RECORD_ROOM = 48;
+constexpr std::size_t KERNING_HEAD_BYTES = 3 + 2;
+constexpr std::size_t KERNING_PAIR_BYTES = 4;
+constexpr std::size_t MAX_KERNING_PAIRS = (0xFFFF - 2) / KERNING_PAIR_BYTES;
+constexpr std::size_t font_record_room(std::size_t pairs) {
+    return FONT_RECORD_ROOM + (pairs == 0 ? 0 : KERNING_HEAD_BYTES + KERNING_PAIR_BYTES * pairs);
+}
 
 struct FontRecordRead {
     bool present = false;

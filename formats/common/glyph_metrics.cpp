@@ -1,5 +1,8 @@
 #include "formats/common/glyph_metrics.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "formats/common/font_measures.h"
 #include "formats/common/source_metrics.h"
 #include "formats/common/symbol_strokes.h"
@@ -20,6 +23,15 @@ FontMetrics font_metrics(const SymbolFont& f, const MetricsOptions& options) {
     m.baseline = options.baseline.value_or(baseline_row(f));
     m.spacing = options.spacing.value_or(height * SPACING_OF_HEIGHT);
     m.word_space = height * WORD_SPACE_OF_HEIGHT;
+    if (options.kerning && !options.monospace) {
+        // Pairs for the grid the record names; a grid rescaled since scales them with the drawings.
+        const FontRecord r = read_font_record(f).record;
+        const double x = r.grid && r.grid->w > 0 ? static_cast<double>(h_resolution(f)) / r.grid->w : 1;
+        for (CodeKerning k : r.kerning) {
+            k.adjust *= x;
+            m.kerning.push_back(k);
+        }
+    }
     if (options.monospace) {
         m.symbols.assign(static_cast<std::size_t>(std::max(symbol_count(f), 0)),
                          GlyphMetrics{0, static_cast<double>(h_resolution(f)), false});
@@ -33,4 +45,12 @@ FontMetrics font_metrics(const SymbolFont& f, const MetricsOptions& options) {
                                  : derived(f, i, m));
     }
     return m;
+}
+
+double kerning_between(const FontMetrics& m, int left, int right) {
+    const auto at = std::lower_bound(m.kerning.begin(), m.kerning.end(), std::pair(left, right),
+                                     [](const CodeKerning& k, const std::pair<int, int>& codes) {
+                                         return std::pair<int, int>(k.left, k.right) < codes;
+                                     });
+    return at != m.kerning.end() && at->left == left && at->right == right ? at->adjust : 0;
 }

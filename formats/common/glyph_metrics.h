@@ -2,18 +2,23 @@
 // and the font's baseline (its record's, else the reference row: font_measures.h). A symbol has its source's metrics while they still describe
 // it (source_metrics.h); otherwise they are derived from its ink: the left edge at the
 // leftmost ink, the advance to the rightmost ink plus the letter spacing, an empty
-// symbol advancing a word space. Monospace sets every symbol at the grid's pitch.
+// symbol advancing a word space. Monospace sets every symbol at the grid's pitch. The
+// kerning pairs of the font's record (font_record.h) change the advance between two
+// symbols, unless turned off or monospace; on a grid rescaled since the record was
+// written, in proportion to the width.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "model/symbol_font.h"
+#include "formats/common/font_record.h"
 
 struct MetricsOptions {
     std::optional<double> spacing;    // letter spacing in grid units
     std::optional<double> baseline;   // grid row
     bool monospace = false;
+    bool kerning = true;
 };
 
 struct GlyphMetrics {
@@ -28,6 +33,7 @@ struct FontMetrics {
     double spacing = 0;
     double word_space = 0;
     std::vector<GlyphMetrics> symbols;   // per symbol index
+    std::vector<CodeKerning> kerning;    // sorted by codes
 };
 
 // Fractions of the grid height: the default letter spacing and the word space.
@@ -35,3 +41,6 @@ constexpr double SPACING_OF_HEIGHT = 0.1;
 constexpr double WORD_SPACE_OF_HEIGHT = 0.5;
 
 FontMetrics font_metrics(const SymbolFont& f, const MetricsOptions& options);
+
+// Grid units the advance from the left code to the right one changes by (0 without a pair).
+double kerning_between(const FontMetrics& m, int left, int right);

@@ -69,7 +69,9 @@ std::size_t table_size(std::size_t count) { return HEADER_SIZE + HEAD + ENTRY * 
 
 }  // namespace
 
-std::size_t source_table_end(std::size_t count) { return table_size(count) + FONT_RECORD_ROOM; }
+std::size_t source_table_end(std::size_t count, std::size_t kerning_pairs) {
+    return table_size(count) + font_record_room(kerning_pairs);
+}
 
 std::size_t source_metrics_end(const SymbolFont& f) {
     if (!tagged(f, TAG, table_size(0)) && !tagged(f, LETTER_HEIGHT_TAG, table_size(0))) return HEADER_SIZE;

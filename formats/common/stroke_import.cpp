@@ -418,10 +418,45 @@ bool number_pair(std::string_view text, std::string_view separators, int& a, int
 
 namespace {
 
+// The source's kerning pairs between glyphs that become symbols, by codes, in grid
+// units: at most `most` of them, those that move the letters most where not all fit;
+// the rest counted as dropped.
+std::vector<CodeKerning> kerning_on_page(const StrokeSource& source, const ImportOptions& options,
+                                         const std::map<int, const StrokeGlyph*>& glyphs, double scale,
+                                         std::size_t most, ImportReport& report) {
+    const auto code_of = [&](char32_t c) {
+        const int code = options.first_code ? 0 : code_of_unicode(options.encoding, c);
+        const auto found = glyphs.find(code);
+        return code != 0 && found != glyphs.end() && found->second->code == c ? code : 0;
+    };
+    std::map<std::pair<int, int>, double> pairs;   // the first of a repeated pair holds
+    report.kerning_dropped = 0;
+    for (const KerningPair& k : source.kerning) {
+        const int left = code_of(k.left), right = code_of(k.right);
+        if (left == 0 || right == 0 || !pairs.try_emplace({left, right}, k.adjust * scale).second)
+            ++report.kerning_dropped;
+    }
+    std::vector<CodeKerning> out;
+    for (const auto& [codes, adjust] : pairs)
+        out.push_back({static_cast<std::uint8_t>(codes.first), static_cast<std::uint8_t>(codes.second), adjust});
+    if (out.size() > most) {
+        std::stable_sort(out.begin(), out.end(),
+                         [](const CodeKerning& a, const CodeKerning& b) { return std::abs(a.adjust) > std::abs(b.adjust); });
+        report.kerning_dropped += static_cast<int>(out.size() - most);
+        out.resize(most);
+        std::sort(out.begin(), out.end(), [](const CodeKerning& a, const CodeKerning& b) {
+            return std::pair(a.left, a.right) < std::pair(b.left, b.right);
+        });
+    }
+    report.kerning_kept = static_cast<int>(out.size());
+    return out;
+}
+
 // The record of what the font's source said of it as a whole.
-void record_font(SymbolFont& font, Encoding encoding, double baseline) {
+void record_font(SymbolFont& font, Encoding encoding, double baseline, std::vector<CodeKerning> kerning) {
     const Grid grid{h_resolution(font), v_resolution(font)};
-    write_font_record(font, {encoding, std::nullopt, grid, baseline, measured_capital_height(font, baseline)});
+    write_font_record(font, {encoding, std::nullopt, grid, baseline, measured_capital_height(font, baseline),
+                             std::move(kerning)});
 }
 
 // The smallest even grid centred on the origin that holds every point of whole units in
@@ -612,7 +647,12 @@ bool import_strokes(const StrokeSource& source, const ImportOptions& options, Sy
                 (suggest ? fitting_range(source, options, first, lists) : "");
         return false;
     }
-    assemble_font(font, p->grid, first, table_end, lists);
+    // Kerning takes what room the symbols leave; only the pairs' number sizes it.
+    const std::size_t spare = FONT_BUFFER_SIZE - 1 - size;
+    const std::size_t most =
+        std::min(MAX_KERNING_PAIRS, (spare - std::min(spare, KERNING_HEAD_BYTES)) / KERNING_PAIR_BYTES);
+    const std::size_t pairs = kerning_on_page(source, options, glyphs, 1, most, report).size();
+    assemble_font(font, p->grid, first, source_table_end(taken.size(), pairs), lists);
     if (options.centred && options.grid) rescale_centred(font, *options.grid, lists, report);
     // Metrics are written for the points and grid the font holds now. A centred font's
     // column of x = 0 is its centre, however it was rescaled.
@@ -624,7 +664,8 @@ bool import_strokes(const StrokeSource& source, const ImportOptions& options, Sy
     write_source_metrics(font, metrics, source.units_per_em * p->scale, source.letter_height * p->scale);
     const double row_scale = options.centred ? static_cast<double>(v_resolution(font)) / p->grid.h : p->scale;
     const double row_of_origin = options.centred ? get_u16(font, hdr::CENTRE_Y) : p->baseline;
-    record_font(font, options.encoding, row_of_origin + source.baseline * row_scale);
+    record_font(font, options.encoding, row_of_origin + source.baseline * row_scale,
+                kerning_on_page(source, options, glyphs, scale, pairs, report));
     report.exact = report.moved == 0;
     report.symbols = static_cast<int>(lists.size());
     report.scale = scale;

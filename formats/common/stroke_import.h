@@ -58,8 +58,20 @@ struct KnownGrid {
     double baseline = 0;
 };
 
+// Source units the advance from left to right changes by where the two characters meet
+// (negative closes them up).
+struct KerningPair {
+    char32_t left = 0;
+    char32_t right = 0;
+    double adjust = 0;
+    friend bool operator==(const KerningPair&, const KerningPair&) = default;
+};
+
 struct StrokeSource {
     std::vector<StrokeGlyph> glyphs;
+    // Kept in the font's record for the pairs whose glyphs both become symbols (the
+    // first of a repeated pair), at most MAX_KERNING_PAIRS (font_record.h).
+    std::vector<KerningPair> kerning;
     double units_per_em = 0;   // 0 when the format has none
     double letter_height = 0;  // a LibreCAD font's: the units its text height stands for
     // Coordinates written to three significant digits (as the SVG fonts are): the unit
@@ -97,6 +109,8 @@ struct ImportReport {
     double worst = 0;
     double capital_height = 0;
     std::vector<std::string> left_out;   // one line per glyph not taken, saying why
+    int kerning_kept = 0;
+    int kerning_dropped = 0;   // pairs with a glyph that is not a symbol, or past the most kept
 };
 
 constexpr int MAX_GRID = 254;   // 0xFF would make a point a control word

@@ -75,6 +75,7 @@ FontMetrics metrics_of(const SymbolFont& f, const TextStyle& style) {
     if (style.spacing) options.spacing = *style.spacing / text_scale(f, style);
     options.baseline = style.baseline;
     options.monospace = style.monospace;
+    options.kerning = style.kerning;
     return font_metrics(f, options);
 }
 
@@ -91,9 +92,14 @@ struct Advances {
         if (index < 0 || index >= count) return metrics.word_space;
         return metrics.symbols[static_cast<std::size_t>(index)].advance;
     }
+    // The kerning where the code at `at` meets the one before it.
+    double joint(const std::vector<int>& codes, std::size_t at) const {
+        return at == 0 || at >= codes.size() ? 0 : kerning_between(metrics, codes[at - 1], codes[at]);
+    }
+    // The codes from begin to end, with the kerning between them.
     double of(const std::vector<int>& codes, std::size_t begin, std::size_t end) const {
         double sum = 0;
-        for (std::size_t i = begin; i < end; ++i) sum += of(codes[i]);
+        for (std::size_t i = begin; i < end; ++i) sum += of(codes[i]) + (i > begin ? joint(codes, i) : 0);
         return sum;
     }
     // A line's width: its spaces at the end left out.
@@ -125,9 +131,14 @@ std::vector<std::vector<int>> wrap_lines(const SymbolFont& f, const std::vector<
             while (start < line.size() && line[start] == SPACE_CODE) ++start;
             std::size_t end = start;
             while (end < line.size() && line[end] != SPACE_CODE) ++end;
-            const double gap = advance.of(line, i, start);
             const double word = advance.of(line, start, end);
-            if (has_word && end > start && used + gap + word > width) {
+            // What the line takes from `from` to the word: the kerning with the code
+            // before it on the output line, the spaces, and their kerning with the word.
+            const auto before = [&](std::size_t from) {
+                return (out.back().empty() ? 0 : advance.joint(line, from)) + advance.of(line, from, start) +
+                       (start > from && end > start ? advance.joint(line, start) : 0);
+            };
+            if (has_word && end > start && used + before(i) + word > width) {
                 out.emplace_back();   // the spaces between are where the line breaks
                 used = 0;
                 i = start;
@@ -135,7 +146,7 @@ std::vector<std::vector<int>> wrap_lines(const SymbolFont& f, const std::vector<
             if (end > start && word > width) long_words.push_back({n, start, end - start, word * scale});
             out.back().insert(out.back().end(), line.begin() + static_cast<std::ptrdiff_t>(i),
                               line.begin() + static_cast<std::ptrdiff_t>(end));
-            used += advance.of(line, i, start) + word;
+            used += before(i) + word;
             has_word = has_word || end > start;
             i = end;
         }
@@ -184,8 +195,10 @@ Plot set_text(const SymbolFont& f, const std::vector<std::vector<int>>& lines, c
         const double free = room - widths[n];
         const double start = style.align == Align::right ? free : style.align == Align::centre ? free / 2 : 0;
         double pen_x = start;   // grid units along the line
-        for (const int code : lines[n]) {
+        for (std::size_t at = 0; at < lines[n].size(); ++at) {
+            const int code = lines[n][at];
             const int index = code - first;
+            pen_x += advance.joint(lines[n], at);
             if (code == BOX_CODE) {
                 p.x = pen_x * scale;
                 draw_box(box_shape, {scale, p.x, baseline_y}, drawn);

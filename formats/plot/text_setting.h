@@ -22,6 +22,7 @@ struct TextStyle {
     std::optional<double> line_spacing;    // baseline to baseline, millimetres; default the grid's height
     std::optional<double> baseline;        // grid row
     bool monospace = false;
+    bool kerning = true;                   // the font's kerning pairs (glyph_metrics.h)
     double pen = 0.3;                      // pen width in millimetres, for the hatching of blocks
     Align align = Align::left;             // within the width, else within the widest line
     std::optional<double> width;           // millimetres lines are wrapped to and aligned in

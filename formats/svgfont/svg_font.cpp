@@ -4,11 +4,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 #include "formats/common/glyph_metrics.h"
 #include "formats/common/font_measures.h"
+#include "formats/common/font_record.h"
 #include "formats/common/printable_text.h"
 #include "formats/common/source_metrics.h"
+#include "formats/svgfont/svg_kerning.h"
 #include "formats/svgfont/svg_path.h"
 #include "formats/common/symbol_strokes.h"
 #include "formats/svgfont/xml_reader.h"
@@ -105,6 +108,22 @@ bool within(const StrokeGlyph& g, const Bound& bound, TextError& error) {
     return true;
 }
 
+// One <hkern>'s pairs into the source; false with the fault.
+bool hkern_of(const XmlElement& e, const Bound& bound, const FontCharacters& font, StrokeSource& out,
+              TextError& error) {
+    std::optional<double> k;
+    if (!number_attribute(e, "k", k, error)) return false;
+    if (!k) {
+        error.message = "<hkern> has no k";
+        return false;
+    }
+    if (bound.past(*k)) {
+        error.message = "<hkern> k is " + number_text(*k) + bound.beyond();
+        return false;
+    }
+    return read_hkern(e, *k, font, out.kerning, error.message);
+}
+
 std::string escaped(const std::string& text) {
     std::string out;
     for (const char c : text) {
@@ -130,6 +149,25 @@ std::string glyph_name(char32_t c) {
     char text[16];
     std::snprintf(text, sizeof text, "uni%04X", static_cast<unsigned>(c));
     return text;
+}
+
+// One side of a pair: u1 or u2 names the character, but a comma separates their items
+// and a space is trimmed off them, and readers take U+ forms for their characters one
+// by one, so those two are named by their glyph's name (g1, g2).
+std::string kerning_side(char side, char32_t c) {
+    if (c == U',' || c == U' ') return std::string(" g") + side + "=\"" + glyph_name(c) + "\"";
+    return std::string(" u") + side + "=\"" + character_text(c) + "\"";
+}
+
+// One <hkern> per pair between written glyphs; k closes the pair up by its units.
+std::string hkern_text(const std::vector<CodeKerning>& kerning, Encoding encoding, const std::set<int>& written) {
+    std::string out;
+    for (const CodeKerning& k : kerning) {
+        if (written.count(k.left) == 0 || written.count(k.right) == 0) continue;
+        out += "<hkern" + kerning_side('1', unicode_of_code(encoding, k.left)) +
+               kerning_side('2', unicode_of_code(encoding, k.right)) + " k=\"" + number_text(-k.adjust) + "\"/>\n";
+    }
+    return out;
 }
 
 std::string path_of(const SymbolStrokes& s, double left, double baseline) {
@@ -200,6 +238,19 @@ bool read_svg_font(std::string_view text, StrokeSource& out, TextError& error) {
         }
         out.glyphs.push_back(std::move(g));
     }
+    FontCharacters characters;
+    for (const StrokeGlyph& g : out.glyphs)
+        if (g.code != 0) {
+            characters.characters.insert(g.code);
+            if (!g.name.empty()) characters.by_name.try_emplace(g.name, g.code);
+        }
+    for (std::size_t i = font + 1; i < end; ++i) {
+        if (elements[i].name != "hkern" || elements[i].depth != f.depth + 1) continue;
+        if (!hkern_of(elements[i], bound, characters, out, error)) {
+            locate(text, elements[i].offset, error);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -217,6 +268,7 @@ std::string svg_font_text(const SymbolFont& f, Encoding encoding, std::optional<
         number_text(em) + "\" ascent=\"" + number_text(v_resolution(f) - m.baseline) +
         "\" descent=\"" + number_text(-m.baseline) + "\"/>\n"
         "<missing-glyph horiz-adv-x=\"" + space + "\"/>\n";
+    std::set<int> written;   // codes with a glyph, which the kerning may name
     for (int i = 0; i < symbol_count(f); ++i) {
         const int code = first + i;
         const char32_t c = unicode_of_code(encoding, code);
@@ -234,7 +286,9 @@ std::string svg_font_text(const SymbolFont& f, Encoding encoding, std::optional<
         const std::string d = path_of(s, g.left, m.baseline);
         out += "<glyph unicode=\"" + character_text(c) + "\" glyph-name=\"" + glyph_name(c) + "\" horiz-adv-x=\"" +
                number_text(g.advance) + "\"" + (d.empty() ? "" : " d=\"" + d + "\"") + "/>\n";
+        written.insert(code);
     }
+    out += hkern_text(read_font_record(f).record.kerning, encoding, written);
     out += "</font>\n</defs>\n</svg>\n";
     return out;
 }

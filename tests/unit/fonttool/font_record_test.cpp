@@ -35,13 +35,13 @@ std::unique_ptr<SymbolFont> font_of(const Lists& lists, std::size_t table_end) {
 
 // A converted font: source metrics, then the record.
 std::unique_ptr<SymbolFont> converted(const FontRecord& r, const Lists& lists = letters()) {
-    auto f = font_of(lists, source_table_end(lists.size()));
+    auto f = font_of(lists, source_table_end(lists.size(), r.kerning.size()));
     write_source_metrics(*f, std::vector<std::optional<SourceMetrics>>(lists.size()), 0);
     write_font_record(*f, r);
     return f;
 }
 
-const FontRecord LATIN1_ON_ROW_4{Encoding::latin1, std::nullopt, Grid{16, 16}, 4, 7.5};
+const FontRecord LATIN1_ON_ROW_4{Encoding::latin1, std::nullopt, Grid{16, 16}, 4, 7.5, {}};
 
 // The record's bytes as the layout in font_record.h gives them.
 void put_record(SymbolFont& f, std::uint8_t version, const std::vector<std::uint8_t>& entries) {
@@ -61,8 +61,11 @@ void put_record(SymbolFont& f, std::uint8_t version, const std::vector<std::uint
 TEST(FontRecord, ComesBackAsWrittenAndPassesOverLaterTags) {
     const FontRecord cases[] = {
         LATIN1_ON_ROW_4,
-        {Encoding::cp437, std::nullopt, Grid{16, 16}, 8, 21},
-        {std::nullopt, char32_t{0x0400}, Grid{200, 254}, -3.25, 0.001},
+        {Encoding::cp437, std::nullopt, Grid{16, 16}, 8, 21, {}},
+        {std::nullopt, char32_t{0x0400}, Grid{200, 254}, -3.25, 0.001, {}},
+        // Adjustments in 1/64 unit, the extremes of the i16 included.
+        {Encoding::latin1, std::nullopt, Grid{16, 16}, 4, 7.5,
+         {{'A', 'T', -1.5}, {'A', 'V', 0.015625}, {'T', 'o', -512}, {0xFF, 0x01, 511.984375}}},
         {},
     };
     for (const FontRecord& r : cases) {
@@ -71,12 +74,12 @@ TEST(FontRecord, ComesBackAsWrittenAndPassesOverLaterTags) {
         EXPECT_EQ(read.damage, "");
         EXPECT_EQ(read.record, r);
     }
-    // Tag 9 (none Korva knows yet) and the kerning tag are skipped by their lengths.
+    // Tag 9 (none Korva knows yet) is skipped by its length; a kerning entry of no pairs holds none.
     const auto f = converted({});
     put_record(*f, 1, {9, 3, 0, 7, 7, 7, 6, 2, 0, 0, 0, 1, 1, 0, 1});
     const FontRecordRead read = read_font_record(*f);
     EXPECT_EQ(read.damage, "");
-    EXPECT_EQ(read.record, (FontRecord{Encoding::latin1, std::nullopt, std::nullopt, std::nullopt, std::nullopt}));
+    EXPECT_EQ(read.record, (FontRecord{Encoding::latin1, std::nullopt, std::nullopt, std::nullopt, std::nullopt, {}}));
 }
 
 TEST(FontRecord, DamageIsNamedAndNothingOfItTaken) {
@@ -98,6 +101,11 @@ TEST(FontRecord, DamageIsNamedAndNothingOfItTaken) {
          "its hash does not match"},
         {"PastTheOffsetTable", 1, {1, 1, 0, 1},
          [](SymbolFont& f) { put_u16(f, source_metrics_end(f) + 5, 0xFFFF); }, "it runs past the offset table"},
+        {"KerningCountWrong", 1, {1, 1, 0, 1, 6, 6, 0, 2, 0, 'A', 'V', 0, 1}, nullptr, "not its count's pairs"},
+        {"KerningOutOfOrder", 1, {1, 1, 0, 1, 6, 10, 0, 2, 0, 'A', 'V', 0, 1, 'A', 'T', 0, 1}, nullptr,
+         "out of order"},
+        {"KerningRepeated", 1, {1, 1, 0, 1, 6, 10, 0, 2, 0, 'A', 'V', 0, 1, 'A', 'V', 0, 2}, nullptr,
+         "out of order"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,6 +12,9 @@
 
 #include "model/font_file.h"
 #include "model/point_list.h"
+#include "formats/common/glyph_metrics.h"
+#include "formats/plot/text_setting.h"
+#include "tests/unit/fonttool/kerned_svg_font.h"
 #include "tests/support/test_support.h"
 #include "tests/unit/fonttool/tool_cases.h"
 #include "tests/unit/fonttool/tool_fixture.h"
@@ -369,6 +372,38 @@ TEST_F(TextTest, Hp2xxDrawsTheHpgl) {
     EXPECT_GT(black, 1000) << "strokes and the hatched blocks";
     // In true size (40 units a millimetre) two lines of 20 mm at 100 dots an inch.
     EXPECT_NEAR(height, 40 / 25.4 * 100, 12);
+}
+
+// A font from-svgfont kerned: text and render --text close each word up by the record's
+// pairs it meets, and --no-kerning sets it at the plain advances.
+TEST_F(TextTest, TextAndRenderApplyTheKerningUnlessTurnedOff) {
+    ts::write_text(dir.file("kerned.svg"), KERNED_SVG_FONT);
+    ASSERT_EQ(run({"from-svgfont", "kerned.svg", "-o", "K.FNT"}).exit_status, 0);
+    const auto font = font_of("K.FNT");
+    const FontMetrics metrics = font_metrics(*font, {});
+    const double mm = text_scale(*font, TextStyle{});
+    const auto svg_width = [&](const std::string& name) {
+        const std::string svg = text_of(name);
+        const std::size_t at = svg.find("width=\"");
+        return at == std::string::npos ? 0.0 : std::stod(svg.substr(at + 7));
+    };
+    for (const KernedWord& word : KERNED_WORDS) {
+        SCOPED_TRACE(word.text);
+        const std::string text = word.text;
+        double closed = 0;   // grid units
+        for (std::size_t i = 1; i < text.size(); ++i)
+            closed -= kerning_between(metrics, static_cast<unsigned char>(text[i - 1]), static_cast<unsigned char>(text[i]));
+        EXPECT_GT(closed, 0);
+        ASSERT_EQ(run({"text", "K.FNT", text, "-o", "k.svg"}).exit_status, 0);
+        ASSERT_EQ(run({"text", "K.FNT", text, "-o", "p.svg", "--no-kerning"}).exit_status, 0);
+        EXPECT_NEAR(svg_width("p.svg") - svg_width("k.svg"), closed * mm, 0.002);   // the SVG's three decimals
+        ASSERT_EQ(run({"render", "K.FNT", "-o", "k.png", "--cell", "1", "--text", text}).exit_status, 0);
+        ASSERT_EQ(run({"render", "K.FNT", "-o", "p.png", "--cell", "1", "--text", text, "--no-kerning"}).exit_status, 0);
+        ts::Image kerned, plain;
+        ASSERT_TRUE(ts::read_png(dir.file("k.png"), kerned));
+        ASSERT_TRUE(ts::read_png(dir.file("p.png"), plain));
+        EXPECT_NEAR(plain.width - kerned.width, closed, 1) << "whole pixels of a unit each";
+    }
 }
 
 TEST_F(TextTest, RenderSetsTextByTheMetricsUnlessMonospace) {
