@@ -44,6 +44,6 @@ bool command_at(std::span<const std::uint8_t> bytes, std::size_t pos, ShapeComma
 
 ArgumentKind argument_kind(std::uint8_t code, std::size_t i, std::size_t args) {
     if (code == 8 || code == 9 || code == 12 || code == 13) return ArgumentKind::signed_byte;
-    if ((code == 10 || code == 11) && i + 1 == args) return ArgumentKind::octant_spec;
+    if ((code == 10 || code == 11) && i + 1 == args) return ArgumentKind::octant_byte;
     return ArgumentKind::unsigned_byte;
 }

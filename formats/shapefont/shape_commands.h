@@ -18,8 +18,8 @@ struct ShapeCommand {
 bool command_at(std::span<const std::uint8_t> bytes, std::size_t pos, ShapeCommand& out, std::string& error);
 
 // How the argument i of a command is written and read: a signed byte (8, 9, 12, 13),
-// an octant spec, a sign and hex digits (the last of 10 and 11), or an unsigned byte.
-enum class ArgumentKind { unsigned_byte, signed_byte, octant_spec };
+// an octant byte, a sign and hex digits (the last of 10 and 11), or an unsigned byte.
+enum class ArgumentKind { unsigned_byte, signed_byte, octant_byte };
 ArgumentKind argument_kind(std::uint8_t code, std::size_t i, std::size_t args);
 
 inline int signed_byte(std::uint8_t b) { return b < 128 ? b : b - 256; }

@@ -99,11 +99,11 @@ private:
         return true;
     }
 
-    bool octant_spec(const Shape& s, std::size_t pos, std::uint8_t spec, int& start, int& count, bool& clockwise) {
-        clockwise = spec & 0x80;
-        start = (spec >> 4) & 0x07;
-        count = spec & 0x0F;
-        if (count > 7 || (spec & 0x08)) return fault(s, pos, "an arc spans 0 to 7 octants");
+    bool octant_byte(const Shape& s, std::size_t pos, std::uint8_t octants, int& start, int& count, bool& clockwise) {
+        clockwise = octants & 0x80;
+        start = (octants >> 4) & 0x07;
+        count = octants & 0x0F;
+        if (count > 7 || (octants & 0x08)) return fault(s, pos, "an arc spans 0 to 7 octants");
         return true;
     }
 
@@ -157,7 +157,7 @@ private:
                 int start = 0, count = 0;
                 bool clockwise = false;
                 if (arg(0) == 0) return fault(s, p + 1, "an arc of radius 0");
-                if (!octant_spec(s, p + 2, arg(1), start, count, clockwise)) return false;
+                if (!octant_byte(s, p + 2, arg(1), start, count, clockwise)) return false;
                 const double sweep = (count == 0 ? 8 : count) * OCTANT;
                 return arc_from_here(s, p, arg(0) * scale_, start * OCTANT, clockwise ? -sweep : sweep);
             }
@@ -166,7 +166,7 @@ private:
                 bool clockwise = false;
                 const int radius = arg(2) << 8 | arg(3);
                 if (radius == 0) return fault(s, p + 3, "an arc of radius 0");
-                if (!octant_spec(s, p + 5, arg(4), start, count, clockwise)) return false;
+                if (!octant_byte(s, p + 5, arg(4), start, count, clockwise)) return false;
                 // The arc runs from its start octant plus the start offset to its last
                 // octant plus the end offset (0: the whole of it), in 1/256 of an octant.
                 const int last = clockwise ? start - count + 1 : start + count - 1;

@@ -11,9 +11,9 @@
 //   5 / 6          push / pop the position (at most 4 deep)
 //   7 n            draw shape n here
 //   8 dx,dy        a displacement (signed bytes); 9 dx,dy,... 0,0 several
-//   10 r,spec      an arc of whole octants: radius r, spec = sign (clockwise) |
+//   10 r,oct       an arc of whole octants: radius r, oct = sign (clockwise) |
 //                  start octant << 4 | octants (0: a full circle)
-//   11 so,eo,rh,rl,spec  an arc ending within octants: start and end offsets in
+//   11 so,eo,rh,rl,oct  an arc ending within octants: start and end offsets in
 //                  1/256 of an octant, a 16-bit radius
 //   12 dx,dy,b     an arc to dx,dy with bulge b (-127..127, 127 a half circle);
 //                  13 dx,dy,b,... 0,0 several

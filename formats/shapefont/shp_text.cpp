@@ -24,7 +24,7 @@ std::string hex_digits(int v) {
 std::string argument_text(std::uint8_t b, ArgumentKind kind) {
     switch (kind) {
         case ArgumentKind::signed_byte: return std::to_string(signed_byte(b));
-        case ArgumentKind::octant_spec: return (b & 0x80 ? "-" : "") + hex_digits(b & 0x7F);
+        case ArgumentKind::octant_byte: return (b & 0x80 ? "-" : "") + hex_digits(b & 0x7F);
         default: return std::to_string(b);
     }
 }
@@ -88,7 +88,7 @@ struct Reading {
 
     bool fault(int line, int column, std::string message) { return refuse(error, {line, column, std::move(message)}); }
 
-    // The open shape's bytes (an octant spec's sign is its top bit, every other
+    // The open shape's bytes (an octant byte's sign is its top bit, every other
     // negative byte is two's complement), and its byte count against them.
     bool close_shape() {
         if (font.shapes.empty()) return true;
@@ -100,7 +100,7 @@ struct Reading {
             if (!command_at(s.bytes, pos, c, ignored)) break;
             const std::size_t args = c.size - 1;
             for (std::size_t i = 0; i < args; ++i)
-                if (argument_kind(c.code, i, args) == ArgumentKind::octant_spec && values[pos + 1 + i] < 0)
+                if (argument_kind(c.code, i, args) == ArgumentKind::octant_byte && values[pos + 1 + i] < 0)
                     s.bytes[pos + 1 + i] = static_cast<std::uint8_t>(0x80 | (-values[pos + 1 + i] & 0x7F));
             pos += c.size;
         }

@@ -84,7 +84,7 @@ TEST(ShapeCommands, ArcsEndWhereTheyShouldAndStayOnTheirCircle) {
     const Case cases[] = {
         // From octant 0 (east of the centre) a quarter turn counter-clockwise.
         {"10: whole octants counter-clockwise", {10, 2, 0x02, 0}, {-2, 0}, {-2, 2}, 2},
-        {"10: clockwise, the spec's top bit", {10, 2, 0x82, 0}, {-2, 0}, {-2, -2}, 2},
+        {"10: clockwise, the octant byte's top bit", {10, 2, 0x82, 0}, {-2, 0}, {-2, -2}, 2},
         {"10: 0 octants is the full circle", {10, 3, 0x40, 0}, {3, 0}, {0, 0}, 3},
         // From octant 1 plus no offset to the same octant plus 128/256 of it: 45 to 67.5 degrees.
         {"11: within octants, offsets in 1/256", {11, 0, 128, 0, 4, 0x11, 0}, {-4 * s45, -4 * s45},
@@ -232,7 +232,7 @@ TEST(ShapeFiles, TheSourceTextReadsAsTheCompilerReadsIt) {
     ASSERT_TRUE(read_shp(text, f, error)) << error.line << ": " << error.message;
     ASSERT_EQ(f.shapes.size(), 3u);
     EXPECT_EQ(f.shapes[1].name, "uca");
-    // The octant spec's sign is its top bit; other negatives are two's complement.
+    // The octant byte's sign is its top bit; other negatives are two's complement.
     EXPECT_EQ(f.shapes[1].bytes, (Codes{2, 8, 0xFD, 0x12, 1, 10, 2, 0xC3, 0}));
     EXPECT_EQ(f.shapes[2].number, 0x42);
     EXPECT_EQ(f.shapes[2].line, 7);
