@@ -84,6 +84,10 @@ int write_file(const std::string& path, std::span<const std::uint8_t> data, Reas
 // has failed, and takes nothing more.
 using ByteSink = std::function<bool(std::span<const std::uint8_t>)>;
 using ByteSource = std::function<void(const ByteSink&)>;
+// The whole of data as one piece; data must outlive the source.
+inline ByteSource all_of(std::span<const std::uint8_t> data) {
+    return [data](const ByteSink& put) { put(data); };
+}
 
 // Writes a new file as write_file writes one, but never over anything: the written
 // file takes the name only while it is free, and anything under it, a symbolic link

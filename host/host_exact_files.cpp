@@ -94,7 +94,7 @@ FileProblem exact_read(const std::string& path, std::size_t max_bytes, std::stri
 }
 
 FileProblem exact_replace(const std::string& path, std::span<const std::uint8_t> data) {
-    return exact_replace_streamed(path, [data](const ByteSink& put) { put(data); });
+    return exact_replace_streamed(path, all_of(data));
 }
 
 FileProblem exact_replace_streamed(const std::string& path, const ByteSource& produce) {

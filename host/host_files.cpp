@@ -315,11 +315,6 @@ int place_file(const std::string& target, const ByteSource& produce, Placing how
     return ERR_NONE;
 }
 
-// The whole of data as one piece.
-ByteSource all_of(std::span<const std::uint8_t> data) {
-    return [data](const ByteSink& put) { put(data); };
-}
-
 int new_file(std::string target, std::span<const std::uint8_t> data, Reason& why) {
     return place_file(target, all_of(data), Placing::NEW, why);
 }
