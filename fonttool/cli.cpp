@@ -16,31 +16,6 @@ namespace {
 
 constexpr std::size_t MAX_TEXT_BYTES = 16 * 1024 * 1024;
 
-std::string reason(host::FileProblem p) {
-    switch (p) {
-    case host::FileProblem::NONE:
-        break;
-    case host::FileProblem::NOT_FOUND:
-        return "no such file";
-    case host::FileProblem::FOLDER_MISSING:
-        return "the folder does not exist";
-    case host::FileProblem::NOT_REGULAR_FILE:
-        return "not a regular file";
-    case host::FileProblem::PERMISSION_DENIED:
-        return "permission denied";
-    case host::FileProblem::READ_ONLY_FILE:
-        return "the file is read-only";
-    case host::FileProblem::NO_SPACE:
-        return "no space left on the device";
-    case host::FileProblem::NAME_TOO_LONG:
-        return "the name is too long";
-    case host::FileProblem::TOO_LARGE:
-        return "larger than the tool reads";
-    case host::FileProblem::IO_ERROR:
-        return "the device reported an error";
-    }
-    return "";
-}
 
 // An input by its exact name: the file's bytes, at most max_bytes, or false with a
 // message naming what is wrong.
@@ -89,6 +64,32 @@ void produce_in_chunks(const std::function<void(const TextSink&)>& produce,
 }
 
 }  // namespace
+
+std::string reason(host::FileProblem p) {
+    switch (p) {
+    case host::FileProblem::NONE:
+        break;
+    case host::FileProblem::NOT_FOUND:
+        return "no such file";
+    case host::FileProblem::FOLDER_MISSING:
+        return "the folder does not exist";
+    case host::FileProblem::NOT_REGULAR_FILE:
+        return "not a regular file";
+    case host::FileProblem::PERMISSION_DENIED:
+        return "permission denied";
+    case host::FileProblem::READ_ONLY_FILE:
+        return "the file is read-only";
+    case host::FileProblem::NO_SPACE:
+        return "no space left on the device";
+    case host::FileProblem::NAME_TOO_LONG:
+        return "the name is too long";
+    case host::FileProblem::TOO_LARGE:
+        return "larger than the tool reads";
+    case host::FileProblem::IO_ERROR:
+        return "the device reported an error";
+    }
+    return "";
+}
 
 std::string Parsed::value(const std::string& name) const {
     const auto it = options.find(name);

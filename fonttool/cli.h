@@ -131,6 +131,9 @@ bool write_output_streamed(const std::string& path, const std::function<void(con
 // The file name a font's name field gets when saved at path.
 std::string font_name_for(const std::string& path);
 
+// Why a file could not be read or written, as a message says it.
+std::string reason(host::FileProblem p);
+
 // "FILE: byte N: " prefix of a message.
 std::string at_byte(const std::string& path, std::size_t offset);
 

@@ -2,11 +2,13 @@
 // kept for the caller.
 #include "host/host_exact_files.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 
 #include "host/host.h"
 #include "host/host_internal.h"
@@ -116,6 +118,38 @@ FileProblem exact_replace_streamed(const std::string& path, const ByteSource& pr
     }
     if (error == ERR_NONE) return FileProblem::NONE;
     return error == ERR_PATH_NOT_FOUND ? FileProblem::FOLDER_MISSING : FileProblem::IO_ERROR;
+}
+
+FileProblem exact_folder_files(const std::string& folder, std::size_t max_names, std::vector<std::string>& out) {
+    out.clear();
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+    if (!dir) return problem_at(folder, errno);
+    while (const dirent* entry = readdir(dir.get())) {
+        const std::string name = entry->d_name;
+        struct stat info;
+        if (name == "." || name == ".." || stat((folder + "/" + name).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (out.size() == max_names) {
+            out.clear();
+            return FileProblem::TOO_LARGE;
+        }
+        out.push_back(name);
+    }
+    std::sort(out.begin(), out.end());
+    return FileProblem::NONE;
+}
+
+bool exact_is_folder(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+FileProblem exact_make_folder(const std::string& folder) {
+    if (mkdir(folder.c_str(), 0777) == 0) return FileProblem::NONE;
+    const int error = errno;
+    struct stat info;
+    if (error == EEXIST && stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return FileProblem::NONE;
+    return error == EEXIST ? FileProblem::NOT_REGULAR_FILE : problem_at(folder, error);
 }
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "host/host.h"
 
@@ -49,5 +50,13 @@ FileProblem exact_replace(const std::string& path, std::span<const std::uint8_t>
 // The same, the bytes written to the temporary file as produce gives them: an output
 // of any size replaces the file whole or not at all without being held in memory.
 FileProblem exact_replace_streamed(const std::string& path, const ByteSource& produce);
+
+// The names of the regular files in a folder (links followed), in byte order, at most
+// max_names of them: TOO_LARGE when it holds more (out is then empty).
+FileProblem exact_folder_files(const std::string& folder, std::size_t max_names, std::vector<std::string>& out);
+// Whether the path names a folder (through links).
+bool exact_is_folder(const std::string& path);
+// Makes the folder (its parent must exist); NONE also when a folder is there already.
+FileProblem exact_make_folder(const std::string& folder);
 
 }  // namespace host

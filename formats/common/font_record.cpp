@@ -23,6 +23,7 @@ enum Tag : std::uint8_t {
     TAG_BASELINE = 4,
     TAG_CAPITAL_HEIGHT = 5,
     TAG_KERNING = 6,
+    TAG_KERNING_ACROSS = 7,
 };
 
 std::uint32_t fnv1a(const SymbolFont& f, std::size_t from, std::size_t length) {
@@ -54,6 +55,24 @@ bool kerning_of(const SymbolFont& f, std::size_t at, std::size_t length, FontRec
             return false;
         }
         r.kerning.push_back(k);
+    }
+    return true;
+}
+
+bool kerning_across_of(const SymbolFont& f, std::size_t at, std::size_t length, FontRecord& r, std::string& why) {
+    if (length < 2 || get_u16(f, at) * KERNING_ACROSS_PAIR_BYTES != length - 2) {
+        why = "the entry of kerning across pages (" + std::to_string(length) + " bytes) is not its count's pairs";
+        return false;
+    }
+    for (std::size_t p = at + 2; p < at + length; p += KERNING_ACROSS_PAIR_BYTES) {
+        const KerningAcross k{get_u8(f, p), get_u32(f, p + 1),
+                              static_cast<std::int16_t>(get_u16(f, p + 5)) / KERNING_STEPS};
+        const auto& before = r.kerning_across;
+        if (k.right > 0x10FFFF || (!before.empty() && std::pair(before.back().left, before.back().right) >= std::pair(k.left, k.right))) {
+            why = "its kerning pairs across pages are out of order or name no character";
+            return false;
+        }
+        r.kerning_across.push_back(k);
     }
     return true;
 }
@@ -110,6 +129,8 @@ bool take(const SymbolFont& f, std::uint8_t tag, std::size_t at, std::size_t len
         return true;
     case TAG_KERNING:
         return kerning_of(f, at, length, r, why);
+    case TAG_KERNING_ACROSS:
+        return kerning_across_of(f, at, length, r, why);
     default:
         return true;   // a later version's: passed over
     }
@@ -169,6 +190,18 @@ void write_font_record(SymbolFont& f, const FontRecord& r) {
             put_u8(f, w.at + 1, k.right);
             put_u16(f, w.at + 2, kerning_steps(k.adjust));
             w.at += KERNING_PAIR_BYTES;
+        }
+    }
+    if (!r.kerning_across.empty()) {
+        put_u8(f, w.at, TAG_KERNING_ACROSS);
+        put_u16(f, w.at + 1, static_cast<std::uint16_t>(2 + KERNING_ACROSS_PAIR_BYTES * r.kerning_across.size()));
+        put_u16(f, w.at + 3, static_cast<std::uint16_t>(r.kerning_across.size()));
+        w.at += 5;
+        for (const KerningAcross& k : r.kerning_across) {
+            put_u8(f, w.at, k.left);
+            put_u32(f, w.at + 1, k.right);
+            put_u16(f, w.at + 5, kerning_steps(k.adjust));
+            w.at += KERNING_ACROSS_PAIR_BYTES;
         }
     }
     const std::size_t length = w.at - (start + HEAD);

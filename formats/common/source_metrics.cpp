@@ -69,8 +69,8 @@ std::size_t table_size(std::size_t count) { return HEADER_SIZE + HEAD + ENTRY * 
 
 }  // namespace
 
-std::size_t source_table_end(std::size_t count, std::size_t kerning_pairs) {
-    return table_size(count) + font_record_room(kerning_pairs);
+std::size_t source_table_end(std::size_t count, std::size_t kerning_pairs, std::size_t kerning_across) {
+    return table_size(count) + font_record_room(kerning_pairs, kerning_across);
 }
 
 std::size_t source_metrics_end(const SymbolFont& f) {

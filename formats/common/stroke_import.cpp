@@ -456,7 +456,7 @@ std::vector<CodeKerning> kerning_on_page(const StrokeSource& source, const Impor
 void record_font(SymbolFont& font, Encoding encoding, double baseline, std::vector<CodeKerning> kerning) {
     const Grid grid{h_resolution(font), v_resolution(font)};
     write_font_record(font, {encoding, std::nullopt, grid, baseline, measured_capital_height(font, baseline),
-                             std::move(kerning)});
+                             std::move(kerning), {}});
 }
 
 // The smallest even grid centred on the origin that holds every point of whole units in

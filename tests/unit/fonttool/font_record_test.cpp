@@ -35,13 +35,13 @@ std::unique_ptr<SymbolFont> font_of(const Lists& lists, std::size_t table_end) {
 
 // A converted font: source metrics, then the record.
 std::unique_ptr<SymbolFont> converted(const FontRecord& r, const Lists& lists = letters()) {
-    auto f = font_of(lists, source_table_end(lists.size(), r.kerning.size()));
+    auto f = font_of(lists, source_table_end(lists.size(), r.kerning.size(), r.kerning_across.size()));
     write_source_metrics(*f, std::vector<std::optional<SourceMetrics>>(lists.size()), 0);
     write_font_record(*f, r);
     return f;
 }
 
-const FontRecord LATIN1_ON_ROW_4{Encoding::latin1, std::nullopt, Grid{16, 16}, 4, 7.5, {}};
+const FontRecord LATIN1_ON_ROW_4{Encoding::latin1, std::nullopt, Grid{16, 16}, 4, 7.5, {}, {}};
 
 // The record's bytes as the layout in font_record.h gives them.
 void put_record(SymbolFont& f, std::uint8_t version, const std::vector<std::uint8_t>& entries) {
@@ -61,11 +61,14 @@ void put_record(SymbolFont& f, std::uint8_t version, const std::vector<std::uint
 TEST(FontRecord, ComesBackAsWrittenAndPassesOverLaterTags) {
     const FontRecord cases[] = {
         LATIN1_ON_ROW_4,
-        {Encoding::cp437, std::nullopt, Grid{16, 16}, 8, 21, {}},
-        {std::nullopt, char32_t{0x0400}, Grid{200, 254}, -3.25, 0.001, {}},
+        {Encoding::cp437, std::nullopt, Grid{16, 16}, 8, 21, {}, {}},
+        {std::nullopt, char32_t{0x0400}, Grid{200, 254}, -3.25, 0.001, {}, {}},
+        // A page of a set: pairs on the page and pairs whose right character is on another.
+        {std::nullopt, char32_t{0x0080}, Grid{20, 20}, 4, 7.5, {{0x80, 0x81, -1}},
+         {{0x80, U'a', -2.5}, {0x80, U'\U0001F600', 3}, {0x81, U'A', -0.015625}}},
         // Adjustments in 1/64 unit, the extremes of the i16 included.
         {Encoding::latin1, std::nullopt, Grid{16, 16}, 4, 7.5,
-         {{'A', 'T', -1.5}, {'A', 'V', 0.015625}, {'T', 'o', -512}, {0xFF, 0x01, 511.984375}}},
+         {{'A', 'T', -1.5}, {'A', 'V', 0.015625}, {'T', 'o', -512}, {0xFF, 0x01, 511.984375}}, {}},
         {},
     };
     for (const FontRecord& r : cases) {
@@ -79,7 +82,7 @@ TEST(FontRecord, ComesBackAsWrittenAndPassesOverLaterTags) {
     put_record(*f, 1, {9, 3, 0, 7, 7, 7, 6, 2, 0, 0, 0, 1, 1, 0, 1});
     const FontRecordRead read = read_font_record(*f);
     EXPECT_EQ(read.damage, "");
-    EXPECT_EQ(read.record, (FontRecord{Encoding::latin1, std::nullopt, std::nullopt, std::nullopt, std::nullopt, {}}));
+    EXPECT_EQ(read.record, (FontRecord{Encoding::latin1, std::nullopt, std::nullopt, std::nullopt, std::nullopt, {}, {}}));
 }
 
 TEST(FontRecord, DamageIsNamedAndNothingOfItTaken) {
@@ -106,6 +109,8 @@ TEST(FontRecord, DamageIsNamedAndNothingOfItTaken) {
          "out of order"},
         {"KerningRepeated", 1, {1, 1, 0, 1, 6, 10, 0, 2, 0, 'A', 'V', 0, 1, 'A', 'V', 0, 2}, nullptr,
          "out of order"},
+        {"AcrossCountWrong", 1, {1, 1, 0, 1, 7, 9, 0, 2, 0, 'A', 0x00, 0x01, 0, 0, 0, 1}, nullptr, "not its count's pairs"},
+        {"AcrossNoCharacter", 1, {1, 1, 0, 1, 7, 9, 0, 1, 0, 'A', 0x00, 0x00, 0x11, 0, 0, 1}, nullptr, "name no character"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
