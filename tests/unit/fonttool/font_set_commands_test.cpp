@@ -52,10 +52,17 @@ std::map<char32_t, Strokes> expected_glyphs(const std::vector<SetPage>& pages, d
     return out;
 }
 
+// The glyphs read back from a writer's output, each character's strokes.
 struct Written {
     std::map<char32_t, Strokes> glyphs;
     int repeated = 0;
-    void add(char32_t c, Strokes s) {
+    template <class Lines>
+    void add(char32_t c, const Lines& lines) {
+        Strokes s;
+        for (const auto& line : lines) {
+            s.emplace_back();
+            for (const auto& v : line) s.back().emplace_back(kept(v.x), kept(v.y));
+        }
         if (!glyphs.emplace(c, std::move(s)).second) ++repeated;
     }
 };
@@ -66,14 +73,7 @@ Written lff_glyphs(const std::string& text) {
     TextError error;
     EXPECT_TRUE(read_lff(text, font, notes, error)) << error.message;
     Written out;
-    for (const LffGlyph& g : font.glyphs) {
-        Strokes s;
-        for (const LffPolyline& line : g.polylines) {
-            s.emplace_back();
-            for (const LffVertex& v : line) s.back().emplace_back(kept(v.x), kept(v.y));
-        }
-        out.add(g.code, s);
-    }
+    for (const LffGlyph& g : font.glyphs) out.add(g.code, g.polylines);
     return out;
 }
 
@@ -82,14 +82,7 @@ Written svg_glyphs(const std::string& text) {
     TextError error;
     EXPECT_TRUE(read_svg_font(text, source, error)) << error.message;
     Written out;
-    for (const StrokeGlyph& g : source.glyphs) {
-        Strokes s;
-        for (const auto& stroke : g.strokes) {
-            s.emplace_back();
-            for (const StrokeVertex& v : stroke) s.back().emplace_back(kept(v.x), kept(v.y));
-        }
-        out.add(g.code, s);
-    }
+    for (const StrokeGlyph& g : source.glyphs) out.add(g.code, g.strokes);
     return out;
 }
 
