@@ -53,7 +53,7 @@ struct Checker {
         int worst = cli::EXIT_YES;
         for (const std::string& name : names) {
             pages.pages.emplace_back();
-            worst = std::max(worst, file(path + "/" + name, name, &pages.pages.back()));
+            worst = std::max(worst, file(cli::page_path(path, name), name, &pages.pages.back()));
         }
         const bool all_read =
             std::all_of(pages.pages.begin(), pages.pages.end(), [](const FontPage& p) { return !p.name.empty(); });

@@ -35,6 +35,10 @@ bool font_set_page_names(const std::string& path, std::vector<std::string>& out)
     return !out.empty() || fail(path + ": not a regular file, nor a folder holding a .FNT page");
 }
 
+std::string page_path(const std::string& folder, const std::string& name) {
+    return folder.ends_with('/') ? folder + name : folder + "/" + name;
+}
+
 bool page_of_file(const std::string& path, const std::string& name, const FontFile& file, FontPage& page) {
     page.name = name;
     *page.font = *file.image;
@@ -58,7 +62,7 @@ bool load_font_set(const std::string& path, FontSet& out) {
     if (!font_set_page_names(path, names)) return false;
     for (const std::string& name : names) {
         out.pages.emplace_back();
-        if (!load_page(path + "/" + name, name, out.pages.back())) return false;
+        if (!load_page(page_path(path, name), name, out.pages.back())) return false;
     }
     const std::string overlap = index_pages(out);
     return overlap.empty() || fail(path + ": refused: " + overlap);

@@ -17,6 +17,9 @@ bool names_font_set(const std::string& path);
 // message when it cannot be read, or holds no page or more than MAX_SET_PAGES.
 bool font_set_page_names(const std::string& path, std::vector<std::string>& out);
 
+// The path of the folder's page of that name.
+std::string page_path(const std::string& folder, const std::string& name);
+
 // The page of a font file the reader accepts (read_accepted_font), as the editor holds
 // it, with what its record says it holds; false with a message when the record is damaged.
 bool page_of_file(const std::string& path, const std::string& name, const FontFile& file, FontPage& page);

@@ -170,11 +170,13 @@ TEST_F(FontSetCommands, CheckNamesThePageAndCharacterOfAFinding) {
     const ts::RunResult clean = run({"check", "set"});
     EXPECT_EQ(clean.exit_status, 0) << clean.stderr_text;
     EXPECT_EQ(clean.stderr_text, "");
-    const ts::RunResult r = run({"check", "flawed"});
-    EXPECT_EQ(r.exit_status, 1);
-    EXPECT_EQ(r.stderr_text.rfind("flawed/U0100.FNT: byte ", 0), 0u) << r.stderr_text;
-    EXPECT_NE(r.stderr_text.find(": symbol 1 (code 129, U+0101): "), std::string::npos) << r.stderr_text;
-    EXPECT_EQ(std::count(r.stderr_text.begin(), r.stderr_text.end(), '\n'), 1) << r.stderr_text;
+    for (const char* folder : {"flawed", "flawed/"}) {
+        const ts::RunResult r = run({"check", folder});
+        EXPECT_EQ(r.exit_status, 1);
+        EXPECT_EQ(r.stderr_text.rfind("flawed/U0100.FNT: byte ", 0), 0u) << r.stderr_text;
+        EXPECT_NE(r.stderr_text.find(": symbol 1 (code 129, U+0101): "), std::string::npos) << r.stderr_text;
+        EXPECT_EQ(std::count(r.stderr_text.begin(), r.stderr_text.end(), '\n'), 1) << r.stderr_text;
+    }
 }
 
 TEST_F(FontSetCommands, DiffComparesByCharacter) {
