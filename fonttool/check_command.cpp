@@ -41,6 +41,7 @@ struct Checker {
             tell(cli::at_byte(path, f.offset) + symbol + f.text);
         }
         if (!record.damage.empty()) tell(path + ": " + record.damage);
+        // A whole record cannot be refused: the page is taken.
         if (page != nullptr && record.damage.empty()) cli::page_of_file(path, name, file, *page);
         return findings.empty() && record.damage.empty() ? cli::EXIT_YES : cli::EXIT_NO;
     }
