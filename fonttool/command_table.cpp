@@ -30,7 +30,10 @@ constexpr const char* CHECK_HELP =
     "through: point lists not in tidy form, points outside the grid, odd control\n"
     "words, width entries other than h_resolution, used_size and span fields that\n"
     "disagree with the data, bytes left in gaps, a damaged font record (which is then\n"
-    "not used). One line per finding on standard\n"
+    "not used). A font set (a folder of .FNT pages) is checked page by page, each\n"
+    "finding naming its page (and the character, where the page's record gives it),\n"
+    "then as one font: two pages holding one character are refused, naming both.\n"
+    "One line per finding on standard\n"
     "error. Exit 0 when nothing is found, 1 when something is, 2 when a file cannot\n"
     "be read.\n"
     "  --quiet   print nothing; the exit code alone answers\n";
@@ -50,7 +53,10 @@ constexpr const char* BUILD_HELP =
 constexpr const char* DIFF_HELP =
     "Shows on standard output how font B differs from font A: header fields by name,\n"
     "other bytes by offset, then symbol by symbol the code, width and offset entries\n"
-    "and the point words (\"- \" only in A, \"+ \" only in B). Exit 0 when the files\n"
+    "and the point words (\"- \" only in A, \"+ \" only in B). Where A or B is a font\n"
+    "set (a folder of .FNT pages), the two are compared character by character: each\n"
+    "character only in one, and each whose grid or point words differ, named as\n"
+    "U+HHHH with its page and code in A and in B. Exit 0 when the fonts\n"
     "are the same, 1 when they differ, 2 when one cannot be read.\n";
 
 constexpr const char* RENDER_HELP =
@@ -206,7 +212,7 @@ Command to_command(const Format& f) {
     else if (f.baseline)
         specs = TO_ON_BASELINE_OPTIONS;
     return {name,
-            synopsis_of(name, "FONT.FNT -o FILE" + ending, options),
+            synopsis_of(name, "FONT.FNT|SET/ -o FILE" + ending, options),
             std::string("the font as ") + f.title,
             f.write_help,
             specs,
@@ -218,7 +224,7 @@ Command to_command(const Format& f) {
 
 std::vector<Command> commands() {
     std::vector<Command> all = {
-        {"check", "check [--quiet] FILE...", "the reader's refusals and what else looks wrong", CHECK_HELP,
+        {"check", "check [--quiet] FILE|SET/...", "the reader's refusals and what else looks wrong", CHECK_HELP,
          CHECK_OPTIONS, {1, ANY_NUMBER, false, "no file given"}, check_command},
         {"dump", "dump FILE [-o OUT]", "the font as readable text", DUMP_HELP, OUTPUT_OPTION,
          {1, 1, false, "give one font file"}, dump_command},
