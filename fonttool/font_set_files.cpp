@@ -1,5 +1,6 @@
 #include "fonttool/font_set_files.h"
 
+#include <memory>
 #include <vector>
 
 #include "fonttool/cli.h"
@@ -27,9 +28,11 @@ bool names_font_set(const std::string& path) { return host::exact_is_folder(path
 bool load_font_set(const std::string& path, FontSet& out) {
     out = FontSet{};
     if (!names_font_set(path)) {
-        out.pages.emplace_back();
-        if (!load_page(path, font_name_for(path), out.pages.back())) return false;
-        index_pages(out);   // one page holds each of its characters once
+        // A font read alone reads as it always did: a damaged record (which check
+        // names) is not trusted rather than refused.
+        const auto font = std::make_unique<SymbolFont>();
+        if (!load_font_model(path, *font)) return false;
+        out = one_page_set(*font, font_name_for(path));
         return true;
     }
     std::vector<std::string> names;
