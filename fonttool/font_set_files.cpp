@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fonttool/cli.h"
+#include "formats/common/set_metrics.h"
 #include "host/host_exact_files.h"
 
 namespace cli {
@@ -48,7 +49,9 @@ bool load_font_set(const std::string& path, FontSet& out) {
     }
     if (out.pages.empty()) return fail(path + ": refused: the folder holds no .FNT page");
     const std::string overlap = index_pages(out);
-    return overlap.empty() || fail(path + ": refused: " + overlap);
+    if (!overlap.empty()) return fail(path + ": refused: " + overlap);
+    const std::string grid = other_grid(out);
+    return grid.empty() || fail(path + ": refused: " + grid);
 }
 
 }  // namespace cli

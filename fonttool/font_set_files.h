@@ -14,7 +14,8 @@ bool names_font_set(const std::string& path);
 // Reads the font or the set at path, each page as load_font_model takes a font; false
 // with a message naming the page when a page is refused, a page's record is damaged
 // (a single font's damaged record is not trusted instead, as it always was), two
-// pages hold one character, or the folder holds no page or more than MAX_SET_PAGES.
+// pages hold one character, the pages' grids differ, or the folder holds no page or
+// more than MAX_SET_PAGES.
 bool load_font_set(const std::string& path, FontSet& out);
 
 }  // namespace cli

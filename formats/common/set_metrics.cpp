@@ -5,6 +5,17 @@ std::size_t measured_page(const FontSet& set) {
     return h ? h->page : 0;
 }
 
+std::string other_grid(const FontSet& set) {
+    const auto grid = [](const FontPage& p) {
+        return std::to_string(h_resolution(*p.font)) + " x " + std::to_string(v_resolution(*p.font));
+    };
+    for (const FontPage& p : set.pages)
+        if (grid(p) != grid(set.pages[0]))
+            return p.name + " has a " + grid(p) + " grid, " + set.pages[0].name + " " + grid(set.pages[0]) +
+                   ": the pages of a set share one grid";
+    return "";
+}
+
 SetMetrics::SetMetrics(const FontSet& set, const MetricsOptions& options)
     : set_(set), options_(options), pages_(set.pages.size()) {}
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "formats/common/font_set.h"
@@ -13,6 +14,10 @@
 // The page a set is measured by (its capital height, scale and word space): the one
 // holding 'H', else the first. The pages share one grid.
 std::size_t measured_page(const FontSet& set);
+
+// "" when every page has the first page's grid, else which page differs: a page
+// rescaled on its own would be set and drawn at another size than its set.
+std::string other_grid(const FontSet& set);
 
 class SetMetrics {
 public:

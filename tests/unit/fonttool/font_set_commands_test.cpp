@@ -71,7 +71,11 @@ std::multiset<Segment> hpgl_segments(const std::string& hpgl) {
 class FontSetCommands : public ::testing::Test {
 protected:
     ts::TempDir dir;
-    void SetUp() override { tt::write_set(dir, "SET", PAGES); }
+    void SetUp() override {
+        tt::write_set(dir, "SET", PAGES);
+        const tt::SetPage mixed[] = {{"U0000.FNT", 0, 'A', 'C'}, {"U0100.FNT", 0x80, 0x80, 0x81, {}, {}, {}, {32, 24}}};
+        tt::write_set(dir, "MIXED", mixed);
+    }
     ts::RunResult run(const std::vector<std::string>& args) { return ts::run_program(dir, KORVA_FONT_BINARY, args); }
 };
 
@@ -121,7 +125,7 @@ TEST_F(FontSetCommands, KerningAcrossPagesIsTheLeftPagesPair) {
     }
 }
 
-TEST_F(FontSetCommands, ACharacterNoPageDrawsIsNamedByItsPlace) {
+TEST_F(FontSetCommands, ACharacterNoPageDrawsIsNamedByItsPlaceAndPagesOnTwoGridsAreRefused) {
     const tt::ToolCase cases[] = {
         {{"text", "SET", "AԱB", "-o", "x.svg"}, 2, "SET: no symbol for line 1, column 2: \"Ա\" (U+0531 on no page)"},
         {{"text", "SET", "Z", "aЀ", "-o", "x.svg"}, 2, "line 2, column 2: \"Ѐ\" (code 128 of U0400.FNT)"},
@@ -129,6 +133,9 @@ TEST_F(FontSetCommands, ACharacterNoPageDrawsIsNamedByItsPlace) {
         {{"text", "SET", "AԱB", "-o", "x.svg", "--missing", "box"}, 0, "; drawn as a box"},
         {{"text", "SET", "A", "-o", "x.svg", "--encoding", "latin1"}, 2,
          "SET names the characters of its codes itself: --encoding is for a font without a Unicode base"},
+        {{"text", "MIXED", "A", "-o", "x.svg"}, 2,
+         "MIXED: refused: U0100.FNT has a 32 x 24 grid, U0000.FNT 16 x 24: the pages of a set share one grid"},
+        {{"render", "MIXED", "-o", "x.svg"}, 2, "MIXED: refused: U0100.FNT has a 32 x 24 grid"},
     };
     tt::expect_cases([this](const auto& args) { return run(args); }, std::span(cases));
 }

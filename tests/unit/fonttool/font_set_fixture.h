@@ -1,4 +1,4 @@
-// Font sets built in a test's folder: pages on one 16 x 24 grid whose records name a
+// Font sets built in a test's folder: pages on one 16 x 24 grid (unless told) whose records name a
 // Unicode base, each symbol one stroke that no other symbol of the set has, so that a
 // picture or a plot shows which page each character was taken from.
 #pragma once
@@ -29,6 +29,7 @@ struct SetPage {
     std::vector<CodeKerning> kerning = {};
     std::vector<KerningAcross> kerning_across = {};
     std::vector<int> empty = {};   // codes whose symbols draw nothing
+    Grid grid = SET_GRID;
 };
 
 // Symbol (page, code)'s stroke: from (page + 1, 2) to (code % 16, 4 + code / 16).
@@ -46,10 +47,10 @@ inline std::vector<std::uint8_t> set_page_file(const SetPage& p, std::size_t pag
         lists.push_back(empty ? std::vector<std::uint8_t>{END_MARK.x, END_MARK.y} : set_symbol(page, code));
     }
     SymbolFont f;
-    EXPECT_TRUE(assemble_font(f, SET_GRID, p.first,
+    EXPECT_TRUE(assemble_font(f, p.grid, p.first,
                               source_table_end(lists.size(), p.kerning.size(), p.kerning_across.size()), lists));
     write_source_metrics(f, std::vector<std::optional<SourceMetrics>>(lists.size()), 0);
-    write_font_record(f, {std::nullopt, p.base, SET_GRID, SET_BASELINE, 16, p.kerning, p.kerning_across});
+    write_font_record(f, {std::nullopt, p.base, p.grid, SET_BASELINE, 16, p.kerning, p.kerning_across});
     return font_file_image(f);
 }
 
