@@ -1,8 +1,10 @@
 #include "fonttool/font_set_files.h"
 
+#include <memory>
 #include <vector>
 
 #include "fonttool/cli.h"
+#include "formats/common/set_metrics.h"
 #include "host/host_exact_files.h"
 #include "model/font_file.h"
 
@@ -53,9 +55,11 @@ bool page_of_file(const std::string& path, const std::string& name, const FontFi
 bool load_font_set(const std::string& path, FontSet& out) {
     out = FontSet{};
     if (!names_font_set(path)) {
-        out.pages.emplace_back();
-        if (!load_page(path, font_name_for(path), out.pages.back())) return false;
-        index_pages(out);   // one page holds each of its characters once
+        // A font read alone reads as it always did: a damaged record (which check
+        // names) is not trusted rather than refused.
+        const auto font = std::make_unique<SymbolFont>();
+        if (!load_font_model(path, *font)) return false;
+        out = one_page_set(*font, font_name_for(path));
         return true;
     }
     std::vector<std::string> names;
@@ -65,7 +69,9 @@ bool load_font_set(const std::string& path, FontSet& out) {
         if (!load_page(page_path(path, name), name, out.pages.back())) return false;
     }
     const std::string overlap = index_pages(out);
-    return overlap.empty() || fail(path + ": refused: " + overlap);
+    if (!overlap.empty()) return fail(path + ": refused: " + overlap);
+    const std::string grid = other_grid(out);
+    return grid.empty() || fail(path + ": refused: " + grid);
 }
 
 }  // namespace cli

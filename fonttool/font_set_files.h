@@ -25,8 +25,10 @@ std::string page_path(const std::string& folder, const std::string& name);
 bool page_of_file(const std::string& path, const std::string& name, const FontFile& file, FontPage& page);
 
 // Reads the font or the set at path, each page as load_font_model takes a font; false
-// with a message naming the page when a page is refused, its record is damaged, two
-// pages hold one character, or the folder holds no page or more than MAX_SET_PAGES.
+// with a message naming the page when a page is refused, a page's record is damaged
+// (a single font's damaged record is not trusted instead, as it always was), two
+// pages hold one character, the pages' grids differ, or the folder holds no page or
+// more than MAX_SET_PAGES.
 bool load_font_set(const std::string& path, FontSet& out);
 
 }  // namespace cli

@@ -144,7 +144,7 @@ TEST_F(FontSetCommands, HersheyGlyphsComeInCharacterOrder) {
 }
 
 TEST_F(FontSetCommands, WritersTakeWhatTheirFormatsName) {
-    tt::write_set(dir, "far", {three_pages()[0], {"U1F600.FNT", 0x1F580, 0x80, {{P(1, 4), P(5, 9)}}}});
+    tt::write_set(dir, "far", std::vector<SetPage>{three_pages()[0], {"U1F600.FNT", 0x1F580, 0x80, {{P(1, 4), P(5, 9)}}}});
     ts::write_bytes(dir.file("U0100.FNT"), tt::page_file(three_pages()[1]));
     ts::write_bytes(dir.file("U0000.FNT"), tt::page_file(three_pages()[0]));
     const tt::ToolCase cases[] = {
