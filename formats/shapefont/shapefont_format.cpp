@@ -10,13 +10,15 @@ TextError fault_text(const ShapeError& e, bool source_text) {
     return {source_text ? e.line : 0, 0, where + ": " + e.message};
 }
 
-// The shapes drawn, and a font Korva wrote back on the grid its names keep unless a
-// grid is asked for.
+// The shapes drawn, their numbers standing for the characters of the code page the
+// header names (--encoding then only says the page of the font made), and a font Korva
+// wrote back on the grid its names keep unless a grid is asked for.
 bool read_shapes(const ShapeFont& font, bool source_text, const ImportOptions& asked, FormatRead& out,
                  TextError& error) {
     ShapeError fault;
     std::vector<std::string> notes;
-    const bool drawn = stroke_source_of(font, asked.encoding, out.source, notes, fault);
+    if (const auto kept = korva_shape_header(font); kept && !font.unifont) out.metadata.encoding = kept->encoding;
+    const bool drawn = stroke_source_of(font, out.metadata.encoding.value_or(asked.encoding), out.source, notes, fault);
     for (const std::string& note : notes) out.notes.push_back({0, 0, note});
     if (!drawn) return refuse(error, fault_text(fault, source_text));
     if (asked.grid) return true;
@@ -30,7 +32,8 @@ bool read_shapes(const ShapeFont& font, bool source_text, const ImportOptions& a
 
 bool shapes_to_write(const SymbolFont& font, const FormatWrite& asked, ShapeFont& out, std::vector<std::string>& notes,
                      std::string& error) {
-    return shape_font_of(font, asked.family, asked.metadata.baseline, out, notes, error);
+    return shape_font_of(font, asked.family, asked.metadata.baseline, asked.metadata.encoding.value_or(DEFAULT_ENCODING),
+                         out, notes, error);
 }
 
 }  // namespace

@@ -203,7 +203,6 @@ TEST(ShapeFiles, ACompiledFileThatLiesIsRefusedAtTheByte) {
         {"something after the definitions", good + "x", good.size() - 3, "EOF"},
         {"no EOF", good.substr(0, good.size() - 3), good.size() - 3, "EOF"},
         {"a name without its end", with(48, "ssss"), 48, "no bytes after its name"},
-        {"the Unicode form", "AutoCAD-86 unifont 1.0\r\n\x1a", 0, "not supported yet"},
         {"a big font", "AutoCAD-86 bigfont 1.0\r\n\x1a", 0, "big fonts"},
         {"no signature", "AutoCAD-86 shapes 2.0\r\n\x1a", 0, "signature"},
     };
@@ -215,6 +214,88 @@ TEST(ShapeFiles, ACompiledFileThatLiesIsRefusedAtTheByte) {
         EXPECT_EQ(error.offset, c.offset) << error.message;
         EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
     }
+}
+
+// A Unicode font of a header and shapes numbered by characters; U+4E00 draws U+4E01
+// through a 7 whose number is two bytes, high first.
+ShapeFont unifont_of() {
+    ShapeFont f;
+    f.unifont = true;
+    f.shapes = {{0, "U", {9, 3, 0, 0, 0, 0}}, {0x41, "a", {0x14, 0}}, {0x4E00, "b", {7, 0x4E, 0x01, 0x10, 0}},
+                {0x4E01, "c", {0x24, 0}}};
+    return f;
+}
+
+TEST(ShapeFiles, TheUnicodeFileIsLaidOutAsTheFormatSays) {
+    const ShapeFont f = unifont_of();
+    const std::string expected = std::string("AutoCAD-86 unifont 1.0\r\n\x1a", 25) +
+                                 std::string("\x04\0\0\0\x08\0", 6) +           // 4 records with the header's; its 8 bytes
+                                 std::string("U\0\x09\x03\0\0\0\0", 8) +       // the header
+                                 std::string("\x41\0\x04\0a\0\x14\0", 8) +       // number, length, name, bytes
+                                 std::string("\0\x4e\x07\0b\0\x07\x4e\x01\x10\0", 11) +
+                                 std::string("\x01\x4e\x04\0c\0\x24\0", 8);     // and nothing after it
+    const std::string shx = text_of(write_shx(f));
+    EXPECT_EQ(shx, expected);
+    ShapeFont from_shx, from_shp;
+    ShapeError error;
+    ASSERT_TRUE(read_shx(shx, from_shx, error)) << error.message;
+    TextError text_error;
+    const std::string shp = write_shp(f);
+    EXPECT_EQ(shp.substr(0, shp.find("*041")), "*UNIFONT,6,U\n9,3,0,0,0,0\n");
+    EXPECT_NE(shp.find("*04E00,5,b\n7,(78,1),010,0\n"), std::string::npos) << shp;
+    ASSERT_TRUE(read_shp(shp, from_shp, text_error)) << text_error.message;
+    for (const ShapeFont* read : {&from_shx, &from_shp}) {
+        EXPECT_TRUE(read->unifont);
+        ASSERT_EQ(read->shapes.size(), f.shapes.size());
+        for (std::size_t i = 0; i < f.shapes.size(); ++i) {
+            EXPECT_EQ(read->shapes[i].number, f.shapes[i].number);
+            EXPECT_EQ(read->shapes[i].bytes, f.shapes[i].bytes);
+        }
+        ShapeDrawing d;
+        ASSERT_TRUE(draw_shape(*read, 2, d, error)) << error.message;
+        ASSERT_EQ(d.strokes.size(), 1u);
+        EXPECT_EQ(points(d.strokes.front()), (Points{{0, 0}, {0, 2}, {1, 2}}));
+    }
+    EXPECT_EQ(from_shx.shapes[2].at, 25u + 6 + 8 + 8 + 6);   // where its bytes start, for the messages
+}
+
+TEST(ShapeFiles, AUnicodeFileThatLiesIsRefusedAtTheByte) {
+    const std::string good = text_of(write_shx(unifont_of()));
+    auto with = [&](std::size_t at, std::string bytes) { return std::string(good).replace(at, bytes.size(), bytes); };
+    // The record of U+0041 starts at 39, U+4E00's at 47, U+4E01's at 58.
+    struct Case {
+        const char* what;
+        std::string file;
+        std::size_t offset;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"cut inside the header", good.substr(0, 30), 25, "inside its header"},
+        {"more records than the file holds", with(25, std::string("\xff\xff\0\0", 4)), 25, "records cannot be"},
+        {"no record at all", with(25, std::string("\0\0\0\0", 4)), 25, "records cannot be"},
+        {"a header past the file", with(29, std::string("\xff\0", 2)), 31, "past the file's end"},
+        {"a header without its name's end", with(31, "UUUUUUUU"), 31, "no bytes after its name"},
+        {"a record past the file", with(41, std::string("\x40\0", 2)), 43, "past the file's end"},
+        {"a record shorter than its name", with(41, std::string("\x02\0", 2)), 43, "no bytes after its name"},
+        {"cut inside a record's number", good.substr(0, 49), 47, "inside a record's number"},
+        {"a number given twice", with(58, std::string("\x41\0", 2)), 64, "shape 65 is given twice"},
+        {"something after the last record", good + "EOF", good.size(), "bytes after the last"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShapeFont f;
+        ShapeError error;
+        ASSERT_FALSE(read_shx(c.file, f, error));
+        EXPECT_EQ(error.offset, c.offset) << error.message;
+        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+    }
+    // Records out of order are taken by their numbers.
+    const std::string swapped = good.substr(0, 39) + good.substr(47, 11) + good.substr(39, 8) + good.substr(58);
+    ShapeFont f;
+    ShapeError error;
+    ASSERT_TRUE(read_shx(swapped, f, error)) << error.message;
+    EXPECT_EQ(f.shapes[1].number, 0x41);
+    EXPECT_EQ(f.shapes[2].number, 0x4E00);
 }
 
 TEST(ShapeFiles, TheSourceTextReadsAsTheCompilerReadsIt) {
@@ -253,7 +334,7 @@ TEST(ShapeFiles, TheSourceTextReadsAsTheCompilerReadsIt) {
         {"*65,a\n", 1, 1, "number,bytes,name"},
         {"*65,1,a\n0\n*65,1,b\n0\n", 3, 2, "given twice"},
         {"2,0\n", 1, 1, "before the first shape"},
-        {"*UNIFONT,6,x\n", 1, 1, "not supported yet"},
+        {"*65,1,a\n0\n*UNIFONT,1,x\n0\n", 3, 1, "comes before every shape"},
         {"; nothing\n", 1, 1, "no shape"},
     };
     for (const Bad& b : bad) {
@@ -318,7 +399,7 @@ TEST(ShapeFontRoundTrips, EveryHersheyFontComesBackThroughShxShpAndCxf) {
 
         ShapeFont shapes;
         std::vector<std::string> notes;
-        ASSERT_TRUE(shape_font_of(*font, "F", std::nullopt, shapes, notes, error)) << error;
+        ASSERT_TRUE(shape_font_of(*font, "F", std::nullopt, DEFAULT_ENCODING, shapes, notes, error)) << error;
         ShapeFont from_shx, from_shp;
         ShapeError shape_error;
         ASSERT_TRUE(read_shx(text_of(write_shx(shapes)), from_shx, shape_error)) << shape_error.message;
