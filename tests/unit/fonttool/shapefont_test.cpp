@@ -346,6 +346,38 @@ TEST(ShapeFiles, TheSourceTextReadsAsTheCompilerReadsIt) {
     }
 }
 
+TEST(ShapeFiles, TheHeadersNameKeepsTheGridBaselineAndCodePage) {
+    struct Case {
+        const char* name;
+        bool kept;
+        std::optional<Encoding> encoding;
+    };
+    const Case cases[] = {
+        {"F (Korva grid 22x32 baseline 16)", true, std::nullopt},
+        {"F (Korva grid 22x32 baseline 16 encoding latin1)", true, Encoding::latin1},
+        {"F (Korva grid 22x32 baseline 16 encoding cp437)", true, Encoding::cp437},
+        {"F (Korva grid 22x32 baseline 16 encoding ebcdic)", false, std::nullopt},
+        {"F (Korva grid 22x32 baseline 16 latin1)", false, std::nullopt},
+        {"F (Korva grid 22x32 baseline 40)", false, std::nullopt},   // below the grid's top
+        {"F (Korva grid 22x32 baseline 16", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShapeFont f;
+        f.shapes.push_back({0, c.name, {9, 3, 0, 0}});
+        const std::optional<ShapeHeader> kept = korva_shape_header(f);
+        ASSERT_EQ(kept.has_value(), c.kept);
+        if (!kept) continue;
+        EXPECT_EQ(kept->grid, (Grid{22, 32}));
+        EXPECT_EQ(kept->baseline, 16);
+        EXPECT_EQ(kept->encoding, c.encoding);
+    }
+    // Written: the page is named where it is not cp437.
+    EXPECT_EQ(header_shape("F", {{22, 32}, 16, Encoding::latin1}, 21, 4, false).name,
+              "F (Korva grid 22x32 baseline 16 encoding latin1)");
+    EXPECT_EQ(header_shape("F", {{22, 32}, 16, Encoding::cp437}, 21, 4, false).name, "F (Korva grid 22x32 baseline 16)");
+}
+
 std::vector<std::filesystem::path> hershey_fonts() {
     std::vector<std::filesystem::path> files;
     if (std::filesystem::is_directory("/usr/share/hershey-fonts"))
