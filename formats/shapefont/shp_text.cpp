@@ -86,6 +86,7 @@ struct Reading {
     std::size_t declared = 0;
     int declared_column = 0;
     std::vector<int> values;   // of the open shape, as written
+    std::vector<bool> minus;   // each written with a minus sign: -00 is a clockwise octant byte
 
     bool fault(int line, int column, std::string message) { return refuse(error, {line, column, std::move(message)}); }
 
@@ -101,11 +102,12 @@ struct Reading {
             if (!command_at(s.bytes, pos, font.unifont, c, ignored)) break;
             const std::size_t args = c.size - 1;
             for (std::size_t i = 0; i < args; ++i)
-                if (argument_kind(c.code, i, args) == ArgumentKind::octant_byte && values[pos + 1 + i] < 0)
+                if (argument_kind(c.code, i, args) == ArgumentKind::octant_byte && minus[pos + 1 + i])
                     s.bytes[pos + 1 + i] = static_cast<std::uint8_t>(0x80 | (-values[pos + 1 + i] & 0x7F));
             pos += c.size;
         }
         values.clear();
+        minus.clear();
         if (s.bytes.size() == declared) return true;
         return fault(s.line, declared_column,
                      "shape " + std::to_string(s.number) + " says " + std::to_string(declared) + " bytes but has " +
@@ -162,6 +164,7 @@ struct Reading {
                     return fault(line, column, "shape " + std::to_string(font.shapes.back().number) +
                                                    " runs past 2000 bytes");
                 values.push_back(v);
+                minus.push_back(word.front() == '-');
             }
             pos = end + 1;
         }
@@ -199,7 +202,7 @@ bool read_shp(std::string_view text, ShapeFont& out, TextError& error) {
     out = {};
     if (utf16_marked(text)) return refuse(error, {1, 1, UTF16_REFUSAL});
     text.remove_prefix(utf8_mark_size(text));
-    Reading r{out, error, {}, 0, 0, {}};
+    Reading r{out, error, {}, 0, 0, {}, {}};
     for (const TextLine& l : text_lines(text)) {
         const int line = l.number;
         std::string_view content = l.text.substr(0, l.text.find(';'));

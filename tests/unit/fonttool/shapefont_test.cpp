@@ -307,16 +307,19 @@ TEST(ShapeFiles, TheSourceTextReadsAsTheCompilerReadsIt) {
         "2,8,(-3,012),1,\n"   // continued on the next line; 012 is hex
         "  10,(2,-043),0\n"
         "*042,2,ucb\n"        // a hex shape number
-        "024,0\n";
+        "024,0\n"
+        "*043,4,ucc\n"
+        "10,(3,-00),0\n";    // a clockwise circle from octant 0: its sign alone sets the top bit
     ShapeFont f;
     TextError error;
     ASSERT_TRUE(read_shp(text, f, error)) << error.line << ": " << error.message;
-    ASSERT_EQ(f.shapes.size(), 3u);
+    ASSERT_EQ(f.shapes.size(), 4u);
     EXPECT_EQ(f.shapes[1].name, "uca");
     // The octant byte's sign is its top bit; other negatives are two's complement.
     EXPECT_EQ(f.shapes[1].bytes, (Codes{2, 8, 0xFD, 0x12, 1, 10, 2, 0xC3, 0}));
     EXPECT_EQ(f.shapes[2].number, 0x42);
     EXPECT_EQ(f.shapes[2].line, 7);
+    EXPECT_EQ(f.shapes[3].bytes, (Codes{10, 3, 0x80, 0}));
     // Written and read again, the same bytes.
     ShapeFont back;
     ASSERT_TRUE(read_shp(write_shp(f), back, error)) << error.message;
