@@ -1,12 +1,51 @@
-"""What the shape checks share: the polylines ezdxf draws a shape as, put in one
-normal form, and compared with the symbol's. A stroke longer than a displacement byte
-holds (127 units) may pass through one point of its own within half a unit of the line.
+"""What the shape checks share: a font's symbols as korva-font dumps them, and the
+polylines ezdxf draws a shape as, put in one normal form and compared with the
+symbol's. A stroke longer than a displacement byte holds (127 units) may pass through
+one point of its own within half a unit of the line.
 """
+import re
+import subprocess
 import sys
 
 from ezdxf.path import Command
 
 LONGEST = 127
+
+
+def run(*args):
+    done = subprocess.run(args, capture_output=True, text=True)
+    if done.returncode != 0:
+        sys.exit(f"FAIL: {' '.join(args)}: {done.stderr.strip()}")
+    return done.stdout
+
+
+def dump_symbols(korva_font, fnt):
+    """Per code: the strokes of the symbol's point words, as symbol_strokes reads them."""
+    symbols = {}
+    code = None
+    lifted = True
+    words = []
+    for line in run(korva_font, "dump", fnt).splitlines():
+        head = re.match(r"symbol \d+ code (\d+) ", line)
+        if head:
+            code = int(head.group(1))
+            symbols[code] = []
+            lifted = True
+            continue
+        if code is None or not line.startswith("  "):
+            continue
+        for word in line.split():
+            if re.fullmatch(r"\d+,\d+", word):
+                x, y = map(int, word.split(","))
+                if lifted:
+                    symbols[code].append([])
+                symbols[code][-1].append((x, y))
+                lifted = False
+            elif word == "block":
+                sys.exit(f"FAIL: {fnt}: a block; this check draws strokes only")
+            else:
+                lifted = True
+    return symbols
 
 
 def normal(polylines):

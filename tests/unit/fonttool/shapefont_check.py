@@ -15,7 +15,6 @@ shape, for the other readers' checks. Exit 77 when ezdxf or a font is not instal
 import json
 import os
 import re
-import subprocess
 import sys
 
 try:
@@ -23,42 +22,7 @@ try:
 except ImportError:
     print("SKIP: python3-ezdxf is not installed")
     sys.exit(77)
-from shape_paths import drawn, normal, same_line
-
-def run(*args):
-    done = subprocess.run(args, capture_output=True, text=True)
-    if done.returncode != 0:
-        sys.exit(f"FAIL: {' '.join(args)}: {done.stderr.strip()}")
-    return done.stdout
-
-
-def dump_symbols(korva_font, fnt):
-    """Per code: the strokes of the symbol's point words, as symbol_strokes reads them."""
-    symbols = {}
-    code = None
-    lifted = True
-    words = []
-    for line in run(korva_font, "dump", fnt).splitlines():
-        head = re.match(r"symbol \d+ code (\d+) ", line)
-        if head:
-            code = int(head.group(1))
-            symbols[code] = []
-            lifted = True
-            continue
-        if code is None or not line.startswith("  "):
-            continue
-        for word in line.split():
-            if re.fullmatch(r"\d+,\d+", word):
-                x, y = map(int, word.split(","))
-                if lifted:
-                    symbols[code].append([])
-                symbols[code][-1].append((x, y))
-                lifted = False
-            elif word == "block":
-                sys.exit(f"FAIL: {fnt}: a block; this check draws strokes only")
-            else:
-                lifted = True
-    return symbols
+from shape_paths import drawn, dump_symbols, normal, run, same_line
 
 
 def hershey_advances(jhf):
@@ -120,7 +84,7 @@ def check_font(korva_font, work, source):
     text, compiled = shapefile.readfile(shp), read_shx(shx)
     if (text.above, text.below) != (compiled.above, compiled.below):
         sys.exit(f"FAIL: {base}: the header of the .shp and the .shx differ")
-    header = re.search(r"\(Korva grid \d+x\d+ baseline (\d+)\)$", text.name.decode())
+    header = re.search(r"\(Korva grid \d+x\d+ baseline (\d+)( encoding \w+)?\)$", text.name.decode())
     if not header:
         sys.exit(f"FAIL: {shp}: no Korva grid in the header shape's name {text.name!r}")
     baseline = int(header.group(1))
