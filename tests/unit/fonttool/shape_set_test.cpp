@@ -13,6 +13,7 @@
 #include "fonttool/font_set_files.h"
 #include "formats/common/font_record.h"
 #include "formats/common/source_metrics.h"
+#include "formats/common/symbol_strokes.h"
 #include "formats/shapefont/shape_glyphs.h"
 #include "formats/shapefont/shape_set.h"
 #include "tests/support/test_support.h"
@@ -217,6 +218,39 @@ TEST(ShapeSets, EzdxfDrawsEveryShapeOfTheUnifontAsTheSymbol) {
     EXPECT_NE(r.stdout_text.find("ezdxf drew 6 shapes of 1 font(s) as the symbols, from the .shx and the .shp"),
               std::string::npos)
         << r.stdout_text;
+}
+
+// Until the importer writes sets, from-shx of the Unicode file makes one page of the
+// characters its code page holds, named the others, every point in place.
+TEST(ShapeSets, FromShxTakesTheCharactersOfTheCodePage) {
+    ts::TempDir dir;
+    FontSet set;
+    ASSERT_NO_FATAL_FAILURE(load_set(dir, set));
+    FormatWrite asked;
+    asked.family = "SET";
+    std::string shx, error;
+    std::vector<std::string> notes;
+    ASSERT_TRUE(shx_unifont_bytes(set, asked, shx, notes, error)) << error;
+    ts::write_text(dir.file("set.shx"), shx);
+    const ts::RunResult r = ts::run_program(dir, KORVA_FONT_BINARY, {"from-shx", "set.shx", "-o", "B.FNT"});
+    ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    EXPECT_NE(r.stderr_text.find("set.shx: glyph \"c4e00 left 0\" (U+4E00) has no code in cp437: left out"),
+              std::string::npos)
+        << r.stderr_text;
+    EXPECT_NE(r.stderr_text.find("B.FNT: 2 glyphs as 2 symbols from code 72 on a 16 x 16 grid, every point in place"),
+              std::string::npos)
+        << r.stderr_text;
+    FontSet back;
+    ASSERT_TRUE(cli::load_font_set(dir.file("B.FNT").string(), back));
+    for (const char32_t c : {U'H', U'I'}) {
+        SCOPED_TRACE(static_cast<int>(c));
+        const auto place = find_character(back, c);
+        ASSERT_TRUE(place);
+        const SymbolFont& f = *back.pages[0].font;
+        const SymbolFont& original = *set.pages[0].font;
+        const int i = place->code - get_u8(f, hdr::FIRST_CODE);
+        EXPECT_EQ(symbol_strokes(f, i), symbol_strokes(original, static_cast<int>(c) - 'H'));
+    }
 }
 
 TEST(ShapeSets, PagesThatCannotShareAUnitAreRefusedByName) {
