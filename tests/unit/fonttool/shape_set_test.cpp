@@ -194,16 +194,30 @@ std::string json_of(const std::filesystem::path& shx, const std::filesystem::pat
     return out + "}}\n";
 }
 
-TEST(ShapeSets, EzdxfDrawsEveryShapeOfTheUnifontAsTheSymbol) {
-    ts::TempDir dir;
-    FontSet set;
-    ASSERT_NO_FATAL_FAILURE(load_set(dir, set));
+// The set's Unicode font as the set writers will write it, named SET.
+void unifont_files(const FontSet& set, std::string& shx, std::string& shp) {
     FormatWrite asked;
     asked.family = "SET";
-    std::string shx, shp, error;
+    std::string error;
     std::vector<std::string> notes;
     ASSERT_TRUE(shx_unifont_bytes(set, asked, shx, notes, error)) << error;
     ASSERT_TRUE(shp_unifont_text(set, asked, shp, notes, error)) << error;
+    EXPECT_TRUE(notes.empty());
+}
+
+// The set's pages in a folder, read back, and its Unicode font's two files.
+class ShapeSetFiles : public ::testing::Test {
+protected:
+    ts::TempDir dir;
+    FontSet set;
+    std::string shx, shp;
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(load_set(dir, set));
+        ASSERT_NO_FATAL_FAILURE(unifont_files(set, shx, shp));
+    }
+};
+
+TEST_F(ShapeSetFiles, EzdxfDrawsEveryShapeOfTheUnifontAsTheSymbol) {
     ASSERT_TRUE(shx.starts_with("AutoCAD-86 unifont 1.0\r\n\x1a"));
     const std::filesystem::path folder = reader_folder(dir);
     ts::write_text(folder / "unifont_set.shx", shx);
@@ -222,15 +236,7 @@ TEST(ShapeSets, EzdxfDrawsEveryShapeOfTheUnifontAsTheSymbol) {
 
 // Until the importer writes sets, from-shx of the Unicode file makes one page of the
 // characters its code page holds, named the others, every point in place.
-TEST(ShapeSets, FromShxTakesTheCharactersOfTheCodePage) {
-    ts::TempDir dir;
-    FontSet set;
-    ASSERT_NO_FATAL_FAILURE(load_set(dir, set));
-    FormatWrite asked;
-    asked.family = "SET";
-    std::string shx, error;
-    std::vector<std::string> notes;
-    ASSERT_TRUE(shx_unifont_bytes(set, asked, shx, notes, error)) << error;
+TEST_F(ShapeSetFiles, FromShxTakesTheCharactersOfTheCodePage) {
     ts::write_text(dir.file("set.shx"), shx);
     const ts::RunResult r = ts::run_program(dir, KORVA_FONT_BINARY, {"from-shx", "set.shx", "-o", "B.FNT"});
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;

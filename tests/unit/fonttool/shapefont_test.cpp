@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <span>
 
 #include "formats/cxf/cxf.h"
 #include "formats/common/symbol_strokes.h"
@@ -185,16 +186,29 @@ TEST(ShapeFiles, TheCompiledFileIsLaidOutAsTheFormatSays) {
     EXPECT_EQ(back.shapes[2].at, 24u + 6 + 12 + 6 + 4 + 2);   // where its bytes start, for the messages
 }
 
+// A compiled file that lies, refused at the byte at fault.
+struct LyingFile {
+    const char* what;
+    std::string file;
+    std::size_t offset;
+    const char* says;
+};
+
+void expect_refused_at(std::span<const LyingFile> cases) {
+    for (const LyingFile& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShapeFont f;
+        ShapeError error;
+        ASSERT_FALSE(read_shx(c.file, f, error));
+        EXPECT_EQ(error.offset, c.offset) << error.message;
+        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+    }
+}
+
 TEST(ShapeFiles, ACompiledFileThatLiesIsRefusedAtTheByte) {
     const std::string good = text_of(write_shx(font_of({{0x14, 0}, {0x10, 0}})));
     auto with = [&](std::size_t at, std::string bytes) { return std::string(good).replace(at, bytes.size(), bytes); };
-    struct Case {
-        const char* what;
-        std::string file;
-        std::size_t offset;
-        const char* says;
-    };
-    const Case cases[] = {
+    const LyingFile cases[] = {
         {"cut inside the header", good.substr(0, 27), 24, "inside its header"},
         {"an index past the file", with(28, std::string("\x40\x00", 2)), 30, "index"},
         {"a length past the file", with(36, std::string("\xff\x00", 2)), 48, "past the file's end"},
@@ -206,14 +220,7 @@ TEST(ShapeFiles, ACompiledFileThatLiesIsRefusedAtTheByte) {
         {"a big font", "AutoCAD-86 bigfont 1.0\r\n\x1a", 0, "big fonts"},
         {"no signature", "AutoCAD-86 shapes 2.0\r\n\x1a", 0, "signature"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ShapeFont f;
-        ShapeError error;
-        ASSERT_FALSE(read_shx(c.file, f, error));
-        EXPECT_EQ(error.offset, c.offset) << error.message;
-        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
-    }
+    expect_refused_at(cases);
 }
 
 // A Unicode font of a header and shapes numbered by characters; U+4E00 draws U+4E01
@@ -263,13 +270,7 @@ TEST(ShapeFiles, AUnicodeFileThatLiesIsRefusedAtTheByte) {
     const std::string good = text_of(write_shx(unifont_of()));
     auto with = [&](std::size_t at, std::string bytes) { return std::string(good).replace(at, bytes.size(), bytes); };
     // The record of U+0041 starts at 39, U+4E00's at 47, U+4E01's at 58.
-    struct Case {
-        const char* what;
-        std::string file;
-        std::size_t offset;
-        const char* says;
-    };
-    const Case cases[] = {
+    const LyingFile cases[] = {
         {"cut inside the header", good.substr(0, 30), 25, "inside its header"},
         {"more records than the file holds", with(25, std::string("\xff\xff\0\0", 4)), 25, "records cannot be"},
         {"no record at all", with(25, std::string("\0\0\0\0", 4)), 25, "records cannot be"},
@@ -281,14 +282,7 @@ TEST(ShapeFiles, AUnicodeFileThatLiesIsRefusedAtTheByte) {
         {"a number given twice", with(58, std::string("\x41\0", 2)), 64, "shape 65 is given twice"},
         {"something after the last record", good + "EOF", good.size(), "bytes after the last"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ShapeFont f;
-        ShapeError error;
-        ASSERT_FALSE(read_shx(c.file, f, error));
-        EXPECT_EQ(error.offset, c.offset) << error.message;
-        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
-    }
+    expect_refused_at(cases);
     // Records out of order are taken by their numbers.
     const std::string swapped = good.substr(0, 39) + good.substr(47, 11) + good.substr(39, 8) + good.substr(58);
     ShapeFont f;
