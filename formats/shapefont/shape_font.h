@@ -72,7 +72,15 @@ std::vector<std::uint8_t> write_shx(const ShapeFont& font);
 // and name, a byte that is no number from -128 to 255, a count that differs from the
 // bytes given, a shape given twice, a *UNIFONT line after a shape, no shape at all.
 bool read_shp(std::string_view text, ShapeFont& out, TextError& error);
-// false with the fault: not the plain 1.0 form (the Unicode and big fonts are named),
-// an index or definition past the file's end, numbers out of order, a definition
-// without its name's end, anything but "EOF" after the last definition.
+// The compiled file: the signature, then the first and last shape numbers and the
+// count (16 bits each, little-endian), an index of (number, bytes) pairs in number
+// order, the definitions in the same order (each its name, a 0 byte, then its bytes),
+// and "EOF". The Unicode form: its signature, the count of records with the header's
+// (32 bits), the header's length (16 bits) and the header (its name, a 0 byte, its six
+// bytes), then each character's record: its number and length (16 bits each), its
+// name, a 0 byte and its bytes; nothing after the last.
+// false with the fault: neither form (big fonts are named), an index, header or
+// definition past the file's end, numbers out of order (given twice in a Unicode
+// font, whose records may come in any order), a definition without its name's end,
+// anything but "EOF" after the last definition (anything at all in a Unicode font).
 bool read_shx(std::string_view bytes, ShapeFont& out, ShapeError& error);
