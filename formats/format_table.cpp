@@ -117,8 +117,9 @@ constexpr const char* FROM_SHP_HELP =
     "0.01 shape units of the arc. A shape that cannot be drawn (a byte count that\n"
     "differs from its bytes, a command the format does not define or an argument it\n"
     "forbids, a subshape missing, looping or nested over 8 deep, a stack over 4) is\n"
-    "refused with its number, line and byte. Shapes past 255 are left out. The grid is\n"
-    "found as from-lff finds it; a font to-shp wrote goes back onto its own grid.\n";
+    "refused with its number, line and byte. Shapes past 255 are left out, except in a\n"
+    "Unicode font (a *UNIFONT header line), whose shape numbers are its characters. The\n"
+    "grid is found as from-lff finds it; a font to-shp wrote goes back onto its own grid.\n";
 
 constexpr const char* TO_SHP_HELP =
     "Writes the font as the source text of an AutoCAD shape font, for AutoCAD's\n"
@@ -129,21 +130,26 @@ constexpr const char* TO_SHP_HELP =
     "reference row, or the grid row given), so every point is kept. Each shape ends with the pen up at its advance, rounded to a\n"
     "whole unit. Moves are vector bytes where one fits, else displacements; a point on\n"
     "its own is a displacement of nothing. Blocks become their outline and hatching.\n"
-    "The names keep the grid and each symbol's column for from-shp. A font set of more\n"
-    "than one page, or a page of characters past Latin-1, is refused: its characters\n"
-    "need the Unicode shape form.\n";
+    "The names keep the grid, the code page (where not cp437) and each symbol's column\n"
+    "for from-shp. A font set of more than one page, or a page of characters past\n"
+    "Latin-1, is written in the Unicode form (*UNIFONT), each shape numbered by its\n"
+    "character.\n";
 
 constexpr const char* FROM_SHX_HELP =
-    "Converts a compiled AutoCAD shape font (\"AutoCAD-86 shapes 1.0\" or 1.1; the\n"
-    "Unicode and big fonts are not read yet) as from-shp converts the source text. A\n"
-    "file whose index or definitions run past its end or out of order is refused with\n"
-    "the offset of the byte at fault.\n";
+    "Converts a compiled AutoCAD shape font (\"AutoCAD-86 shapes 1.0\" or 1.1, or the\n"
+    "Unicode form \"AutoCAD-86 unifont 1.0\", whose shape numbers are the characters;\n"
+    "big fonts are not read) as from-shp converts the source text. A file whose index,\n"
+    "header or records run past its end or out of order is refused with the offset of\n"
+    "the byte at fault. Of a Unicode font the characters the code page holds become\n"
+    "symbols, the others named and left out. A font to-shx wrote in Latin-1 names its\n"
+    "code page, and its numbers are read in it (--encoding: the page of the font made).\n";
 
 constexpr const char* TO_SHX_HELP =
     "Writes the font as a compiled AutoCAD shape font (\"AutoCAD-86 shapes 1.0\"): the\n"
-    "shapes to-shp writes, compiled (a font set refused as there).\n"
-    "Put the file in the CAD program's support path and name it as a text style's font\n"
-    "file.\n";
+    "shapes to-shp writes, compiled. Put the file in a folder of the CAD program's\n"
+    "support file search path (or beside the drawing) and name it, FILE.shx, as a text\n"
+    "style's font file. The header's name keeps a code page other than cp437. A font set\n"
+    "is written as \"AutoCAD-86 unifont 1.0\", as to-shp writes it.\n";
 
 constexpr const char* HERSHEY_ENDINGS[] = {".jhf"};
 constexpr const char* LFF_ENDINGS[] = {".lff"};

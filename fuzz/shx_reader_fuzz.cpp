@@ -1,7 +1,8 @@
-// libFuzzer target for the compiled shape-font reader and the shape drawing under it,
-// fed files whose lengths, offsets and counts lie. A file that reads is written again
-// to the same bytes after its signature and, where its names and definitions fit the source text, goes
-// through the .shp text to the same shapes. A shape that cannot be drawn names a shape
+// libFuzzer target for the compiled shape-font reader, in both its forms, and the
+// shape drawing under it, fed files whose lengths, offsets and counts lie. A file that
+// reads is written again to the same bytes after its signature (a Unicode file whose
+// records came out of order, to one that reads as the same shapes) and, where its names
+// and definitions fit the source text, goes through the .shp text to the same shapes. A shape that cannot be drawn names a shape
 // of the file and an offset inside it; the drawings make a font the editor's reader
 // accepts and check finds clean, or are refused with a message.
 #include <cstdint>
@@ -26,7 +27,7 @@ bool fits_text(const ShapeFont& f) {
 }
 
 bool same_shapes(const ShapeFont& a, const ShapeFont& b) {
-    if (a.shapes.size() != b.shapes.size()) return false;
+    if (a.unifont != b.unifont || a.shapes.size() != b.shapes.size()) return false;
     for (std::size_t i = 0; i < a.shapes.size(); ++i)
         if (a.shapes[i].number != b.shapes[i].number || a.shapes[i].name != b.shapes[i].name ||
             a.shapes[i].bytes != b.shapes[i].bytes)
@@ -46,9 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The same bytes after the signature (a 1.1 file is written as 1.0, laid out alike).
     const std::vector<std::uint8_t> again = write_shx(font);
-    if (std::string_view(reinterpret_cast<const char*>(again.data()), again.size()).substr(SHX_SIGNATURE_SIZE) !=
-        file.substr(SHX_SIGNATURE_SIZE))
-        std::abort();
+    const std::string_view written(reinterpret_cast<const char*>(again.data()), again.size());
+    bool in_order = true;
+    for (std::size_t i = 1; i < font.shapes.size(); ++i) in_order = in_order && font.shapes[i - 1].at < font.shapes[i].at;
+    if (in_order && written.substr(SHX_SIGNATURE_SIZE) != file.substr(SHX_SIGNATURE_SIZE)) std::abort();
+    ShapeFont reread;
+    if (!read_shx(written, reread, error) || !same_shapes(reread, font)) std::abort();
     if (fits_text(font)) {
         ShapeFont text;
         TextError text_error;

@@ -17,11 +17,13 @@ bool run_length(std::span<const std::uint8_t> bytes, std::size_t first, std::siz
 
 }  // namespace
 
-bool command_at(std::span<const std::uint8_t> bytes, std::size_t pos, ShapeCommand& out, std::string& error) {
+bool command_at(std::span<const std::uint8_t> bytes, std::size_t pos, bool unifont, ShapeCommand& out,
+                std::string& error) {
     out = {bytes[pos], pos, 1};
     std::size_t args = 0;
     switch (out.code) {
-        case 3: case 4: case 7: args = 1; break;
+        case 3: case 4: args = 1; break;
+        case 7: args = unifont ? 2 : 1; break;
         case 8: case 10: args = 2; break;
         case 11: args = 5; break;
         case 12: args = 3; break;

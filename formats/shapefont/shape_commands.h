@@ -13,9 +13,11 @@ struct ShapeCommand {
     std::size_t size = 1;    // bytes with its arguments
 };
 
-// The command at pos; false with what is wrong when its arguments run past the end of
-// the definition (9 and 13 without their 0,0).
-bool command_at(std::span<const std::uint8_t> bytes, std::size_t pos, ShapeCommand& out, std::string& error);
+// The command at pos, in a Unicode font's definition where unifont (7 takes two bytes);
+// false with what is wrong when its arguments run past the end of the definition (9
+// and 13 without their 0,0).
+bool command_at(std::span<const std::uint8_t> bytes, std::size_t pos, bool unifont, ShapeCommand& out,
+                std::string& error);
 
 // How the argument i of a command is written and read: a signed byte (8, 9, 12, 13),
 // an octant byte, a sign and hex digits (the last of 10 and 11), or an unsigned byte.

@@ -147,7 +147,7 @@ private:
                 stack_.pop_back();
                 open_ = false;
                 return true;
-            case 7: return subshape(s, p + 1, arg(0));
+            case 7: return subshape(s, p + 1, font_.unifont ? arg(0) << 8 | arg(1) : arg(0));
             case 8: return move(s, p, signed_byte(arg(0)), signed_byte(arg(1)));
             case 9:
                 for (std::size_t i = 0; i + 2 < c.size - 1; i += 2)   // the 0,0 at the end moves nothing
@@ -192,7 +192,7 @@ private:
             if (pos >= s.bytes.size()) return fault(s, pos, "the definition has no 0 at its end");
             ShapeCommand c;
             std::string problem;
-            if (!command_at(s.bytes, pos, c, problem)) return fault(s, pos, problem);
+            if (!command_at(s.bytes, pos, font_.unifont, c, problem)) return fault(s, pos, problem);
             if (++commands_ > SHAPE_MAX_COMMANDS)
                 return fault(s, pos, "the character runs more than " + std::to_string(SHAPE_MAX_COMMANDS) + " commands");
             if (c.code == 15) return fault(s, pos, "byte 15 is no command of the format");

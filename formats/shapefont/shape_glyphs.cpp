@@ -85,63 +85,76 @@ private:
     }
 };
 
-std::string korva_header_name(const std::string& name, Grid grid, int baseline) {
-    return name + " (Korva grid " + std::to_string(grid.w) + "x" + std::to_string(grid.h) + " baseline " +
-           std::to_string(baseline) + ")";
-}
-
-std::string shape_name(int code, int left) {
+std::string shape_name(int number, int left) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "c%02x left %d", code, left);
+    std::snprintf(buf, sizeof buf, "c%02x left %d", number, left);
     return buf;
 }
 
 int clamped_byte(double v) { return static_cast<int>(std::clamp(std::lround(v), 0L, 255L)); }
 
+constexpr const char* KORVA_HEADER = " (Korva grid ";
+
 }  // namespace
 
-bool shape_font_of(const SymbolFont& f, const std::string& name, std::optional<double> baseline, ShapeFont& out,
-                   std::vector<std::string>& notes, std::string& error) {
+bool symbol_shape(const SymbolFont& f, const FontMetrics& metrics, int index, int number, const std::string& where,
+                  Shape& out, int& below, std::vector<std::string>& notes, std::string& error) {
+    const int base = static_cast<int>(std::lround(metrics.baseline));
+    const SymbolStrokes strokes = symbol_strokes(f, index);
+    const GlyphMetrics& m = metrics.symbols[static_cast<std::size_t>(index)];
+    const int left = static_cast<int>(std::lround(m.left));
+    if (const auto box = ink_box(strokes)) below = std::max(below, base - box->bottom);
+    ShapeWriter w;
+    w.pen(false);
+    for (const PlotLine& line : symbol_polylines(strokes)) {
+        w.to(static_cast<int>(std::lround(line.front().x)) - left, static_cast<int>(std::lround(line.front().y)) - base);
+        w.pen(true);
+        if (line.size() == 2 && line[0] == line[1]) w.dot();
+        for (std::size_t k = 1; k < line.size(); ++k)
+            w.to(static_cast<int>(std::lround(line[k].x)) - left, static_cast<int>(std::lround(line[k].y)) - base);
+        w.pen(false);
+    }
+    w.to(static_cast<int>(std::lround(m.advance)), 0);
+    w.end();
+    const int code = get_u8(f, hdr::FIRST_CODE) + index;
+    const std::string symbol = where + "symbol " + std::to_string(index);
+    if (w.bytes.size() > SHAPE_MAX_BYTES)
+        return refuse(error, symbol + " (code " + std::to_string(code) + ") needs " + std::to_string(w.bytes.size()) +
+                                 " bytes; a shape holds at most " + std::to_string(SHAPE_MAX_BYTES));
+    if (strokes.odd_controls > 0)
+        notes.push_back(symbol + ": " + std::to_string(strokes.odd_controls) +
+                        " control word(s) the format does not know lift the pen");
+    if (std::fabs(m.advance - std::round(m.advance)) > 1e-9)
+        notes.push_back(symbol + " (code " + std::to_string(code) + ") advances " + std::to_string(std::lround(m.advance)) +
+                        " units, its " + std::to_string(m.advance) + " rounded");
+    out = {number, shape_name(number, left), std::move(w.bytes)};
+    return true;
+}
+
+Shape header_shape(const std::string& name, const ShapeHeader& kept, double above, int below, bool unifont) {
+    std::string said = name + KORVA_HEADER + std::to_string(kept.grid.w) + "x" + std::to_string(kept.grid.h) +
+                       " baseline " + std::to_string(kept.baseline);
+    if (kept.encoding && *kept.encoding != DEFAULT_ENCODING) said += std::string(" encoding ") + encoding_name(*kept.encoding);
+    std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(clamped_byte(above)),
+                                    static_cast<std::uint8_t>(clamped_byte(below)), 0, 0};
+    if (unifont) bytes.insert(bytes.end(), {0, 0});   // Unicode, embedding allowed
+    return {0, said + ")", std::move(bytes)};
+}
+
+bool shape_font_of(const SymbolFont& f, const std::string& name, std::optional<double> baseline, Encoding encoding,
+                   ShapeFont& out, std::vector<std::string>& notes, std::string& error) {
     out = {};
     const FontMetrics metrics = font_metrics(f, {std::nullopt, baseline, false});
     const int base = static_cast<int>(std::lround(metrics.baseline));
-    const int first = get_u8(f, hdr::FIRST_CODE);
     int below = 0;
+    out.shapes.emplace_back();
     for (int i = 0; i < symbol_count(f); ++i) {
-        const SymbolStrokes strokes = symbol_strokes(f, i);
-        const GlyphMetrics& m = metrics.symbols[static_cast<std::size_t>(i)];
-        const int left = static_cast<int>(std::lround(m.left));
-        if (const auto box = ink_box(strokes)) below = std::max(below, base - box->bottom);
-        ShapeWriter w;
-        w.pen(false);
-        for (const PlotLine& line : symbol_polylines(strokes)) {
-            w.to(static_cast<int>(std::lround(line.front().x)) - left, static_cast<int>(std::lround(line.front().y)) - base);
-            w.pen(true);
-            if (line.size() == 2 && line[0] == line[1]) w.dot();
-            for (std::size_t k = 1; k < line.size(); ++k)
-                w.to(static_cast<int>(std::lround(line[k].x)) - left, static_cast<int>(std::lround(line[k].y)) - base);
-            w.pen(false);
-        }
-        w.to(static_cast<int>(std::lround(m.advance)), 0);
-        w.end();
-        const int code = first + i;
-        if (w.bytes.size() > SHAPE_MAX_BYTES)
-            return refuse(error, "symbol " + std::to_string(i) + " (code " + std::to_string(code) + ") needs " +
-                                     std::to_string(w.bytes.size()) + " bytes; a shape holds at most " +
-                                     std::to_string(SHAPE_MAX_BYTES));
-        if (strokes.odd_controls > 0)
-            notes.push_back("symbol " + std::to_string(i) + ": " + std::to_string(strokes.odd_controls) +
-                            " control word(s) the format does not know lift the pen");
-        if (std::fabs(m.advance - std::round(m.advance)) > 1e-9)
-            notes.push_back("symbol " + std::to_string(i) + " (code " + std::to_string(code) + ") advances " +
-                            std::to_string(std::lround(m.advance)) + " units, its " + std::to_string(m.advance) +
-                            " rounded");
-        out.shapes.push_back({code, shape_name(code, left), std::move(w.bytes)});
+        Shape s;
+        if (!symbol_shape(f, metrics, i, get_u8(f, hdr::FIRST_CODE) + i, "", s, below, notes, error)) return false;
+        out.shapes.push_back(std::move(s));
     }
-    const int above = clamped_byte(capital_height(f, metrics.baseline));
-    Shape header{0, korva_header_name(name, {h_resolution(f), v_resolution(f)}, base),
-                 {static_cast<std::uint8_t>(above), static_cast<std::uint8_t>(clamped_byte(below)), 0, 0}};
-    out.shapes.insert(out.shapes.begin(), std::move(header));
+    out.shapes.front() = header_shape(name, {{h_resolution(f), v_resolution(f)}, base, encoding},
+                                      capital_height(f, metrics.baseline), below, false);
     return true;
 }
 
@@ -151,14 +164,14 @@ bool stroke_source_of(const ShapeFont& font, Encoding encoding, StrokeSource& ou
     for (std::size_t i = 0; i < font.shapes.size(); ++i) {
         const Shape& s = font.shapes[i];
         if (s.number == 0) continue;
-        if (s.number > MAX_SYMBOLS) {
+        if (!font.unifont && s.number > MAX_SYMBOLS) {
             notes.push_back("shape " + std::to_string(s.number) + " is past 255, beyond a symbol font's codes: left out");
             continue;
         }
         ShapeDrawing d;
         if (!draw_shape(font, i, d, error)) return false;
         StrokeGlyph g;
-        g.code = unicode_of_code(encoding, s.number);
+        g.code = font.unifont ? static_cast<char32_t>(s.number) : unicode_of_code(encoding, s.number);
         g.name = s.name;
         g.strokes = std::move(d.strokes);
         g.advance = d.end_x;
@@ -167,18 +180,34 @@ bool stroke_source_of(const ShapeFont& font, Encoding encoding, StrokeSource& ou
     return true;
 }
 
-bool place_on_shape_grid(const ShapeFont& font, StrokeSource& source, ImportOptions& options) {
-    if (font.shapes.empty() || font.shapes.front().number != 0) return false;
+std::optional<ShapeHeader> korva_shape_header(const ShapeFont& font) {
+    if (font.shapes.empty() || font.shapes.front().number != 0) return std::nullopt;
     const std::string& header = font.shapes.front().name;
-    const std::size_t open = header.rfind(" (Korva grid ");
-    Grid grid;
-    int baseline = 0;
-    char close = 0;
+    const std::size_t open = header.rfind(KORVA_HEADER);
+    ShapeHeader kept;
+    int read = 0;
     if (open == std::string::npos ||
-        std::sscanf(header.c_str() + open, " (Korva grid %dx%d baseline %d%c", &grid.w, &grid.h, &baseline, &close) != 4 ||
-        close != ')' || grid.w < 2 || grid.h < 2 || grid.w > MAX_GRID || grid.h > MAX_GRID || baseline < 0 ||
-        baseline > grid.h)
-        return false;
+        std::sscanf(header.c_str() + open, " (Korva grid %dx%d baseline %d%n", &kept.grid.w, &kept.grid.h,
+                    &kept.baseline, &read) != 3 ||
+        kept.grid.w < 2 || kept.grid.h < 2 || kept.grid.w > MAX_GRID || kept.grid.h > MAX_GRID || kept.baseline < 0 ||
+        kept.baseline > kept.grid.h)
+        return std::nullopt;
+    const std::string_view rest = std::string_view(header).substr(open + static_cast<std::size_t>(read));
+    const std::size_t close = rest.find(')');
+    if (close == std::string_view::npos) return std::nullopt;
+    constexpr std::string_view ENCODING = " encoding ";
+    if (const std::string_view words = rest.substr(0, close); words.starts_with(ENCODING)) {
+        if (!(kept.encoding = encoding_named(words.substr(ENCODING.size())))) return std::nullopt;
+    } else if (!words.empty()) {
+        return std::nullopt;
+    }
+    return kept;
+}
+
+bool place_on_shape_grid(const ShapeFont& font, StrokeSource& source, ImportOptions& options) {
+    const std::optional<ShapeHeader> kept = korva_shape_header(font);
+    if (!kept) return false;
+    const Grid grid = kept->grid;
     std::vector<std::optional<double>> lefts;
     for (const StrokeGlyph& g : source.glyphs) {
         unsigned code = 0;
@@ -191,6 +220,6 @@ bool place_on_shape_grid(const ShapeFont& font, StrokeSource& source, ImportOpti
         lefts.emplace_back(left);
     }
     for (std::size_t i = 0; i < source.glyphs.size(); ++i) source.glyphs[i].left = lefts[i];
-    options.known = KnownGrid{grid, 1, static_cast<double>(baseline)};
+    options.known = KnownGrid{grid, 1, static_cast<double>(kept->baseline)};
     return true;
 }

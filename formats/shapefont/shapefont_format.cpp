@@ -1,6 +1,6 @@
 #include "formats/shapefont/shape_glyphs.h"
 
-#include "formats/common/printable_text.h"
+#include "formats/shapefont/shape_set.h"
 
 namespace {
 
@@ -12,13 +12,15 @@ TextError fault_text(const ShapeError& e, bool source_text) {
     return {source_text ? e.line : 0, 0, where + ": " + e.message};
 }
 
-// The shapes drawn, and a font Korva wrote back on the grid its names keep unless a
-// grid is asked for.
+// The shapes drawn, their numbers standing for the characters of the code page the
+// header names (--encoding then only says the page of the font made), and a font Korva
+// wrote back on the grid its names keep unless a grid is asked for.
 bool read_shapes(const ShapeFont& font, bool source_text, const ImportOptions& asked, FormatRead& out,
                  TextError& error) {
     ShapeError fault;
     std::vector<std::string> notes;
-    const bool drawn = stroke_source_of(font, asked.encoding, out.source, notes, fault);
+    if (const auto kept = korva_shape_header(font); kept && !font.unifont) out.metadata.encoding = kept->encoding;
+    const bool drawn = stroke_source_of(font, out.metadata.encoding.value_or(asked.encoding), out.source, notes, fault);
     for (const std::string& note : notes) out.notes.push_back({0, 0, note});
     if (!drawn) return refuse(error, fault_text(fault, source_text));
     if (asked.grid) return true;
@@ -30,16 +32,16 @@ bool read_shapes(const ShapeFont& font, bool source_text, const ImportOptions& a
     return true;
 }
 
-// The shapes are numbered by code: a set of pages, or a page whose codes stand for
-// characters past Latin-1, has no numbers in this form.
+// Shapes numbered by code, in the code page's form; a set of pages, or a page whose
+// codes stand for characters past Latin-1, in the Unicode form, numbered by character.
 bool shapes_to_write(const FontToWrite& font, const FormatWrite& asked, ShapeFont& out, std::vector<std::string>& notes,
                      std::string& error) {
-    const std::size_t pages = font.set->pages.size();
-    if (pages > 1) return refuse(error, "a set of " + std::to_string(pages) + " pages needs the Unicode shape form");
-    if (const auto base = font.page(0).characters.base; base && *base != 0)
-        return refuse(error, "its codes stand for the characters from " + code_point_name(*base) +
-                                 ", which need the Unicode shape form");
-    return shape_font_of(font.lead(), asked.family, asked.baseline, out, notes, error);
+    const PageCharacters& page = font.page(0).characters;
+    if (font.set->pages.size() > 1 || (page.base && *page.base != 0))
+        return shape_set_of(*font.set, asked.family, asked.baseline, out, notes, error);
+    // A page of a set whose base is 0 holds its characters at their own codes, as Latin-1 does.
+    const Encoding encoding = page.base ? Encoding::latin1 : page.encoding;
+    return shape_font_of(font.lead(), asked.family, asked.baseline, encoding, out, notes, error);
 }
 
 }  // namespace

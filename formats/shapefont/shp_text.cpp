@@ -1,7 +1,8 @@
 // The .shp text: "*number,bytes,name" lines, each followed by its bytes as numbers
 // separated by commas (a leading 0 makes a number hex, as 012 is 18; parentheses only
 // group), ";" starting a comment. Lines are kept under 80 characters (AutoCAD compiles
-// up to 128), broken after a comma.
+// up to 128), broken after a comma. A Unicode font's header line is
+// "*UNIFONT,6,name", and its shapes are numbered in hex (*04E00), as the characters are.
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -31,13 +32,13 @@ std::string argument_text(std::uint8_t b, ArgumentKind kind) {
 
 // The words of a definition: a vector as 0LD, a command in decimal with its arguments
 // in parentheses.
-std::vector<std::string> words_of(const std::vector<std::uint8_t>& bytes) {
+std::vector<std::string> words_of(const std::vector<std::uint8_t>& bytes, bool unifont) {
     std::vector<std::string> words;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         ShapeCommand c;
         std::string ignored;
-        if (!command_at(bytes, pos, c, ignored)) {   // a broken end: its bytes as they are
+        if (!command_at(bytes, pos, unifont, c, ignored)) {   // a broken end: its bytes as they are
             for (; pos < bytes.size(); ++pos) words.push_back(std::to_string(bytes[pos]));
             break;
         }
@@ -85,6 +86,7 @@ struct Reading {
     std::size_t declared = 0;
     int declared_column = 0;
     std::vector<int> values;   // of the open shape, as written
+    std::vector<bool> minus;   // each written with a minus sign: -00 is a clockwise octant byte
 
     bool fault(int line, int column, std::string message) { return refuse(error, {line, column, std::move(message)}); }
 
@@ -97,14 +99,15 @@ struct Reading {
         for (std::size_t pos = 0; s.number != 0 && pos < s.bytes.size();) {
             ShapeCommand c;
             std::string ignored;
-            if (!command_at(s.bytes, pos, c, ignored)) break;
+            if (!command_at(s.bytes, pos, font.unifont, c, ignored)) break;
             const std::size_t args = c.size - 1;
             for (std::size_t i = 0; i < args; ++i)
-                if (argument_kind(c.code, i, args) == ArgumentKind::octant_byte && values[pos + 1 + i] < 0)
+                if (argument_kind(c.code, i, args) == ArgumentKind::octant_byte && minus[pos + 1 + i])
                     s.bytes[pos + 1 + i] = static_cast<std::uint8_t>(0x80 | (-values[pos + 1 + i] & 0x7F));
             pos += c.size;
         }
         values.clear();
+        minus.clear();
         if (s.bytes.size() == declared) return true;
         return fault(s.line, declared_column,
                      "shape " + std::to_string(s.number) + " says " + std::to_string(declared) + " bytes but has " +
@@ -114,7 +117,6 @@ struct Reading {
     bool header(std::string_view text, int line) {
         if (!close_shape()) return false;
         const std::size_t a = text.find(','), b = a == std::string_view::npos ? a : text.find(',', a + 1);
-        if (text.starts_with("*UNIFONT")) return fault(line, 1, "the Unicode shape font is not supported yet");
         if (text.starts_with("*BIGFONT")) return fault(line, 1, "big fonts are not supported");
         if (b == std::string_view::npos) return fault(line, 1, "a shape line is *number,bytes,name");
         std::string_view number = text.substr(1, a - 1), count = text.substr(a + 1, b - a - 1), name = text.substr(b + 1);
@@ -123,8 +125,13 @@ struct Reading {
         trim(name);
         Shape s;
         int bytes = 0;
-        if (!shp_number(number, s.number) || s.number < 0 || s.number > SHAPE_MAX_NUMBER)
+        // The Unicode font's header, shape 0, before any shape, whose 7s it reads otherwise.
+        if (number == "UNIFONT") {
+            if (!font.shapes.empty()) return fault(line, 1, "the *UNIFONT line comes before every shape");
+            font.unifont = true;
+        } else if (!shp_number(number, s.number) || s.number < 0 || s.number > SHAPE_MAX_NUMBER) {
             return fault(line, 2, "the shape's number is no number from 0 to 65535");
+        }
         if (!shp_number(count, bytes) || bytes < 1 || static_cast<std::size_t>(bytes) > SHAPE_MAX_BYTES)
             return fault(line, static_cast<int>(a) + 2, "the byte count is no number from 1 to 2000");
         if (!numbers.insert(s.number).second)
@@ -157,6 +164,7 @@ struct Reading {
                     return fault(line, column, "shape " + std::to_string(font.shapes.back().number) +
                                                    " runs past 2000 bytes");
                 values.push_back(v);
+                minus.push_back(word.front() == '-');
             }
             pos = end + 1;
         }
@@ -169,12 +177,14 @@ struct Reading {
 std::string write_shp(const ShapeFont& font) {
     std::string out;
     for (const Shape& s : font.shapes) {
-        out += "*" + std::to_string(s.number) + "," + std::to_string(s.bytes.size()) + "," + s.name + "\n";
+        const std::string number =
+            !font.unifont ? std::to_string(s.number) : s.number == 0 ? "UNIFONT" : hex_digits(s.number);
+        out += "*" + number + "," + std::to_string(s.bytes.size()) + "," + s.name + "\n";
         std::vector<std::string> words;
         if (s.number == 0)   // the header's bytes are numbers, not commands
             for (const std::uint8_t b : s.bytes) words.push_back(std::to_string(b));
         else
-            words = words_of(s.bytes);
+            words = words_of(s.bytes, font.unifont);
         std::string line;
         for (const std::string& w : words) {
             if (!line.empty() && line.size() + w.size() + 1 > LINE_ROOM) {
@@ -192,7 +202,7 @@ bool read_shp(std::string_view text, ShapeFont& out, TextError& error) {
     out = {};
     if (utf16_marked(text)) return refuse(error, {1, 1, UTF16_REFUSAL});
     text.remove_prefix(utf8_mark_size(text));
-    Reading r{out, error, {}, 0, 0, {}};
+    Reading r{out, error, {}, 0, 0, {}, {}};
     for (const TextLine& l : text_lines(text)) {
         const int line = l.number;
         std::string_view content = l.text.substr(0, l.text.find(';'));

@@ -150,17 +150,24 @@ TEST_F(FontSetCommands, WritersTakeWhatTheirFormatsName) {
     const tt::ToolCase cases[] = {
         {{"to-cxf", "set", "-o", "set.cxf"}, 0, ""},
         {{"to-cxf", "far", "-o", "far.cxf"}, 0, "far: U+1F600 is past what a QCad font names: left out"},
-        {{"to-shp", "set", "-o", "set.shp"}, 2, "set: refused: a set of 3 pages needs the Unicode shape form"},
-        {{"to-shx", "set", "-o", "set.shx"}, 2, "set: refused: a set of 3 pages needs the Unicode shape form"},
-        {{"to-shp", "U0100.FNT", "-o", "page.shp"}, 2,
-         "refused: its codes stand for the characters from U+0080, which need the Unicode shape form"},
+        {{"to-shp", "set", "-o", "set.shp"}, 0, ""},
+        {{"to-shx", "set", "-o", "set.shx"}, 0, ""},
+        {{"to-shp", "U0100.FNT", "-o", "page.shp"}, 0, ""},
         {{"to-shp", "U0000.FNT", "-o", "first.shp"}, 0, ""},
         {{"to-lff", "set", "-o", "coded.lff", "--encoding", "latin1"}, 2, "--encoding is for a font in a code page"},
     };
     tt::expect_cases([this](const auto& args) { return run(args); }, std::span(cases));
     EXPECT_NE(ts::read_text(dir.file("set.cxf")).find("\n[#0411]\n"), std::string::npos);
     EXPECT_EQ(ts::read_text(dir.file("far.cxf")).find("[#1F60"), std::string::npos);
-    EXPECT_FALSE(exists("set.shp") || exists("set.shx") || exists("page.shp") || exists("coded.lff"));
+    // A set, and a page whose codes stand for characters past Latin-1, take the Unicode
+    // form, numbered by character; the first page alone the code page's.
+    const std::string set_shx = ts::read_text(dir.file("set.shx"));
+    EXPECT_EQ(set_shx.rfind("AutoCAD-86 unifont 1.0", 0), 0u);
+    EXPECT_NE(ts::read_text(dir.file("set.shp")).find("*UNIFONT,"), std::string::npos);
+    EXPECT_NE(ts::read_text(dir.file("page.shp")).find("*UNIFONT,"), std::string::npos);
+    EXPECT_NE(ts::read_text(dir.file("page.shp")).find("*0101,"), std::string::npos) << "ā by its character";
+    EXPECT_EQ(ts::read_text(dir.file("first.shp")).find("*UNIFONT,"), std::string::npos);
+    EXPECT_FALSE(exists("coded.lff"));
 }
 
 TEST_F(FontSetCommands, CheckNamesThePageAndCharacterOfAFinding) {

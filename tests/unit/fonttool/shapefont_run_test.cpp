@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "fonttool/font_set_files.h"
 #include "tests/support/test_support.h"
 #include "tests/unit/fonttool/tool_cases.h"
 
@@ -64,6 +65,48 @@ TEST_F(ShapeFontRunTest, EachWriterTakesTheRecordedBaselineAndCodePage) {
             const std::string said = c.status == 0 ? ts::read_text(dir.file("w." + format)) : r.stderr_text;
             EXPECT_NE(said.find(c.named), std::string::npos) << said;
         }
+}
+
+// A Latin-1 font: é is code 0xE9 there, Θ in cp437. Its header names the page, so
+// from-shx and from-shp read the numbers in it; --encoding then says the page of the
+// font made, the characters staying.
+constexpr const char* LATIN1_SVG = R"(<svg xmlns="http://www.w3.org/2000/svg"><defs>
+<font horiz-adv-x="600"><font-face units-per-em="1000"/>
+<glyph unicode="A" d="M 0 0 L 300 700 L 600 0"/>
+<glyph unicode="&#xE9;" d="M 0 0 L 600 0 L 300 500 M 300 600 L 400 700"/>
+</font></defs></svg>
+)";
+
+TEST_F(ShapeFontRunTest, ALatin1FontComesBackInItsCodePage) {
+    ts::write_text(dir.file("l.svg"), LATIN1_SVG);
+    ASSERT_EQ(run({"from-svgfont", "l.svg", "-o", "L.FNT", "--encoding", "latin1"}).exit_status, 0);
+    FontSet original;
+    ASSERT_TRUE(cli::load_font_set(dir.file("L.FNT").string(), original));
+    ASSERT_EQ(find_character(original, U'é'), (GlyphPlace{0, 0xE9}));
+    struct Case {
+        std::vector<std::string> extra;
+        Encoding page;
+        int code;   // of é
+    };
+    const Case cases[] = {{{}, Encoding::latin1, 0xE9}, {{"--encoding", "cp437"}, Encoding::cp437, 0x82}};
+    for (const std::string format : {"shp", "shx"}) {
+        const std::string file = "l." + format;
+        ASSERT_EQ(run({"to-" + format, "L.FNT", "-o", file}).exit_status, 0) << format;
+        EXPECT_NE(ts::read_text(dir.file(file)).find("L (Korva grid "), std::string::npos);
+        EXPECT_NE(ts::read_text(dir.file(file)).find(" encoding latin1)"), std::string::npos) << format;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(format + " " + (c.extra.empty() ? "" : c.extra.back()));
+            std::vector<std::string> args{"from-" + format, file, "-o", "B.FNT"};
+            args.insert(args.end(), c.extra.begin(), c.extra.end());
+            const ts::RunResult r = run(args);
+            ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+            FontSet back;
+            ASSERT_TRUE(cli::load_font_set(dir.file("B.FNT").string(), back));
+            EXPECT_EQ(back.pages.front().characters.encoding, c.page);
+            EXPECT_EQ(find_character(back, U'é'), (GlyphPlace{0, c.code}));
+            EXPECT_EQ(find_character(back, U'A'), (GlyphPlace{0, 'A'}));
+        }
+    }
 }
 
 TEST_F(ShapeFontRunTest, ANameEditedElsewhereFindsTheGridAnew) {

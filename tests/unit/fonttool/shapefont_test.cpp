@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <span>
 
 #include "formats/cxf/cxf.h"
 #include "formats/common/symbol_strokes.h"
@@ -185,16 +186,29 @@ TEST(ShapeFiles, TheCompiledFileIsLaidOutAsTheFormatSays) {
     EXPECT_EQ(back.shapes[2].at, 24u + 6 + 12 + 6 + 4 + 2);   // where its bytes start, for the messages
 }
 
+// A compiled file that lies, refused at the byte at fault.
+struct LyingFile {
+    const char* what;
+    std::string file;
+    std::size_t offset;
+    const char* says;
+};
+
+void expect_refused_at(std::span<const LyingFile> cases) {
+    for (const LyingFile& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShapeFont f;
+        ShapeError error;
+        ASSERT_FALSE(read_shx(c.file, f, error));
+        EXPECT_EQ(error.offset, c.offset) << error.message;
+        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+    }
+}
+
 TEST(ShapeFiles, ACompiledFileThatLiesIsRefusedAtTheByte) {
     const std::string good = text_of(write_shx(font_of({{0x14, 0}, {0x10, 0}})));
     auto with = [&](std::size_t at, std::string bytes) { return std::string(good).replace(at, bytes.size(), bytes); };
-    struct Case {
-        const char* what;
-        std::string file;
-        std::size_t offset;
-        const char* says;
-    };
-    const Case cases[] = {
+    const LyingFile cases[] = {
         {"cut inside the header", good.substr(0, 27), 24, "inside its header"},
         {"an index past the file", with(28, std::string("\x40\x00", 2)), 30, "index"},
         {"a length past the file", with(36, std::string("\xff\x00", 2)), 48, "past the file's end"},
@@ -203,18 +217,79 @@ TEST(ShapeFiles, ACompiledFileThatLiesIsRefusedAtTheByte) {
         {"something after the definitions", good + "x", good.size() - 3, "EOF"},
         {"no EOF", good.substr(0, good.size() - 3), good.size() - 3, "EOF"},
         {"a name without its end", with(48, "ssss"), 48, "no bytes after its name"},
-        {"the Unicode form", "AutoCAD-86 unifont 1.0\r\n\x1a", 0, "not supported yet"},
         {"a big font", "AutoCAD-86 bigfont 1.0\r\n\x1a", 0, "big fonts"},
         {"no signature", "AutoCAD-86 shapes 2.0\r\n\x1a", 0, "signature"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ShapeFont f;
-        ShapeError error;
-        ASSERT_FALSE(read_shx(c.file, f, error));
-        EXPECT_EQ(error.offset, c.offset) << error.message;
-        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+    expect_refused_at(cases);
+}
+
+// A Unicode font of a header and shapes numbered by characters; U+4E00 draws U+4E01
+// through a 7 whose number is two bytes, high first.
+ShapeFont unifont_of() {
+    ShapeFont f;
+    f.unifont = true;
+    f.shapes = {{0, "U", {9, 3, 0, 0, 0, 0}}, {0x41, "a", {0x14, 0}}, {0x4E00, "b", {7, 0x4E, 0x01, 0x10, 0}},
+                {0x4E01, "c", {0x24, 0}}};
+    return f;
+}
+
+TEST(ShapeFiles, TheUnicodeFileIsLaidOutAsTheFormatSays) {
+    const ShapeFont f = unifont_of();
+    const std::string expected = std::string("AutoCAD-86 unifont 1.0\r\n\x1a", 25) +
+                                 std::string("\x04\0\0\0\x08\0", 6) +           // 4 records with the header's; its 8 bytes
+                                 std::string("U\0\x09\x03\0\0\0\0", 8) +       // the header
+                                 std::string("\x41\0\x04\0a\0\x14\0", 8) +       // number, length, name, bytes
+                                 std::string("\0\x4e\x07\0b\0\x07\x4e\x01\x10\0", 11) +
+                                 std::string("\x01\x4e\x04\0c\0\x24\0", 8);     // and nothing after it
+    const std::string shx = text_of(write_shx(f));
+    EXPECT_EQ(shx, expected);
+    ShapeFont from_shx, from_shp;
+    ShapeError error;
+    ASSERT_TRUE(read_shx(shx, from_shx, error)) << error.message;
+    TextError text_error;
+    const std::string shp = write_shp(f);
+    EXPECT_EQ(shp.substr(0, shp.find("*041")), "*UNIFONT,6,U\n9,3,0,0,0,0\n");
+    EXPECT_NE(shp.find("*04E00,5,b\n7,(78,1),010,0\n"), std::string::npos) << shp;
+    ASSERT_TRUE(read_shp(shp, from_shp, text_error)) << text_error.message;
+    for (const ShapeFont* read : {&from_shx, &from_shp}) {
+        EXPECT_TRUE(read->unifont);
+        ASSERT_EQ(read->shapes.size(), f.shapes.size());
+        for (std::size_t i = 0; i < f.shapes.size(); ++i) {
+            EXPECT_EQ(read->shapes[i].number, f.shapes[i].number);
+            EXPECT_EQ(read->shapes[i].bytes, f.shapes[i].bytes);
+        }
+        ShapeDrawing d;
+        ASSERT_TRUE(draw_shape(*read, 2, d, error)) << error.message;
+        ASSERT_EQ(d.strokes.size(), 1u);
+        EXPECT_EQ(points(d.strokes.front()), (Points{{0, 0}, {0, 2}, {1, 2}}));
     }
+    EXPECT_EQ(from_shx.shapes[2].at, 25u + 6 + 8 + 8 + 6);   // where its bytes start, for the messages
+}
+
+TEST(ShapeFiles, AUnicodeFileThatLiesIsRefusedAtTheByte) {
+    const std::string good = text_of(write_shx(unifont_of()));
+    auto with = [&](std::size_t at, std::string bytes) { return std::string(good).replace(at, bytes.size(), bytes); };
+    // The record of U+0041 starts at 39, U+4E00's at 47, U+4E01's at 58.
+    const LyingFile cases[] = {
+        {"cut inside the header", good.substr(0, 30), 25, "inside its header"},
+        {"more records than the file holds", with(25, std::string("\xff\xff\0\0", 4)), 25, "records cannot be"},
+        {"no record at all", with(25, std::string("\0\0\0\0", 4)), 25, "records cannot be"},
+        {"a header past the file", with(29, std::string("\xff\0", 2)), 31, "past the file's end"},
+        {"a header without its name's end", with(31, "UUUUUUUU"), 31, "no bytes after its name"},
+        {"a record past the file", with(41, std::string("\x40\0", 2)), 43, "past the file's end"},
+        {"a record shorter than its name", with(41, std::string("\x02\0", 2)), 43, "no bytes after its name"},
+        {"cut inside a record's number", good.substr(0, 49), 47, "inside a record's number"},
+        {"a number given twice", with(58, std::string("\x41\0", 2)), 64, "shape 65 is given twice"},
+        {"something after the last record", good + "EOF", good.size(), "bytes after the last"},
+    };
+    expect_refused_at(cases);
+    // Records out of order are taken by their numbers.
+    const std::string swapped = good.substr(0, 39) + good.substr(47, 11) + good.substr(39, 8) + good.substr(58);
+    ShapeFont f;
+    ShapeError error;
+    ASSERT_TRUE(read_shx(swapped, f, error)) << error.message;
+    EXPECT_EQ(f.shapes[1].number, 0x41);
+    EXPECT_EQ(f.shapes[2].number, 0x4E00);
 }
 
 TEST(ShapeFiles, TheSourceTextReadsAsTheCompilerReadsIt) {
@@ -226,16 +301,19 @@ TEST(ShapeFiles, TheSourceTextReadsAsTheCompilerReadsIt) {
         "2,8,(-3,012),1,\n"   // continued on the next line; 012 is hex
         "  10,(2,-043),0\n"
         "*042,2,ucb\n"        // a hex shape number
-        "024,0\n";
+        "024,0\n"
+        "*043,4,ucc\n"
+        "10,(3,-00),0\n";    // a clockwise circle from octant 0: its sign alone sets the top bit
     ShapeFont f;
     TextError error;
     ASSERT_TRUE(read_shp(text, f, error)) << error.line << ": " << error.message;
-    ASSERT_EQ(f.shapes.size(), 3u);
+    ASSERT_EQ(f.shapes.size(), 4u);
     EXPECT_EQ(f.shapes[1].name, "uca");
     // The octant byte's sign is its top bit; other negatives are two's complement.
     EXPECT_EQ(f.shapes[1].bytes, (Codes{2, 8, 0xFD, 0x12, 1, 10, 2, 0xC3, 0}));
     EXPECT_EQ(f.shapes[2].number, 0x42);
     EXPECT_EQ(f.shapes[2].line, 7);
+    EXPECT_EQ(f.shapes[3].bytes, (Codes{10, 3, 0x80, 0}));
     // Written and read again, the same bytes.
     ShapeFont back;
     ASSERT_TRUE(read_shp(write_shp(f), back, error)) << error.message;
@@ -253,7 +331,7 @@ TEST(ShapeFiles, TheSourceTextReadsAsTheCompilerReadsIt) {
         {"*65,a\n", 1, 1, "number,bytes,name"},
         {"*65,1,a\n0\n*65,1,b\n0\n", 3, 2, "given twice"},
         {"2,0\n", 1, 1, "before the first shape"},
-        {"*UNIFONT,6,x\n", 1, 1, "not supported yet"},
+        {"*65,1,a\n0\n*UNIFONT,1,x\n0\n", 3, 1, "comes before every shape"},
         {"; nothing\n", 1, 1, "no shape"},
     };
     for (const Bad& b : bad) {
@@ -263,6 +341,38 @@ TEST(ShapeFiles, TheSourceTextReadsAsTheCompilerReadsIt) {
         EXPECT_EQ(error.column, b.column);
         EXPECT_NE(error.message.find(b.says), std::string::npos) << error.message;
     }
+}
+
+TEST(ShapeFiles, TheHeadersNameKeepsTheGridBaselineAndCodePage) {
+    struct Case {
+        const char* name;
+        bool kept;
+        std::optional<Encoding> encoding;
+    };
+    const Case cases[] = {
+        {"F (Korva grid 22x32 baseline 16)", true, std::nullopt},
+        {"F (Korva grid 22x32 baseline 16 encoding latin1)", true, Encoding::latin1},
+        {"F (Korva grid 22x32 baseline 16 encoding cp437)", true, Encoding::cp437},
+        {"F (Korva grid 22x32 baseline 16 encoding ebcdic)", false, std::nullopt},
+        {"F (Korva grid 22x32 baseline 16 latin1)", false, std::nullopt},
+        {"F (Korva grid 22x32 baseline 40)", false, std::nullopt},   // below the grid's top
+        {"F (Korva grid 22x32 baseline 16", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShapeFont f;
+        f.shapes.push_back({0, c.name, {9, 3, 0, 0}});
+        const std::optional<ShapeHeader> kept = korva_shape_header(f);
+        ASSERT_EQ(kept.has_value(), c.kept);
+        if (!kept) continue;
+        EXPECT_EQ(kept->grid, (Grid{22, 32}));
+        EXPECT_EQ(kept->baseline, 16);
+        EXPECT_EQ(kept->encoding, c.encoding);
+    }
+    // Written: the page is named where it is not cp437.
+    EXPECT_EQ(header_shape("F", {{22, 32}, 16, Encoding::latin1}, 21, 4, false).name,
+              "F (Korva grid 22x32 baseline 16 encoding latin1)");
+    EXPECT_EQ(header_shape("F", {{22, 32}, 16, Encoding::cp437}, 21, 4, false).name, "F (Korva grid 22x32 baseline 16)");
 }
 
 std::vector<std::filesystem::path> hershey_fonts() {
@@ -318,7 +428,7 @@ TEST(ShapeFontRoundTrips, EveryHersheyFontComesBackThroughShxShpAndCxf) {
 
         ShapeFont shapes;
         std::vector<std::string> notes;
-        ASSERT_TRUE(shape_font_of(*font, "F", std::nullopt, shapes, notes, error)) << error;
+        ASSERT_TRUE(shape_font_of(*font, "F", std::nullopt, DEFAULT_ENCODING, shapes, notes, error)) << error;
         ShapeFont from_shx, from_shp;
         ShapeError shape_error;
         ASSERT_TRUE(read_shx(text_of(write_shx(shapes)), from_shx, shape_error)) << shape_error.message;
