@@ -323,6 +323,19 @@ int new_private_file(std::string target, std::span<const std::uint8_t> data, Rea
     return place_file(target, all_of(data), Placing::NEW_PRIVATE, why);
 }
 
+// Only a regular file under the name itself: a link is the user's, not the program's;
+// a file gone is not made again here, where it would not get the readers it was made for.
+int own_file(std::string target, std::span<const std::uint8_t> data, Reason& why) {
+    why = Reason::NONE;
+    struct stat info;
+    if (lstat(target.c_str(), &info) != 0) return ERR_FILE_NOT_FOUND;
+    if (!S_ISREG(info.st_mode)) {
+        why = Reason::NOT_A_FILE;
+        return ERR_ACCESS_DENIED;
+    }
+    return place_file(target, all_of(data), Placing::REPLACE, why);
+}
+
 }  // namespace
 
 namespace detail {
@@ -473,6 +486,18 @@ int write_file(const std::string& path, std::span<const std::uint8_t> data, Reas
 int write_new_file(const std::string& path, std::span<const std::uint8_t> data, Readers readers, Reason* why) {
     return write_resolved(path, data, why, readers == Readers::OWNER_ONLY ? new_private_file : new_file,
                           Written::NEW);
+}
+
+int rewrite_own_file(const std::string& path, std::span<const std::uint8_t> data, Reason* why) {
+    return write_resolved(path, data, why, own_file, Written::REWRITTEN);
+}
+
+int remove_file(const std::string& path) {
+    std::string target;
+    if (!resolve_path(path, target)) return ERR_PATH_NOT_FOUND;
+    if (unlink(target.c_str()) != 0) return error_from_errno(errno, target, ERR_FILE_NOT_FOUND);
+    if (host_context().written_hook) host_context().written_hook(target, Written::REMOVED);
+    return ERR_NONE;
 }
 
 }  // namespace host

@@ -117,6 +117,7 @@ TEST(ScriptReader, EveryCommandForm) {
         {"idle 0", {idle(0)}},
         {"shot out/a.png", {shot("out/a.png")}},
         {"close", {op_only(Op::Close)}},
+        {"hide", {op_only(Op::Hide)}},
         {"signal TERM", {op_only(Op::Signal, SIGTERM)}},
         {"signal HUP", {op_only(Op::Signal, SIGHUP)}},
         {"signal INT", {op_only(Op::Signal, SIGINT)}},
