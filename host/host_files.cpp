@@ -257,17 +257,24 @@ bool read_only(const std::string& path, const struct stat& info) {
 
 // Gives the written temporary file its name: over what is there, or only while the
 // name is free. A file system without the exclusive rename gets a hard link, which
-// refuses a taken name too, and the temporary name is dropped after it.
+// refuses a taken name too, and the temporary name is dropped after it. One without
+// links either (the browser's, where one program alone writes) has the name looked at
+// and then taken.
 int put_in_place(const std::string& from, const std::string& to, Placing how) {
     if (failing(SaveStep::RENAME)) return fail_with(EIO);
     if (how == Placing::REPLACE) return rename(from.c_str(), to.c_str());
-#ifdef RENAME_NOREPLACE   // Linux's; the browser's file system has only the link
+#ifdef RENAME_NOREPLACE   // Linux's
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return -1;
 #endif
-    if (link(from.c_str(), to.c_str()) != 0) return -1;
-    unlink(from.c_str());
-    return 0;
+    if (link(from.c_str(), to.c_str()) == 0) {
+        unlink(from.c_str());
+        return 0;
+    }
+    if (errno != EMLINK && errno != EPERM && errno != ENOSYS && errno != ENOTSUP) return -1;
+    struct stat taken;
+    if (lstat(to.c_str(), &taken) == 0) return fail_with(EEXIST);
+    return rename(from.c_str(), to.c_str());
 }
 
 // The file written whole under a temporary name in target's directory, then renamed to
