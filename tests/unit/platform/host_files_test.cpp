@@ -161,26 +161,35 @@ TEST(HostWriteFile, FailuresLeaveTheOldFileUntouched) {
     EXPECT_FALSE(has_leftovers(box.root / "Fonts"));
 }
 
-// A new file takes a free name only: whatever is under the name (a file, a link to a
-// file or to none, a folder, a name differing only in case) stays as it was, and what a
-// link points to too.
-TEST(HostWriteNewFile, TakesOnlyAFreeNameAndNeverFollowsALink) {
-    ts::HostSandbox box;
+// Names in Fonts/ taken by a file, a link to it, a link to none and a folder.
+void take_names(ts::HostSandbox& box) {
     box.make_file("Fonts/Sym.fnt", "old");
     fs::create_symlink("Sym.fnt", box.root / "Fonts/link.fnt");
     fs::create_symlink("Missing.fnt", box.root / "Fonts/dangling.fnt");
     box.make_dir("Fonts/Taken.fnt");
+}
 
-    for (const char* taken : {"FONTS\\SYM.FNT", "Fonts/Sym.fnt", "Fonts/link.fnt", "Fonts/dangling.fnt",
-                              "Fonts/Taken.fnt"}) {
-        SCOPED_TRACE(taken);
-        EXPECT_EQ(host::write_new_file(taken, bytes_of("new")), host::ERR_FILE_EXISTS);
-    }
+// What take_names made is as it was, and nothing was made where the dangling link points.
+void expect_names_as_taken(const ts::HostSandbox& box) {
     EXPECT_EQ(read_back(box.root / "Fonts/Sym.fnt"), "old");
     EXPECT_TRUE(fs::is_symlink(box.root / "Fonts/link.fnt"));
     EXPECT_TRUE(fs::is_symlink(box.root / "Fonts/dangling.fnt"));
     EXPECT_FALSE(fs::exists(box.root / "Fonts/Missing.fnt"));
     EXPECT_TRUE(fs::is_empty(box.root / "Fonts/Taken.fnt"));
+}
+
+// A new file takes a free name only: whatever is under the name (a file, a link to a
+// file or to none, a folder, a name differing only in case) stays as it was, and what a
+// link points to too.
+TEST(HostWriteNewFile, TakesOnlyAFreeNameAndNeverFollowsALink) {
+    ts::HostSandbox box;
+    take_names(box);
+    for (const char* taken : {"FONTS\\SYM.FNT", "Fonts/Sym.fnt", "Fonts/link.fnt", "Fonts/dangling.fnt",
+                              "Fonts/Taken.fnt"}) {
+        SCOPED_TRACE(taken);
+        EXPECT_EQ(host::write_new_file(taken, bytes_of("new")), host::ERR_FILE_EXISTS);
+    }
+    expect_names_as_taken(box);
 
     ASSERT_EQ(host::write_new_file("Fonts/Fresh.fnt", bytes_of("fresh")), host::ERR_NONE);
     EXPECT_EQ(read_back(box.root / "Fonts/Fresh.fnt"), "fresh");
@@ -192,10 +201,7 @@ TEST(HostWriteNewFile, TakesOnlyAFreeNameAndNeverFollowsALink) {
 // (to a file or to none) and a folder stay as they were, and a file gone is not made again.
 TEST(HostRewriteOwnFile, ReplacesOnlyARegularFileAndNeverFollowsALink) {
     ts::HostSandbox box;
-    box.make_file("Fonts/Sym.fnt", "old");
-    fs::create_symlink("Sym.fnt", box.root / "Fonts/link.fnt");
-    fs::create_symlink("Missing.fnt", box.root / "Fonts/dangling.fnt");
-    box.make_dir("Fonts/Taken.fnt");
+    take_names(box);
     ASSERT_EQ(host::write_new_file("Fonts/Own.fnt", bytes_of("first"), host::Readers::OWNER_ONLY), host::ERR_NONE);
 
     struct Case {
@@ -213,12 +219,8 @@ TEST(HostRewriteOwnFile, ReplacesOnlyARegularFileAndNeverFollowsALink) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(host::rewrite_own_file(c.path, bytes_of("again")), c.error);
     }
-    EXPECT_EQ(read_back(box.root / "Fonts/Sym.fnt"), "old");
-    EXPECT_TRUE(fs::is_symlink(box.root / "Fonts/link.fnt"));
-    EXPECT_TRUE(fs::is_symlink(box.root / "Fonts/dangling.fnt"));
-    EXPECT_FALSE(fs::exists(box.root / "Fonts/Missing.fnt"));
+    expect_names_as_taken(box);
     EXPECT_FALSE(fs::exists(box.root / "Fonts/Gone.fnt"));
-    EXPECT_TRUE(fs::is_empty(box.root / "Fonts/Taken.fnt"));
     EXPECT_EQ(read_back(box.root / "Fonts/Own.fnt"), "again");
     const fs::perms others = fs::perms::group_all | fs::perms::others_all;
     EXPECT_EQ(fs::status(box.root / "Fonts/Own.fnt").permissions() & others, fs::perms::none);

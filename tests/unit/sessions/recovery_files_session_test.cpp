@@ -116,6 +116,21 @@ std::map<std::string, std::vector<std::uint8_t>> recoveries(const ts::TempDir& d
 
 std::vector<std::uint8_t> bytes_of(const std::string& text) { return {text.begin(), text.end()}; }
 
+// A run of the work on F.FNT, where an earlier run's recovery may lie beside it already.
+struct RunAfter {
+    es::Session s{fs_font::font_file(TWO)};
+    std::map<std::string, std::vector<std::uint8_t>> earlier;   // which must stay as it was
+    ts::RunResult r;
+    RunAfter(bool after_earlier, const std::string& work) {
+        if (after_earlier) earlier["F.FNT.korva-recovery"] = bytes_of(EARLIER);
+        for (const auto& [name, bytes] : earlier) ts::write_bytes(s.dir.file(name), bytes);
+        r = s.run((after_earlier ? DISMISS_NOTICE : "") + work);
+    }
+};
+std::string traced(const char* name, bool after_earlier) {
+    return std::string(name) + (after_earlier ? ", after an earlier run's recovery" : "");
+}
+
 // Each hide writes the work with the symbol being edited accepted into a copy, and the
 // run goes on where it was (the edit still open); later hides and a signal rewrite the
 // run's one file, while an earlier run's recovery is kept as it was.
@@ -136,17 +151,15 @@ TEST(RecoveryFiles, EachHideOfARunRewritesTheRunsOwnRecovery) {
     };
     for (const bool earlier : {false, true}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (earlier ? ", after an earlier run's recovery" : ""));
-            es::Session s(fs_font::font_file(TWO));
-            if (earlier) ts::write_bytes(s.dir.file("F.FNT.korva-recovery"), bytes_of(EARLIER));
-            const auto r = s.run((earlier ? DISMISS_NOTICE : "") + c.work);
-            EXPECT_EQ(r.exit_status, c.status) << r.stderr_text;
+            SCOPED_TRACE(traced(c.name, earlier));
+            const RunAfter run(earlier, c.work);
+            EXPECT_EQ(run.r.exit_status, c.status) << run.r.stderr_text;
             const std::string own = earlier ? "F.FNT.korva-recovery-2" : "F.FNT.korva-recovery";
-            std::map<std::string, std::vector<std::uint8_t>> expected{{own, saved_after(c.to_save)}};
-            if (earlier) expected["F.FNT.korva-recovery"] = bytes_of(EARLIER);
-            EXPECT_EQ(recoveries(s.dir), expected);
-            EXPECT_TRUE(said_written_to(r, s.dir.file(own))) << r.stderr_text;
-            EXPECT_EQ(ts::read_bytes(s.dir.file("F.FNT")), fs_font::font_file(TWO));
+            auto expected = run.earlier;
+            expected[own] = saved_after(c.to_save);
+            EXPECT_EQ(recoveries(run.s.dir), expected);
+            EXPECT_TRUE(said_written_to(run.r, run.s.dir.file(own))) << run.r.stderr_text;
+            EXPECT_EQ(ts::read_bytes(run.s.dir.file("F.FNT")), fs_font::font_file(TWO));
         }
     }
 }
@@ -169,15 +182,11 @@ TEST(RecoveryFiles, TheRunsRecoveryGoesOnceNothingIsLeftUnsaved) {
     };
     for (const bool earlier : {false, true}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (earlier ? ", after an earlier run's recovery" : ""));
-            es::Session s(fs_font::font_file(TWO));
-            if (earlier) ts::write_bytes(s.dir.file("F.FNT.korva-recovery"), bytes_of(EARLIER));
-            const auto r = s.run((earlier ? DISMISS_NOTICE : "") + c.work);
-            EXPECT_EQ(r.exit_status, c.status) << r.stderr_text;
-            std::map<std::string, std::vector<std::uint8_t>> expected;
-            if (earlier) expected["F.FNT.korva-recovery"] = bytes_of(EARLIER);
-            EXPECT_EQ(recoveries(s.dir), expected);
-            EXPECT_EQ(ts::read_bytes(s.dir.file("F.FNT")), c.font);
+            SCOPED_TRACE(traced(c.name, earlier));
+            const RunAfter run(earlier, c.work);
+            EXPECT_EQ(run.r.exit_status, c.status) << run.r.stderr_text;
+            EXPECT_EQ(recoveries(run.s.dir), run.earlier);
+            EXPECT_EQ(ts::read_bytes(run.s.dir.file("F.FNT")), c.font);
         }
     }
 }
