@@ -75,13 +75,14 @@ RecoveryWrite write_run_recovery() {
 }
 
 // Writes the unsaved work, if any, and says on standard error what became of it.
-// Returns the exit status the run ends with.
-int save_unsaved_work(const std::string& why) {
+// Returns the exit status the run ends with, when it ends.
+int save_unsaved_work(const std::string& why, bool ending = true) {
     if (!work_unsaved()) return 0;
     const RecoveryWrite written = write_run_recovery();
     const std::string refused = written.refused.empty() ? "" : "cannot write in " + listed(written.refused);
     if (written.path.empty()) {
-        host::write_stderr("Korva: " + why + ": " + refused + ", the unsaved work is lost\n");
+        const char* lost = ending ? "the unsaved work is lost" : "the unsaved work is not kept";
+        host::write_stderr("Korva: " + why + ": " + refused + ", " + lost + "\n");
         return EXIT_WORK_LOST;
     }
     host::write_stderr("Korva: " + why + ": " + (refused.empty() ? "" : refused + "; ") +
@@ -109,7 +110,7 @@ bool confirm_leaving() {
 void on_quit_request(backend::QuitRequest request, int signal) {
     if (request == backend::QuitRequest::Signal) leave(save_unsaved_work(host::end_signal_name(signal)));
     if (request == backend::QuitRequest::Hide) {
-        if (work_unsaved()) save_unsaved_work("hidden");
+        if (work_unsaved()) save_unsaved_work("hidden", false);
         else drop_run_recovery();
         return;
     }

@@ -327,6 +327,11 @@ TEST(RecoveryFiles, WhereTheFontsFolderTakesNothingTheRecoveryGoesToTheUsersFold
         if (!c.lands) {
             EXPECT_EQ(r.exit_status, 5) << r.stderr_text;
             EXPECT_NE(r.stderr_text.find("the unsaved work is lost"), std::string::npos) << r.stderr_text;
+            // A hide says so too, and the run goes on to the script's end.
+            const auto hidden = ts::run_korva(dir, work + "hide\n", {"fonts/F.FNT"}, env);
+            EXPECT_EQ(hidden.exit_status, 3) << hidden.stderr_text;
+            EXPECT_NE(hidden.stderr_text.find("hidden: cannot write in fonts"), std::string::npos) << hidden.stderr_text;
+            EXPECT_NE(hidden.stderr_text.find("the unsaved work is not kept"), std::string::npos) << hidden.stderr_text;
             continue;
         }
         EXPECT_EQ(r.exit_status, 1) << r.stderr_text;
