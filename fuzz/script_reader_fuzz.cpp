@@ -28,6 +28,7 @@ bool usable(const script::Step& s, int lines) {
     case script::Op::Key:
         return s.key != 0 && (s.shift & ~bios::SHIFT_BITS) == 0;
     case script::Op::Close:
+    case script::Op::Hide:
         return true;
     case script::Op::Signal:
         return s.count != 0 && (s.count == host::end_signal_number("TERM") ||

@@ -98,11 +98,22 @@ enum class Readers { AS_USUAL, OWNER_ONLY };
 int write_new_file(const std::string& path, std::span<const std::uint8_t> data, Readers readers = Readers::AS_USUAL,
                    Reason* why = nullptr);
 
+// Replaces a file the program itself made with write_new_file (the recovery a run keeps
+// up to date), as write_file does; but where anything else, a symbolic link too, has
+// taken the name, it is neither followed nor replaced (ERR_ACCESS_DENIED), and a file
+// no longer there is not made again (ERR_FILE_NOT_FOUND).
+int rewrite_own_file(const std::string& path, std::span<const std::uint8_t> data, Reason* why = nullptr);
+
+// Removes a file; ERR_FILE_NOT_FOUND when there is none, ERR_ACCESS_DENIED when the
+// host refuses.
+int remove_file(const std::string& path);
+
 // A host that keeps its files further than its file system (the browser's page, which
 // stores its folder and offers a saved file for download) hears of every file that
-// write_file (REPLACED) or write_new_file (NEW) has written whole, by its host path
-// (as resolve gives it: relative to the working folder when the program named it so).
-enum class Written { REPLACED, NEW };
+// write_file (REPLACED), write_new_file (NEW) or rewrite_own_file (REWRITTEN) has
+// written whole, and remove_file has removed (REMOVED), by its host path (as resolve
+// gives it: relative to the working folder when the program named it so).
+enum class Written { REPLACED, NEW, REWRITTEN, REMOVED };
 using WrittenHook = void (*)(const std::string& host_path, Written how);
 void set_written_hook(WrittenHook hook);   // null: none (the default)
 

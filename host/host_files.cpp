@@ -257,17 +257,24 @@ bool read_only(const std::string& path, const struct stat& info) {
 
 // Gives the written temporary file its name: over what is there, or only while the
 // name is free. A file system without the exclusive rename gets a hard link, which
-// refuses a taken name too, and the temporary name is dropped after it.
+// refuses a taken name too, and the temporary name is dropped after it. One without
+// links either (the browser's, where one program alone writes) has the name looked at
+// and then taken.
 int put_in_place(const std::string& from, const std::string& to, Placing how) {
     if (failing(SaveStep::RENAME)) return fail_with(EIO);
     if (how == Placing::REPLACE) return rename(from.c_str(), to.c_str());
-#ifdef RENAME_NOREPLACE   // Linux's; the browser's file system has only the link
+#ifdef RENAME_NOREPLACE   // Linux's
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return -1;
 #endif
-    if (link(from.c_str(), to.c_str()) != 0) return -1;
-    unlink(from.c_str());
-    return 0;
+    if (link(from.c_str(), to.c_str()) == 0) {
+        unlink(from.c_str());
+        return 0;
+    }
+    if (errno != EMLINK && errno != EPERM && errno != ENOSYS && errno != ENOTSUP) return -1;
+    struct stat taken;
+    if (lstat(to.c_str(), &taken) == 0) return fail_with(EEXIST);
+    return rename(from.c_str(), to.c_str());
 }
 
 // The file written whole under a temporary name in target's directory, then renamed to
@@ -321,6 +328,19 @@ int new_file(std::string target, std::span<const std::uint8_t> data, Reason& why
 
 int new_private_file(std::string target, std::span<const std::uint8_t> data, Reason& why) {
     return place_file(target, all_of(data), Placing::NEW_PRIVATE, why);
+}
+
+// Only a regular file under the name itself: a link is the user's, not the program's;
+// a file gone is not made again here, where it would not get the readers it was made for.
+int own_file(std::string target, std::span<const std::uint8_t> data, Reason& why) {
+    why = Reason::NONE;
+    struct stat info;
+    if (lstat(target.c_str(), &info) != 0) return ERR_FILE_NOT_FOUND;
+    if (!S_ISREG(info.st_mode)) {
+        why = Reason::NOT_A_FILE;
+        return ERR_ACCESS_DENIED;
+    }
+    return place_file(target, all_of(data), Placing::REPLACE, why);
 }
 
 }  // namespace
@@ -473,6 +493,18 @@ int write_file(const std::string& path, std::span<const std::uint8_t> data, Reas
 int write_new_file(const std::string& path, std::span<const std::uint8_t> data, Readers readers, Reason* why) {
     return write_resolved(path, data, why, readers == Readers::OWNER_ONLY ? new_private_file : new_file,
                           Written::NEW);
+}
+
+int rewrite_own_file(const std::string& path, std::span<const std::uint8_t> data, Reason* why) {
+    return write_resolved(path, data, why, own_file, Written::REWRITTEN);
+}
+
+int remove_file(const std::string& path) {
+    std::string target;
+    if (!resolve_path(path, target)) return ERR_PATH_NOT_FOUND;
+    if (unlink(target.c_str()) != 0) return error_from_errno(errno, target, ERR_FILE_NOT_FOUND);
+    if (host_context().written_hook) host_context().written_hook(target, Written::REMOVED);
+    return ERR_NONE;
 }
 
 }  // namespace host

@@ -93,6 +93,10 @@ void answer_quit_requests() {
     if (host::end_signal_caught()) request_end(host::take_end_signal());
     QuitRequests& quit = state().quit;
     if (!quit.handler) return;
+    if (quit.keep_pending) {
+        quit.keep_pending = false;
+        quit.handler(QuitRequest::Hide, 0);
+    }
     if (quit.end_pending) {
         quit.end_pending = false;
         quit.handler(QuitRequest::Signal, quit.end_signal);
@@ -110,6 +114,8 @@ void set_quit_handler(void (*handler)(QuitRequest, int)) { state().quit.handler 
 
 void request_close() { state().quit.close_pending = true; }
 
+void request_keep() { state().quit.keep_pending = true; }
+
 void request_end(int signal) {
     QuitRequests& quit = state().quit;
     // The signal's name, once known, is kept over the window library's unnamed one.
@@ -119,7 +125,8 @@ void request_end(int signal) {
 
 bool quit_pending() {
     const QuitRequests& quit = state().quit;
-    return (quit.close_pending && !quit.answering_close) || quit.end_pending || host::end_signal_caught();
+    return (quit.close_pending && !quit.answering_close) || quit.end_pending || quit.keep_pending ||
+           host::end_signal_caught();
 }
 
 bool open() {

@@ -39,13 +39,16 @@ void set_program_pending(bool (*probe)());
 
 // Requests to end the run from outside the program's menus: the window's close button
 // (or a script's `close`), and SIGTERM, SIGHUP or SIGINT (signal 0: one of the two the
-// window library took itself). The poll that takes one calls the program's handler
-// from inside the poll; a close request that comes while the handler answers another
-// is dropped, a signal never is.
-enum class QuitRequest { Close, Signal };
+// window library took itself); and Hide, the host hiding the program where it may end
+// it unasked (the browser's page hidden, or a script's `hide`), which keeps the work and
+// goes on. The poll that takes one calls the program's handler from inside the poll;
+// a close request that comes while the handler answers another is dropped, a signal
+// never is, and hides that come before the poll are answered once.
+enum class QuitRequest { Close, Signal, Hide };
 void set_quit_handler(void (*handler)(QuitRequest request, int signal));
 void request_close();
 void request_end(int signal);
+void request_keep();
 // A request waits for the handler: a poll then returns without waiting for the host.
 bool quit_pending();
 

@@ -49,6 +49,7 @@ struct QuitRequests {
     bool answering_close = false;
     bool end_pending = false;
     int end_signal = 0;
+    bool keep_pending = false;
 };
 
 struct State {

@@ -163,6 +163,7 @@ public:
         if (same_word(cmd, "shot")) return read_file_step(Op::Shot, why);
         if (same_word(cmd, "title")) return read_file_step(Op::Title, why);
         if (same_word(cmd, "close")) return arity(0, 0, why) && add(make(Op::Close));
+        if (same_word(cmd, "hide")) return arity(0, 0, why) && add(make(Op::Hide));
         if (same_word(cmd, "signal")) return read_signal(why);
         return reject(why, "unknown command \"" + std::string(cmd) + "\"");
     }

@@ -13,7 +13,7 @@
 namespace script {
 
 // `type` and `drag` are read as the key, press, move and release steps they stand for.
-enum class Op { Key, Move, Press, Release, Click, Idle, Shot, Title, Close, Signal };
+enum class Op { Key, Move, Press, Release, Click, Idle, Shot, Title, Close, Hide, Signal };
 
 struct Step {
     Op op = Op::Idle;

@@ -42,6 +42,9 @@ void apply_input(const Step& s) {
     case Op::Close:
         backend::request_close();
         break;
+    case Op::Hide:
+        backend::request_keep();
+        break;
     case Op::Signal:
         std::raise(s.count);   // through the program's own handler, as from outside
         break;

@@ -9,6 +9,7 @@
 #include "font_ui/resolution_command.h"
 #include "font_ui/self_check.h"
 #include "model/symbol_font.h"
+#include "shell/leaving.h"
 #include "font_ui/symbol_table.h"
 #include "ui/dialogs.h"
 #include "ui/menu_bar.h"
@@ -58,6 +59,7 @@ bool exit_sequence() {
 
 bool save_sequence() {
     save_font_command();
+    saved();
     draw_symbol_table(TABLE_FULL);
     return false;
 }

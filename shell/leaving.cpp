@@ -1,5 +1,6 @@
 #include "shell/leaving.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -50,14 +51,38 @@ std::string listed(const std::vector<std::string>& items) {
     return out;
 }
 
+// This run's recovery is its own: a later write rewrites it under the name it was
+// given, while the font is the same; an earlier run's is never touched.
+void drop_run_recovery() {
+    LeavingState& leaving = leaving_state();
+    if (!leaving.run_recovery.empty()) host::remove_file(leaving.run_recovery);
+    leaving.run_recovery.clear();
+}
+
+RecoveryWrite write_run_recovery() {
+    LeavingState& leaving = leaving_state();
+    const std::string& font = font_state().current_font_path;
+    const std::vector<std::uint8_t> image = font_file_image(*recovered_font());
+    if (!leaving.run_recovery.empty() && leaving.run_recovery_font == font &&
+        host::rewrite_own_file(leaving.run_recovery, image) == host::ERR_NONE)
+        return {leaving.run_recovery, {}};
+    // Another font's: the work it held was saved or given up when that font was left.
+    if (leaving.run_recovery_font != font) drop_run_recovery();
+    const RecoveryWrite written = write_recovery(font, image);
+    leaving.run_recovery = written.path;
+    leaving.run_recovery_font = font;
+    return written;
+}
+
 // Writes the unsaved work, if any, and says on standard error what became of it.
-// Returns the exit status the run ends with.
-int save_unsaved_work(const std::string& why) {
+// Returns the exit status the run ends with, when it ends.
+int save_unsaved_work(const std::string& why, bool ending = true) {
     if (!work_unsaved()) return 0;
-    const RecoveryWrite written = write_recovery(font_state().current_font_path, font_file_image(*recovered_font()));
+    const RecoveryWrite written = write_run_recovery();
     const std::string refused = written.refused.empty() ? "" : "cannot write in " + listed(written.refused);
     if (written.path.empty()) {
-        host::write_stderr("Korva: " + why + ": " + refused + ", the unsaved work is lost\n");
+        const char* lost = ending ? "the unsaved work is lost" : "the unsaved work is not kept";
+        host::write_stderr("Korva: " + why + ": " + refused + ", " + lost + "\n");
         return EXIT_WORK_LOST;
     }
     host::write_stderr("Korva: " + why + ": " + (refused.empty() ? "" : refused + "; ") +
@@ -84,7 +109,15 @@ bool confirm_leaving() {
 
 void on_quit_request(backend::QuitRequest request, int signal) {
     if (request == backend::QuitRequest::Signal) leave(save_unsaved_work(host::end_signal_name(signal)));
-    if (!work_unsaved() || confirm_leaving()) leave(0);
+    if (request == backend::QuitRequest::Hide) {
+        if (work_unsaved()) save_unsaved_work("hidden", false);
+        else drop_run_recovery();
+        return;
+    }
+    if (!work_unsaved() || confirm_leaving()) {
+        drop_run_recovery();
+        leave(0);
+    }
 }
 
 // A library that ends the run from under the program (Xlib when the display's
@@ -105,6 +138,12 @@ void watch_for_leaving() {
     std::atexit(on_exit);
 }
 
+void saved() {
+    if (!work_unsaved()) drop_run_recovery();
+}
+
+void leaving_on_purpose() { drop_run_recovery(); }
+
 void leaving_normally(int status) {
     leaving_state().on_purpose = true;
     leaving_state().status = status;
@@ -117,9 +156,15 @@ void stop_graphics() {
 }
 
 void tell_of_recovery_file(const std::string& font_path) {
-    const std::vector<std::string> files = recovery_files(font_path);
+    // A start without a font may be the one after a run that loaded its font from the
+    // menu: every font's recoveries in the folder are named, and the untitled font's.
+    std::vector<std::string> files = font_path.empty() ? recovery_files_here() : recovery_files(font_path);
+    if (font_path.empty())
+        for (const std::string& file : recovery_files(font_path))
+            if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
     if (files.empty()) return;
-    const std::string text = "Unsaved work of this font was kept in " + listed(files) +
+    const std::string text = std::string(font_path.empty() ? "Unsaved work" : "Unsaved work of this font") +
+                             " was kept in " + listed(files) +
                              " when Korva last ended. To open one, give it a name ending in .FNT.";
     message_box(BOX_NORMAL, "Recovery file", text.c_str(), nullptr, DEFAULT_NO);
 }

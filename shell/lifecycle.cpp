@@ -87,6 +87,7 @@ int start_up(int argc, char** argv) {
 }
 
 void shut_down(int code) {
+    if (code == START_OK) leaving_on_purpose();   // eXit: the font was saved or given up
     leaving_normally(code == START_OK ? 0 : 1);
     free_font_buffers();
     if (code < START_NO_WINDOWING) wk::stop_display();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 #include <utility>
 
 #include "host/host.h"
@@ -111,5 +112,23 @@ std::vector<std::string> recovery_files(const std::string& font_path) {
         std::sort(found.begin(), found.end());
         for (const auto& [number, name] : found) out.push_back(join(place.directory, name));
     }
+    return out;
+}
+
+std::vector<std::string> recovery_files_here() {
+    std::vector<host::DirEntry> entries;
+    if (host::find_files(std::string("*") + RECOVERY_SUFFIX + "*", host::ATTR_NORMAL, entries) != host::ERR_NONE)
+        return {};
+    const std::string suffix = RECOVERY_SUFFIX;
+    std::vector<std::tuple<std::string, int, std::string>> found;   // by font, then number
+    for (const host::DirEntry& entry : entries) {
+        const std::size_t at = entry.name.rfind(suffix);
+        if (at == 0 || at == std::string::npos) continue;
+        const std::string first = entry.name.substr(0, at + suffix.size());
+        if (int number = number_of(first, entry.name)) found.push_back({first, number, entry.name});
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> out;
+    for (const auto& [first, number, name] : found) out.push_back(name);
     return out;
 }

@@ -25,3 +25,6 @@ RecoveryWrite write_recovery(const std::string& font_path, std::span<const std::
 
 // Every recovery file of the font at path, in the order a write tries them.
 std::vector<std::string> recovery_files(const std::string& font_path);
+// Every recovery file in the working folder, whatever its font (NAME.korva-recovery and
+// its numbered ones), by name and number.
+std::vector<std::string> recovery_files_here();

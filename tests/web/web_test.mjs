@@ -2,7 +2,10 @@
 // the file picker, a session runs past the splash, opens a symbol for Edit, draws with
 // the Line tool, accepts and saves; the canvas must show the golden pictures of the
 // native screens pixel for pixel, and the downloaded font must be the bytes the native
-// headless build saves for the same session. A reload keeps the page's files; a drop
+// headless build saves for the same session. Work left unsaved when the page is hidden
+// is kept in one recovery file in IndexedDB, the bytes a native run ended by SIGTERM
+// writes; the start after the reload names it, and the page's Download list gives it.
+// A reload keeps the page's files; a drop
 // adds one; the cursor, full screen and the canvas's scaling follow the page. The
 // page's font tool gives the native korva-font's outputs.
 // Usage: node web_test.mjs PAGE.html NATIVE_KORVA GOLDEN_DIR FONT.FNT OUT_DIR
@@ -39,6 +42,11 @@ const SESSION = [
   { key: "s" }, { type: "NEW" }, { key: "Enter" },   // a new file too
 ];
 
+// Work left unsaved: the first symbol edited again with the editor's Line tool and not
+// accepted, the page hidden; then more of it, and hidden again.
+const EDITED = [{ key: "e" }, { key: "Enter" }, { key: "l" }, { drag: [at(2, 9), at(10, 9)] }, { key: "q" }];
+const EDITED_MORE = [{ key: "l" }, { drag: [at(3, 12), at(9, 3)] }, { key: "q" }];
+
 // The font tool in the page against the native korva-font: a Hershey font converted,
 // then text set and drawn from it, each output the native tool's (a PNG's pixels, as the
 // page writes PNG in stored blocks).
@@ -72,12 +80,13 @@ async function resizePage(page, { width, height, scaling }) {
 }
 
 // The steps that reach the program, in the scripted mode's words.
-function nativeScript() {
+function nativeScript(steps) {
   const lines = ["idle 200"];   // the splash's time
-  for (const s of SESSION) {
+  for (const s of steps) {
     if (s.key) lines.push("key " + s.key);
     if (s.type) lines.push("type " + s.type);
     if (s.drag) lines.push(`drag left ${s.drag[0].join(" ")} ${s.drag[1].join(" ")}`);
+    if (s.line) lines.push(s.line);
   }
   return lines.join("\n") + "\n";
 }
@@ -88,22 +97,101 @@ function check(ok, what, detail = "") {
   console.log(`${ok ? "ok  " : "FAIL"} ${what}${detail ? ": " + detail : ""}`);
 }
 
-// The native build's bytes for the session.
-function nativeSave() {
+// What the native build leaves in its folder (F.FNT at first, and the given files) for
+// the steps, and the status it ends with.
+function nativeRun(steps, given = new Map()) {
   const work = mkdtempSync(join(tmpdir(), "korva-web-native-"));
   const folder = join(work, "fonts");
   mkdirSync(folder);
   copyFileSync(fontPath, join(folder, "F.FNT"));
-  writeFileSync(join(work, "session.ks"), nativeScript());
+  for (const [name, bytes] of given) writeFileSync(join(folder, name), bytes);
+  writeFileSync(join(work, "session.ks"), nativeScript(steps));
   const r = spawnSync(nativeKorva, [], {
     cwd: folder, encoding: "utf8",
     env: { ...process.env, KORVA_BACKEND: "headless", KORVA_SCRIPT: join(work, "session.ks"), KORVA_DRIVES: "C=" + folder },
   });
-  // What the session left in its folder: the font saved over, and the new one.
-  const saved = new Map(readdirSync(folder).sort().map((name) => [name, readFileSync(join(folder, name))]));
+  const left = new Map(readdirSync(folder).sort().map((name) => [name, readFileSync(join(folder, name))]));
   rmSync(work, { recursive: true, force: true });
-  check(r.status === 3, "the native session runs to its end", `status ${r.status}, ${(r.stderr || String(r.error)).trim()}`);
-  return saved;
+  return { left, status: r.status, said: (r.stderr || String(r.error)).trim() };
+}
+
+// The native build's bytes for the session: the font saved over, and the new one.
+function nativeSave() {
+  const { left, status, said } = nativeRun(SESSION);
+  check(status === 3, "the native session runs to its end", `status ${status}, ${said}`);
+  return left;
+}
+
+// The recovery files a native run writes when SIGTERM ends it after the steps, by name.
+function nativeRecovery(steps) {
+  const { left, status, said } = nativeRun([...steps, { line: "signal TERM" }]);
+  check(status === 1, "the native run ended by SIGTERM writes the unsaved work", `status ${status}, ${said}`);
+  return new Map([...left].filter(([name]) => name.includes(".korva-recovery")));
+}
+
+// The screen a native start without a font shows in a folder holding these files.
+function nativeStartScreen(files) {
+  const shot = join(mkdtempSync(join(tmpdir(), "korva-web-shot-")), "start.png");
+  nativeRun([{ line: "shot " + shot }], files);
+  const png = decodePng(readFileSync(shot));
+  rmSync(dirname(shot), { recursive: true, force: true });
+  return png;
+}
+
+// The recovery files the page's folder holds in IndexedDB (what a tab killed now would
+// leave), by name: the program's writes so far all stored.
+function storedRecoveries(page) {
+  return page.evaluate(async () => {
+    await Module.korvaPage.stored();
+    const db = await new Promise((ok, no) => {
+      const r = indexedDB.open("/fonts");
+      r.onsuccess = () => ok(r.result);
+      r.onerror = () => no(r.error);
+    });
+    const out = {};
+    await new Promise((ok, no) => {
+      const r = db.transaction("FILE_DATA").objectStore("FILE_DATA").openCursor();
+      r.onsuccess = () => {
+        const c = r.result;
+        if (!c) return ok();
+        const name = String(c.key).replace(/^.*\//, "");
+        if (name.includes(".korva-recovery")) out[name] = Array.from(c.value.contents);
+        c.continue();
+      };
+      r.onerror = () => no(r.error);
+    });
+    db.close();
+    return out;
+  }).then((found) => new Map(Object.entries(found).map(([name, bytes]) => [name, Buffer.from(bytes)])));
+}
+
+// The page hidden as the browser hides it (another tab, the window minimised) or as it
+// leaves it (pagehide); the program takes its turn before the folder is read.
+async function hidePage(page, how) {
+  await page.evaluate(async (how) => {
+    if (how === "visibilitychange") {
+      Object.defineProperty(document, "visibilityState", { value: "hidden", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+      delete document.visibilityState;   // the browser's own again
+    } else {
+      window.dispatchEvent(new PageTransitionEvent("pagehide", { persisted: false }));
+    }
+    await new Promise((resolve) => setTimeout(resolve, 0));
+  }, how);
+  await settled(page);
+}
+
+function sameFiles(got, want) {
+  return got.size === want.size && [...want].every(([name, bytes]) => got.has(name) && Buffer.compare(got.get(name), bytes) === 0);
+}
+const described = (files) => [...files].map(([name, bytes]) => `${name} (${bytes.length} bytes)`).join(", ") || "none";
+
+async function runSteps(page, steps) {
+  for (const s of steps) {
+    if (s.key) await page.keyboard.press(s.key);
+    if (s.drag) await drag(page, s.drag[0], s.drag[1]);
+    await settled(page);
+  }
 }
 
 // The native tool's outputs of TOOL_RUNS, by name.
@@ -151,6 +239,9 @@ async function expectPicture(page, name, timeoutMs = 3000) {
 }
 
 const expected = nativeSave();
+const recovered = nativeRecovery([...SESSION, ...EDITED]);
+const recoveredMore = nativeRecovery([...SESSION, ...EDITED, ...EDITED_MORE]);
+const noticeScreen = nativeStartScreen(recoveredMore);
 const { browser, page, errors, opened } = await openKorva(pagePath);
 try {
   await expectPicture(page, "splash", 5000);
@@ -190,15 +281,47 @@ try {
           `${got.length} bytes against ${want.length}`);
   }
   const figures = await stats(page);
+
+  // Hidden with work unsaved: the recovery is stored, and rewritten by the next hide.
+  await hidePage(page, "visibilitychange");
+  check((await storedRecoveries(page)).size === 0, "hidden with nothing unsaved: no recovery file");
+  await runSteps(page, EDITED);
+  await hidePage(page, "visibilitychange");
+  const first = await storedRecoveries(page);
+  check(recovered.size === 1 && sameFiles(first, recovered),
+        "the hidden page's recovery file holds the native build's bytes for SIGTERM",
+        `stored: ${described(first)}; native: ${described(recovered)}`);
+  await runSteps(page, EDITED_MORE);
+  await hidePage(page, "pagehide");
+  const again = await storedRecoveries(page);
+  check(sameFiles(again, recoveredMore), "hidden again, the work goes on and the one recovery file is rewritten",
+        `stored: ${described(again)}; native: ${described(recoveredMore)}`);
+  check(await page.evaluate(() => document.title.startsWith("*")), "the work is still unsaved");
   await fontToolInThePage(page);
 
-  // Kept over a reload; a dropped file joins the folder.
+  // Kept over a reload (which asks first, work being unsaved); the start after it names
+  // the recovery file, as a native start does; a dropped file joins the folder.
   await page.evaluate(() => Module.korvaPage.stored());
+  page.once("dialog", (d) => d.accept());
   await page.reload();
   await page.waitForFunction(() => window.Module && Module.korvaPage.stats.frames > 0, null, { timeout: 10000 });
-  for (const name of expected.keys()) {
+  for (const [name, bytes] of [...expected, ...recoveredMore]) {
     const kept = Buffer.from(await page.evaluate((n) => Array.from(Module.FS.readFile("/fonts/" + n)), name));
-    check(Buffer.compare(kept, expected.get(name)) === 0, `the page's folder keeps ${name} over a reload`);
+    check(Buffer.compare(kept, bytes) === 0, `the page's folder keeps ${name} over a reload`);
+  }
+  {
+    const { shown, differing } = await waitForPicture(page, noticeScreen, 10000);
+    if (differing) writeFileSync(join(outDir, "recovery_notice.web.png"), shown.png);
+    check(differing === 0, "the start after the reload names the recovery file as the native start does",
+          differing ? `${differing} pixels differ (recovery_notice.web.png)` : "");
+    await page.keyboard.press("Enter");
+    const [name, bytes] = [...recoveredMore][0];
+    await page.focus("#files");
+    const offered = page.waitForEvent("download", { timeout: 5000 });
+    await page.selectOption("#files", name);
+    const got = readFileSync(await (await offered).path());
+    check(Buffer.compare(got, bytes) === 0, "the page's Download list gives the recovery file",
+          `${got.length} bytes against ${bytes.length}`);
   }
   await page.evaluate((bytes) => {
     const t = new DataTransfer();

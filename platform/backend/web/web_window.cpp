@@ -2,7 +2,9 @@
 // nothing to do hands the browser back its event loop until the next event, or until
 // the clock's next tick when the program has read the clock since its previous poll.
 // The events come only while the program waits (the page has one thread), so they go
-// straight into the devices.
+// straight into the devices. The page hidden (it may be closed or killed next) is a
+// flag the page sets and a poll takes as a hide request: its handler runs from the
+// poll, never from inside a wait.
 #include "platform/backend/web/web_window.h"
 
 #include "platform/backend/web/web_files.h"
@@ -58,6 +60,17 @@ EM_JS(void, korva_wake, (), {
 });
 
 EM_JS(void, korva_toggle_full_screen, (), { Module.korvaPage.toggleFullScreen(); });
+
+// Whether the page was hidden since the last call.
+EM_JS(int, korva_take_hidden, (), {
+    const hidden = Module.korvaPage.hidden;
+    Module.korvaPage.hidden = false;
+    return hidden ? 1 : 0;
+});
+
+void take_page_requests() {
+    if (korva_take_hidden()) backend::request_keep();
+}
 
 EM_JS(void, korva_set_title, (const char* utf8), { document.title = UTF8ToString(utf8); });
 
@@ -153,6 +166,7 @@ int until_next_tick() {
 void wait_for_host(int timeout_ms) {
     win().took = false;
     korva_wait(timeout_ms);
+    take_page_requests();
 }
 
 }  // namespace
@@ -174,6 +188,7 @@ void close() {
 }
 
 void poll() {
+    take_page_requests();
     const bool timed = win().clock_read;
     win().clock_read = false;
     const bool took = win().took;

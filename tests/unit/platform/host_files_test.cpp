@@ -161,26 +161,35 @@ TEST(HostWriteFile, FailuresLeaveTheOldFileUntouched) {
     EXPECT_FALSE(has_leftovers(box.root / "Fonts"));
 }
 
-// A new file takes a free name only: whatever is under the name (a file, a link to a
-// file or to none, a folder, a name differing only in case) stays as it was, and what a
-// link points to too.
-TEST(HostWriteNewFile, TakesOnlyAFreeNameAndNeverFollowsALink) {
-    ts::HostSandbox box;
+// Names in Fonts/ taken by a file, a link to it, a link to none and a folder.
+void take_names(ts::HostSandbox& box) {
     box.make_file("Fonts/Sym.fnt", "old");
     fs::create_symlink("Sym.fnt", box.root / "Fonts/link.fnt");
     fs::create_symlink("Missing.fnt", box.root / "Fonts/dangling.fnt");
     box.make_dir("Fonts/Taken.fnt");
+}
 
-    for (const char* taken : {"FONTS\\SYM.FNT", "Fonts/Sym.fnt", "Fonts/link.fnt", "Fonts/dangling.fnt",
-                              "Fonts/Taken.fnt"}) {
-        SCOPED_TRACE(taken);
-        EXPECT_EQ(host::write_new_file(taken, bytes_of("new")), host::ERR_FILE_EXISTS);
-    }
+// What take_names made is as it was, and nothing was made where the dangling link points.
+void expect_names_as_taken(const ts::HostSandbox& box) {
     EXPECT_EQ(read_back(box.root / "Fonts/Sym.fnt"), "old");
     EXPECT_TRUE(fs::is_symlink(box.root / "Fonts/link.fnt"));
     EXPECT_TRUE(fs::is_symlink(box.root / "Fonts/dangling.fnt"));
     EXPECT_FALSE(fs::exists(box.root / "Fonts/Missing.fnt"));
     EXPECT_TRUE(fs::is_empty(box.root / "Fonts/Taken.fnt"));
+}
+
+// A new file takes a free name only: whatever is under the name (a file, a link to a
+// file or to none, a folder, a name differing only in case) stays as it was, and what a
+// link points to too.
+TEST(HostWriteNewFile, TakesOnlyAFreeNameAndNeverFollowsALink) {
+    ts::HostSandbox box;
+    take_names(box);
+    for (const char* taken : {"FONTS\\SYM.FNT", "Fonts/Sym.fnt", "Fonts/link.fnt", "Fonts/dangling.fnt",
+                              "Fonts/Taken.fnt"}) {
+        SCOPED_TRACE(taken);
+        EXPECT_EQ(host::write_new_file(taken, bytes_of("new")), host::ERR_FILE_EXISTS);
+    }
+    expect_names_as_taken(box);
 
     ASSERT_EQ(host::write_new_file("Fonts/Fresh.fnt", bytes_of("fresh")), host::ERR_NONE);
     EXPECT_EQ(read_back(box.root / "Fonts/Fresh.fnt"), "fresh");
@@ -188,9 +197,40 @@ TEST(HostWriteNewFile, TakesOnlyAFreeNameAndNeverFollowsALink) {
     EXPECT_FALSE(has_leftovers(box.root / "Fonts"));
 }
 
+// A rewrite replaces only a regular file under the name, keeping its permissions: a link
+// (to a file or to none) and a folder stay as they were, and a file gone is not made again.
+TEST(HostRewriteOwnFile, ReplacesOnlyARegularFileAndNeverFollowsALink) {
+    ts::HostSandbox box;
+    take_names(box);
+    ASSERT_EQ(host::write_new_file("Fonts/Own.fnt", bytes_of("first"), host::Readers::OWNER_ONLY), host::ERR_NONE);
+
+    struct Case {
+        const char* path;
+        int error;
+    };
+    const Case cases[] = {
+        {"Fonts/link.fnt", host::ERR_ACCESS_DENIED},
+        {"Fonts/dangling.fnt", host::ERR_ACCESS_DENIED},
+        {"Fonts/Taken.fnt", host::ERR_ACCESS_DENIED},
+        {"Fonts/Gone.fnt", host::ERR_FILE_NOT_FOUND},
+        {"FONTS\\OWN.FNT", host::ERR_NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(host::rewrite_own_file(c.path, bytes_of("again")), c.error);
+    }
+    expect_names_as_taken(box);
+    EXPECT_FALSE(fs::exists(box.root / "Fonts/Gone.fnt"));
+    EXPECT_EQ(read_back(box.root / "Fonts/Own.fnt"), "again");
+    const fs::perms others = fs::perms::group_all | fs::perms::others_all;
+    EXPECT_EQ(fs::status(box.root / "Fonts/Own.fnt").permissions() & others, fs::perms::none);
+    EXPECT_FALSE(has_leftovers(box.root / "Fonts"));
+}
+
 // A host that keeps files beyond its file system (the browser's page) hears of each
-// finished write by its host path (in the host's spelling, from the working folder): a save as replaced, a new file as new; a write that
-// failed, or one refused, brings no word.
+// finished write by its host path (in the host's spelling, from the working folder): a save as replaced, a new file as new,
+// a rewrite of the program's own file as rewritten, a removal as removed; a write or removal that failed, or one
+// refused, brings no word.
 std::vector<std::pair<std::string, host::Written>> heard;
 void hear(const std::string& host_path, host::Written how) { heard.emplace_back(host_path, how); }
 
@@ -205,6 +245,10 @@ TEST(HostWrittenHook, HearsOfEachFinishedWriteAndOfNoFailedOne) {
     EXPECT_EQ(host::write_file("FONTS\\TAKEN.FNT", bytes_of("x")), host::ERR_ACCESS_DENIED);
     EXPECT_EQ(host::write_new_file("Fonts/Sym.fnt", bytes_of("x")), host::ERR_FILE_EXISTS);
     EXPECT_EQ(host::write_file("NODIR/X.FNT", bytes_of("x")), host::ERR_PATH_NOT_FOUND);
+    EXPECT_EQ(host::rewrite_own_file("Fonts/Fresh.fnt", bytes_of("newer")), host::ERR_NONE);
+    EXPECT_EQ(host::rewrite_own_file("Fonts/Gone.fnt", bytes_of("x")), host::ERR_FILE_NOT_FOUND);
+    EXPECT_EQ(host::remove_file("Fonts/Fresh.fnt"), host::ERR_NONE);
+    EXPECT_EQ(host::remove_file("Fonts/Fresh.fnt"), host::ERR_FILE_NOT_FOUND);
     host::fail_save_step_for_tests(host::SaveStep::RENAME);
     EXPECT_NE(host::write_file("Fonts/Sym.fnt", bytes_of("lost")), host::ERR_NONE);
     host::fail_save_step_for_tests(host::SaveStep::NONE);
@@ -213,6 +257,8 @@ TEST(HostWrittenHook, HearsOfEachFinishedWriteAndOfNoFailedOne) {
     const std::vector<std::pair<std::string, host::Written>> expected = {
         {"Fonts/Sym.fnt", host::Written::REPLACED},   // the host's spelling, from the working folder
         {"Fonts/Fresh.fnt", host::Written::NEW},
+        {"Fonts/Fresh.fnt", host::Written::REWRITTEN},
+        {"Fonts/Fresh.fnt", host::Written::REMOVED},
     };
     EXPECT_EQ(heard, expected);
 }

@@ -117,6 +117,7 @@ TEST(ScriptReader, EveryCommandForm) {
         {"idle 0", {idle(0)}},
         {"shot out/a.png", {shot("out/a.png")}},
         {"close", {op_only(Op::Close)}},
+        {"hide", {op_only(Op::Hide)}},
         {"signal TERM", {op_only(Op::Signal, SIGTERM)}},
         {"signal HUP", {op_only(Op::Signal, SIGHUP)}},
         {"signal INT", {op_only(Op::Signal, SIGINT)}},
@@ -191,6 +192,7 @@ TEST(ScriptReader, BadLinesAreReportedWithTheirNumber) {
         "shot",
         "shot a b",
         "close now",
+        "hide now",
         "signal",
         "signal KILL",
         "signal term",
@@ -233,7 +235,7 @@ namespace {
 // reader, and whatever it accepts is within the screen and has a key word.
 TEST(ScriptReader, AnyTextIsReadSafely) {
     const char* words[] = {"key", "type", "move", "press", "release", "click", "drag", "idle",
-                           "shot", "close", "signal", "TERM", "left", "right", "Grey", "GreyUp", "F10", "0", "639", "479",
+                           "shot", "close", "hide", "signal", "TERM", "left", "right", "Grey", "GreyUp", "F10", "0", "639", "479",
                            "-1", "99999999999", "#", "\t", " ", "\r\n", "\n", "a", "\xFF"};
     std::mt19937 rng(12345);
     for (int round = 0; round < 3000; ++round) {

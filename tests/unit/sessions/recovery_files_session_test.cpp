@@ -2,7 +2,10 @@
 // there (an earlier recovery, a link, a folder), numbered -2, -3 after the first;
 // where the font's folder takes nothing, in the user's state folder, then the
 // temporary folder, under a name that holds the font's; where nothing takes it, the
-// run says so and ends with status 5. The next start names every recovery of the font.
+// run says so and ends with status 5. The next start names every recovery of the font,
+// and a start without a font every recovery in its folder. A hide (the page hidden)
+// writes the work as a signal does and the run goes on; the run's later hides and its
+// signal rewrite that one file, which goes once nothing is left unsaved.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -12,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -95,6 +99,123 @@ TEST(RecoveryFiles, ANewRecoveryNeverReplacesAnEarlierOne) {
         EXPECT_NE(fs_screen::shot(s.dir, "notice1.png").index, fs_screen::shot(s.dir, "notice2.png").index)
             << "the notice names the second file too";
     }
+}
+
+constexpr const char* ANSWER_YES = "key Left\nkey Enter\n";   // question boxes start on No
+const std::string EARLIER = "an earlier run's work";
+const std::string STROKE_OPEN = "key a\nkey l\n" + es::drag(2, 2, 9, 9) + "key q\n";   // NEW_STROKE, not accepted
+
+// The recovery files in the session's folder, by name, with their bytes.
+std::map<std::string, std::vector<std::uint8_t>> recoveries(const ts::TempDir& dir) {
+    std::map<std::string, std::vector<std::uint8_t>> out;
+    for (const auto& entry : fs::directory_iterator(dir.path))
+        if (entry.path().filename().string().find(".korva-recovery") != std::string::npos)
+            out[entry.path().filename().string()] = ts::read_bytes(entry.path());
+    return out;
+}
+
+std::vector<std::uint8_t> bytes_of(const std::string& text) { return {text.begin(), text.end()}; }
+
+// A run of the work on F.FNT, where an earlier run's recovery may lie beside it already.
+struct RunAfter {
+    es::Session s{fs_font::font_file(TWO)};
+    std::map<std::string, std::vector<std::uint8_t>> earlier;   // which must stay as it was
+    ts::RunResult r;
+    RunAfter(bool after_earlier, const std::string& work) {
+        if (after_earlier) earlier["F.FNT.korva-recovery"] = bytes_of(EARLIER);
+        for (const auto& [name, bytes] : earlier) ts::write_bytes(s.dir.file(name), bytes);
+        r = s.run((after_earlier ? DISMISS_NOTICE : "") + work);
+    }
+};
+std::string traced(const char* name, bool after_earlier) {
+    return std::string(name) + (after_earlier ? ", after an earlier run's recovery" : "");
+}
+
+// Each hide writes the work with the symbol being edited accepted into a copy, and the
+// run goes on where it was (the edit still open); later hides and a signal rewrite the
+// run's one file, while an earlier run's recovery is kept as it was.
+TEST(RecoveryFiles, EachHideOfARunRewritesTheRunsOwnRecovery) {
+    struct Case {
+        const char* name;
+        std::string work;
+        std::string to_save;   // the same work brought to the point of saving
+        int status;
+    };
+    const Case cases[] = {
+        {"one hide", NEW_STROKE + "hide\n", NEW_STROKE, 3},
+        {"a hide, more work, a hide", NEW_STROKE + "hide\n" + OTHER_STROKE + "hide\n", NEW_STROKE + OTHER_STROKE, 3},
+        {"hides while a symbol is edited", STROKE_OPEN + "hide\nhide\nkey a\n" + OTHER_STROKE + "hide\n",
+         NEW_STROKE + OTHER_STROKE, 3},
+        {"a hide, more work, a signal", NEW_STROKE + "hide\n" + OTHER_STROKE + "signal TERM\n",
+         NEW_STROKE + OTHER_STROKE, 1},
+    };
+    for (const bool earlier : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(traced(c.name, earlier));
+            const RunAfter run(earlier, c.work);
+            EXPECT_EQ(run.r.exit_status, c.status) << run.r.stderr_text;
+            const std::string own = earlier ? "F.FNT.korva-recovery-2" : "F.FNT.korva-recovery";
+            auto expected = run.earlier;
+            expected[own] = saved_after(c.to_save);
+            EXPECT_EQ(recoveries(run.s.dir), expected);
+            EXPECT_TRUE(said_written_to(run.r, run.s.dir.file(own))) << run.r.stderr_text;
+            EXPECT_EQ(ts::read_bytes(run.s.dir.file("F.FNT")), fs_font::font_file(TWO));
+        }
+    }
+}
+
+// Saved, or given up at eXit or the close button, the work needs no recovery: the run's
+// goes, an earlier run's stays; a hide with nothing unsaved writes none.
+TEST(RecoveryFiles, TheRunsRecoveryGoesOnceNothingIsLeftUnsaved) {
+    struct Case {
+        const char* name;
+        std::string work;
+        int status;
+        std::vector<std::uint8_t> font;   // F.FNT afterwards
+    };
+    const Case cases[] = {
+        {"saved", NEW_STROKE + "hide\nkey s\nkey Enter\n", 3, saved_after(NEW_STROKE)},
+        {"given up at eXit", NEW_STROKE + "hide\nkey x\n" + ANSWER_YES, 0, fs_font::font_file(TWO)},
+        {"given up at the close button", NEW_STROKE + "hide\nclose\n" + ANSWER_YES, 0, fs_font::font_file(TWO)},
+        {"saved, then hidden", NEW_STROKE + "hide\nkey s\nkey Enter\nhide\n", 3, saved_after(NEW_STROKE)},
+        {"nothing unsaved", "hide\n", 3, fs_font::font_file(TWO)},
+    };
+    for (const bool earlier : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(traced(c.name, earlier));
+            const RunAfter run(earlier, c.work);
+            EXPECT_EQ(run.r.exit_status, c.status) << run.r.stderr_text;
+            EXPECT_EQ(recoveries(run.s.dir), run.earlier);
+            EXPECT_EQ(ts::read_bytes(run.s.dir.file("F.FNT")), c.font);
+        }
+    }
+}
+
+// A start without a font (the one after a run that loaded its font from the menu) names
+// every font's recovery in the folder; names that are no recovery's are not named.
+TEST(RecoveryFiles, AStartWithoutAFontNamesEveryRecoveryInItsFolder) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> files;
+    };
+    const Case cases[] = {
+        {"none", {}},
+        {"names no recovery has", {"F.FNT.korva-recovery-0", "F.FNT.korva-recoveryx", ".korva-recovery"}},
+        {"one font's", {"F.FNT.korva-recovery"}},
+        {"two fonts'", {"F.FNT.korva-recovery", "G.FNT.korva-recovery-2"}},
+    };
+    std::vector<std::vector<std::uint8_t>> shown;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ts::TempDir dir;
+        for (const char* file : c.files) ts::write_bytes(dir.file(file), bytes_of(EARLIER));
+        const auto r = ts::run_korva(dir, es::END_SPLASH + std::string("shot start.png\n"), {});
+        EXPECT_EQ(r.exit_status, 3) << r.stderr_text;
+        shown.push_back(fs_screen::shot(dir, "start.png").index);
+    }
+    EXPECT_EQ(shown[1], shown[0]) << "no notice";
+    EXPECT_NE(shown[2], shown[0]) << "a notice";
+    EXPECT_NE(shown[3], shown[2]) << "the notice names the second font's too";
 }
 
 // Whatever takes the first name beside the font stays as it was, and what it points
@@ -206,6 +327,11 @@ TEST(RecoveryFiles, WhereTheFontsFolderTakesNothingTheRecoveryGoesToTheUsersFold
         if (!c.lands) {
             EXPECT_EQ(r.exit_status, 5) << r.stderr_text;
             EXPECT_NE(r.stderr_text.find("the unsaved work is lost"), std::string::npos) << r.stderr_text;
+            // A hide says so too, and the run goes on to the script's end.
+            const auto hidden = ts::run_korva(dir, work + "hide\n", {"fonts/F.FNT"}, env);
+            EXPECT_EQ(hidden.exit_status, 3) << hidden.stderr_text;
+            EXPECT_NE(hidden.stderr_text.find("hidden: cannot write in fonts"), std::string::npos) << hidden.stderr_text;
+            EXPECT_NE(hidden.stderr_text.find("the unsaved work is not kept"), std::string::npos) << hidden.stderr_text;
             continue;
         }
         EXPECT_EQ(r.exit_status, 1) << r.stderr_text;
