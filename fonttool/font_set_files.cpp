@@ -1,6 +1,9 @@
 #include "fonttool/font_set_files.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "model/font_file.h"
 
 #include "fonttool/cli.h"
 #include "host/host_exact_files.h"
@@ -46,6 +49,25 @@ bool load_font_set(const std::string& path, FontSet& out) {
     if (out.pages.empty()) return fail(path + ": refused: the folder holds no .FNT page");
     const std::string overlap = index_pages(out);
     return overlap.empty() || fail(path + ": refused: " + overlap);
+}
+
+bool write_font_set(const std::string& folder, const FontSet& set) {
+    const bool there = names_font_set(folder);
+    if (there) {
+        std::vector<std::string> names;
+        const host::FileProblem listed = host::exact_folder_files(folder, 4 * MAX_SET_PAGES, names);
+        if (listed != host::FileProblem::NONE) return fail(folder + "/: cannot be read: " + reason(listed));
+        for (const std::string& name : names)
+            if (ends_with_ignoring_case(name, PAGE_ENDING) &&
+                std::none_of(set.pages.begin(), set.pages.end(), [&](const FontPage& p) { return p.name == name; }))
+                return fail(folder + "/: refused: it holds " + name +
+                            ", a page this set does not write, which would be read with it; give another folder");
+    } else if (const host::FileProblem made = host::exact_make_folder(folder); made != host::FileProblem::NONE) {
+        return fail(folder + "/: cannot be made: " + reason(made));
+    }
+    for (const FontPage& page : set.pages)
+        if (!write_output(folder + "/" + page.name, font_file_image(*page.font))) return false;
+    return true;
 }
 
 }  // namespace cli

@@ -46,5 +46,8 @@ int from_format_command(const cli::Invocation& call) {
     };
     const bool taken = cli::read_source(path, read_format);
     if (!taken || !take_glyphs(call, read.source)) return cli::EXIT_USAGE;
-    return write_imported_font(path, read.source, completed(call, asked, read.metadata), call.output());
+    const ImportOptions options = completed(call, asked, read.metadata);
+    // A code page or codes asked for, or numbered glyphs, make a single font.
+    const bool single_page = call.has("--encoding") || read.metadata.encoding || options.range || options.first_code;
+    return write_imported_font(path, read.source, options, call.output(), single_page);
 }

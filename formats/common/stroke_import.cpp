@@ -18,11 +18,6 @@
 namespace {
 
 
-std::string glyph_label(const StrokeGlyph& g) {
-    if (g.line > 0) return glyph_at_line(g.line, g.code);
-    return "glyph " + (g.name.empty() ? std::string() : "\"" + g.name + "\" ") + "(" + code_point_name(g.code) + ")";
-}
-
 // The glyphs that become symbols, by code; the others reported.
 std::map<int, const StrokeGlyph*> glyphs_by_code(const StrokeSource& source, const ImportOptions& options,
                                                  ImportReport& report) {
@@ -41,8 +36,7 @@ std::map<int, const StrokeGlyph*> glyphs_by_code(const StrokeSource& source, con
         else if (by_code.count(code) != 0)
             why = "repeats code " + std::to_string(code);
         if (!why.empty()) {
-            report.left_out.push_back((g.code == 0 && !g.name.empty() ? "glyph \"" + g.name + "\"" : glyph_label(g)) +
-                                      " " + why + ": left out");
+            report.left_out.push_back(left_out_line(g, why));
             continue;
         }
         by_code[code] = &g;
@@ -217,9 +211,18 @@ bool import_strokes(const StrokeSource& source, const ImportOptions& options, Sy
 
 }  // namespace
 
+std::string glyph_label(const StrokeGlyph& g) {
+    if (g.line > 0) return glyph_at_line(g.line, g.code);
+    return "glyph " + (g.name.empty() ? std::string() : "\"" + g.name + "\" ") + "(" + code_point_name(g.code) + ")";
+}
+
 bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, SymbolFont& font,
                      ImportReport& report, std::string& error, bool suggest_range) {
     return import_strokes(source, options, font, report, error, suggest_range);
+}
+
+std::string left_out_line(const StrokeGlyph& g, const std::string& why) {
+    return (g.code == 0 && !g.name.empty() ? "glyph \"" + g.name + "\"" : glyph_label(g)) + " " + why + ": left out";
 }
 
 bool grid_asked_refused(const ImportOptions& options, std::string& error) {

@@ -129,6 +129,11 @@ constexpr int codes_from(int first_code) { return MAX_SYMBOLS + 1 - first_code; 
 bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, SymbolFont& font,
                      ImportReport& report, std::string& error, bool suggest_range = true);
 
+// How the reports name a glyph: by its line, else its name and character.
+std::string glyph_label(const StrokeGlyph& g);
+// The report's line for a glyph not taken, and why.
+std::string left_out_line(const StrokeGlyph& g, const std::string& why);
+
 // true with the message when the options ask for a grid no font has.
 bool grid_asked_refused(const ImportOptions& options, std::string& error);
 
