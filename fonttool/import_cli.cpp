@@ -102,7 +102,7 @@ int write_imported_set(const std::string& path, const StrokeSource& source, cons
     const std::string folder = set_folder(out, folder_named);
     if (!cli::write_font_set(folder, set)) return cli::EXIT_USAGE;
     cli::say(out + ": " + std::to_string(source.glyphs.size() - report.left_out.size()) + " glyphs in " +
-             std::to_string(set.pages.size()) + " pages on a " + grid_text(*set.pages.front().font) +
+             std::to_string(set.pages.size()) + (set.pages.size() == 1 ? " page" : " pages") + " on a " + grid_text(*set.pages.front().font) +
              points_and_pairs(report, options.centred && options.grid.has_value(), "a glyph not in the set") +
              ": wrote the set " + folder + "/");
     return cli::EXIT_YES;
