@@ -149,7 +149,7 @@ constexpr cli::OptionSpec FROM_OUTLINE_OPTIONS[] = {{"-o", true},       {"--grid
 
 // Options of the format commands, by what the format's glyphs carry.
 constexpr cli::OptionSpec FROM_NUMBERED_OPTIONS[] = {
-    {"-o", true}, {"--grid", true}, {"--range", true}, {"--glyphs", true}, {"--first-code", true}};
+    {"-o", true}, {"--grid", true}, {"--range", true}, {"--glyphs", true}, {"--first-code", true}, {"--map", true}};
 constexpr cli::OptionSpec TO_CHARACTERS_OPTIONS[] = {{"-o", true}, {"--encoding", true}, {"--force-encoding", false}};
 constexpr cli::OptionSpec TO_CHARACTERS_ON_BASELINE_OPTIONS[] = {
     {"-o", true}, {"--encoding", true}, {"--force-encoding", false}, {"--baseline", true}};
@@ -183,7 +183,7 @@ Command from_command(const Format& f) {
     if (f.characters)
         options.push_back("[--encoding cp437|latin1]");
     else
-        options.insert(options.end(), {"[--glyphs FIRST-LAST]", "[--first-code N]"});
+        options.insert(options.end(), {"[--glyphs FIRST-LAST]", "[--first-code N]", "[--map FILE]"});
     return {name,
             synopsis_of(name, "FILE" + ending + " -o FONT.FNT", options),
             std::string(f.title) + " as a font",

@@ -22,7 +22,12 @@ constexpr const char* FROM_HERSHEY_HELP =
     "                       and from-lff; the glyphs of other codes are named and left out\n"
     "  --glyphs FIRST-LAST  only the glyphs FIRST to LAST of the file, counted from 1\n"
     "                       (what --range meant before it counted codes)\n"
-    "  --first-code N       the first symbol's code, 1 to 255 (default 32)\n";
+    "  --first-code N       the first symbol's code, 1 to 255 (default 32)\n"
+    "  --map FILE           give the glyphs characters, a line \"GLYPH_NUMBER U+HHHH\" each\n"
+    "                       (# starts a comment); glyphs not in it are named and left out.\n"
+    "                       The glyphs then become symbols by their characters, as in\n"
+    "                       from-lff: one font where every character has a cp437 code and\n"
+    "                       one font holds them, else a font set (a folder of pages)\n";
 
 constexpr const char* TO_HERSHEY_HELP =
     "Writes the font's symbols as Hershey glyphs, one a line, y turned downward about\n"

@@ -15,12 +15,10 @@ constexpr char32_t CAPITALS_FIRST = U'A', CAPITALS_END = U'Z' + 1;
 std::map<char32_t, const StrokeGlyph*> glyphs_by_character(const StrokeSource& source, ImportReport& report) {
     std::map<char32_t, const StrokeGlyph*> out;
     for (const StrokeGlyph& g : source.glyphs) {
-        const char32_t block = g.code & ~char32_t{0x7F};
-        const PageCharacters page{DEFAULT_ENCODING, block < 0x100 ? 0 : block - 0x80};
         std::string why;
         if (g.code == 0)
             why = "has no character";
-        else if (!code_of_character(page, g.code))
+        else if (!page_can_hold(g.code))
             why = "is a control character, which no page holds";
         else if (out.count(g.code) != 0)
             why = "repeats " + code_point_name(g.code);

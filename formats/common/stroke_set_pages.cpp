@@ -37,6 +37,15 @@ void pack(const PagePlan& plan, const SetGlyphs& glyphs, const SetKerning& kerni
 
 }  // namespace
 
+char32_t block_base(char32_t c) {
+    const char32_t block = c & ~(BLOCK - 1);
+    return block < LATIN_PAGE ? 0 : block - BLOCK;
+}
+
+bool page_can_hold(char32_t c) {
+    return c <= 0x10FFFF && code_of_character({DEFAULT_ENCODING, block_base(c)}, c).has_value();
+}
+
 std::string page_name(const PagePlan& plan) {
     char name[16];
     std::snprintf(name, sizeof name, "U%04X.FNT", static_cast<unsigned>(plan.first));
@@ -80,10 +89,7 @@ std::vector<PagePlan> plan_pages(const SetGlyphs& glyphs, const SetKerning& kern
     const bool whole_latin = holds_any(latin, glyphs) && page_fits(latin, glyphs, kerning);
     if (whole_latin) pages.push_back(latin);
     for (const char32_t b : blocks) {
-        if (b >= LATIN_PAGE)
-            pack({b, BLOCK, b - BLOCK}, glyphs, kerning, pages, left_out);
-        else if (!whole_latin)
-            pack({b, BLOCK, 0}, glyphs, kerning, pages, left_out);
+        if (b >= LATIN_PAGE || !whole_latin) pack({b, BLOCK, block_base(b)}, glyphs, kerning, pages, left_out);
     }
     return pages;
 }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "formats/common/font_set.h"
 #include "formats/common/stroke_page.h"
 
 struct SetGlyph {
@@ -30,6 +31,12 @@ struct PagePlan {
     char32_t base = 0;
     friend bool operator==(const PagePlan&, const PagePlan&) = default;
 };
+
+// The Unicode base of the page of the character's block: 0 below U+0100, else B - 128.
+char32_t block_base(char32_t c);
+// Whether a page's code can stand for the character (font_set.h): no control
+// character, no surrogate, nothing past U+10FFFF.
+bool page_can_hold(char32_t c);
 
 // "U0100.FNT": the page's file name, after its first character.
 std::string page_name(const PagePlan& plan);
