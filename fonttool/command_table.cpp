@@ -128,6 +128,15 @@ constexpr const char* TEXT_HELP =
     "  --feed MM/MIN (default 1000)  --plunge-feed MM/MIN (down in Z; default feed / 3)\n"
     "  --pen-up CMD  --pen-down CMD   as --pen-up M5 --pen-down \"M3 S1000\"\n";
 
+// Below the help of each format whose glyphs carry characters.
+constexpr const char* FONT_SET_HELP =
+    "With --encoding or --range the glyphs become one font. Otherwise they do where each\n"
+    "has a cp437 code and one font holds them; else they become a font set: a folder of\n"
+    "pages (FONT/ for -o FONT.FNT; -o DIR/ always takes a set), one a block of 128\n"
+    "characters (halved where it does not fit), named U0000.FNT, U0100.FNT ..., all on\n"
+    "one grid, each page's record its characters and kerning. Nothing is written on a\n"
+    "refusal; a folder holding a .FNT page the set does not write is refused.\n";
+
 constexpr cli::OptionSpec CHECK_OPTIONS[] = {{"--quiet", false}};
 constexpr cli::OptionSpec OUTPUT_OPTION[] = {{"-o", true}};
 constexpr cli::OptionSpec RENDER_OPTIONS[] = {
@@ -187,7 +196,7 @@ Command from_command(const Format& f) {
     return {name,
             synopsis_of(name, "FILE" + ending + " -o FONT.FNT", options),
             std::string(f.title) + " as a font",
-            f.read_help,
+            std::string(f.read_help) + (f.characters ? FONT_SET_HELP : ""),
             f.characters ? std::span<const cli::OptionSpec>(IMPORT_OPTIONS) : FROM_NUMBERED_OPTIONS,
             {1, 1, true, "give one " + ending + " file and -o FONT.FNT"},
             from_format_command};

@@ -45,7 +45,7 @@ constexpr const char* FROM_SVGFONT_HELP =
     "none moves by more than 1/50 of the capital height where the font fits then; the\n"
     "points moved and merged are counted, and the farthest move. Glyphs without a\n"
     "character, repeated, or outside --range are named and left out; what does not fit\n"
-    "a font is refused with a --range that would fit.\n"
+    "one font asked for is refused with a --range that would fit.\n"
     "A coordinate or advance beyond 100 em of the origin (held between 1000 and\n"
     "10000000 units) and UTF-16 text are refused with their line and column.\n";
 
@@ -71,8 +71,8 @@ constexpr const char* FROM_LFF_HELP =
     "none moves by more than 1/50 of the capital height where the font fits then; the\n"
     "points moved and merged are counted, and the farthest move. A font that to-lff\n"
     "wrote goes back onto its own grid. Glyphs outside the code page or --range are\n"
-    "named and left out; what does not fit a font is refused with a --range that would\n"
-    "fit. Lines LibreCAD reads leniently are named.\n"
+    "named and left out; what does not fit one font asked for is refused with a --range\n"
+    "that would fit. Lines LibreCAD reads leniently are named.\n"
     "A coordinate (or an arc's reach) beyond 1000 units of the origin and UTF-16 text\n"
     "are refused with their line and column; a glyph is cut at 20000 points with its\n"
     "references, and the font refused past 4000000 points in all.\n";

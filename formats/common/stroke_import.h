@@ -6,7 +6,8 @@
 // glyph origin (Hershey), it is the smallest even grid centred on the origin. The font
 // records the row of the source's baseline, its code page and capital height
 // (font_record.h).
-// Advances are kept as source metrics (source_metrics.h).
+// Advances are kept as source metrics (source_metrics.h). Glyphs one font cannot hold
+// become a font set (stroke_set_import.h) on the same placement search (stroke_placement.h).
 #pragma once
 
 #include <cstdint>
