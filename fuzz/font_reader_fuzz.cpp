@@ -14,6 +14,7 @@
 #include "formats/common/font_measures.h"
 #include "formats/common/font_record.h"
 #include "formats/common/glyph_metrics.h"
+#include "fonttool/cli.h"
 #include "fonttool/font_set_files.h"
 #include "shell/program_contexts.h"
 

@@ -14,10 +14,9 @@
 #include "formats/common/source_metrics.h"
 #include "formats/common/stroke_set_import.h"
 #include "formats/common/symbol_strokes.h"
-#include "formats/lff/lff_font.h"
-#include "formats/lff/lff_glyphs.h"
 #include "formats/svgfont/svg_font.h"
 #include "tests/support/test_support.h"
+#include "tests/unit/fonttool/stroke_distance.h"
 #include "tests/unit/fonttool/tool_fixture.h"
 
 namespace {
@@ -26,28 +25,8 @@ const std::filesystem::path LIBRECAD_FONTS = "/usr/share/librecad/fonts";
 const std::filesystem::path RELIEF =
     std::filesystem::path(KORVA_SOURCE_DIR) / "tests/data/relief-singleline/ReliefSingleLineSVG-Regular.svg";
 
-using Strokes = std::vector<std::vector<StrokeVertex>>;
-
-double segment_distance(StrokeVertex p, StrokeVertex a, StrokeVertex b) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double len2 = dx * dx + dy * dy;
-    const double t = len2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0);
-    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
-
-// How far the farthest vertex of a lies from the drawing of b (infinite where b has none).
-double farthest(const Strokes& a, const Strokes& b) {
-    double worst = 0;
-    for (const auto& stroke : a)
-        for (const StrokeVertex& p : stroke) {
-            double nearest = INFINITY;
-            for (const auto& other : b)
-                for (std::size_t i = 0; i < other.size(); ++i)
-                    nearest = std::min(nearest, segment_distance(p, other[i], other[i + 1 < other.size() ? i + 1 : i]));
-            worst = std::max(worst, nearest);
-        }
-    return worst;
-}
+using tt::farthest;
+using tt::Strokes;
 
 // C0, DEL and C1: codes no page's code stands for (font_set.h), so their glyphs are
 // named and left out.
@@ -78,15 +57,7 @@ Strokes strokes_back(const FontSet& set, char32_t c, double scale) {
 
 StrokeSource lff_source(const std::filesystem::path& path) {
     const auto bytes = ts::read_bytes(path);
-    LffFont font;
-    LffNotes notes;
-    TextError fault;
-    EXPECT_TRUE(read_lff(std::string(bytes.begin(), bytes.end()), font, notes, fault)) << fault.message;
-    StrokeSource source;
-    std::vector<std::string> drawn;
-    std::string error;
-    EXPECT_TRUE(stroke_source_of(font, source, drawn, error)) << error;
-    return source;
+    return tt::lff_source_of(std::string(bytes.begin(), bytes.end()));
 }
 
 // Every page a file the editor's reader takes, named after the start of the block
