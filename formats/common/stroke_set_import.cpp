@@ -114,6 +114,8 @@ bool font_set_of_strokes(const StrokeSource& source, const ImportOptions& option
         error = std::to_string(plans.size()) + " pages; a set is read with at most " + std::to_string(MAX_SET_PAGES);
         return false;
     }
+    // Without capitals the first page's measure is every page's (the first page itself,
+    // its record still empty, measures its own).
     const std::optional<double> capital = capital_height_of(source, options, *p, glyphs);
     for (const PagePlan& plan : plans) {
         const PageContent content = page_content(plan, glyphs, kerning);

@@ -43,7 +43,7 @@ char32_t block_base(char32_t c) {
 }
 
 bool page_can_hold(char32_t c) {
-    return c <= 0x10FFFF && code_of_character({DEFAULT_ENCODING, block_base(c)}, c).has_value();
+    return code_of_character({DEFAULT_ENCODING, block_base(c)}, c).has_value();
 }
 
 std::string page_name(const PagePlan& plan) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <set>
 
+#include "fonttool/font_findings.h"
 #include "formats/common/printable_text.h"
 #include "formats/common/source_metrics.h"
 #include "formats/common/stroke_set_import.h"
@@ -60,12 +61,15 @@ StrokeSource lff_source(const std::filesystem::path& path) {
     return tt::lff_source_of(std::string(bytes.begin(), bytes.end()));
 }
 
-// Every page a file the editor's reader takes, named after the start of the block
-// (or half block) that holds its characters, its codes counted from its base.
+// Every page a file the editor's reader takes and check finds nothing in, named after
+// the start of the block (or half block) that holds its characters, its codes counted
+// from its base.
 void expect_sound_pages(const FontSet& set) {
     for (std::size_t i = 0; i < set.pages.size(); ++i) {
         const FontPage& page = set.pages[i];
-        EXPECT_EQ(tt::refusal(font_file_image(*page.font)), "") << page.name;
+        const tt::Bytes file = font_file_image(*page.font);
+        EXPECT_EQ(tt::refusal(file), "") << page.name;
+        EXPECT_EQ(font_findings(file), std::vector<Finding>{}) << page.name;
         ASSERT_TRUE(page.record.unicode_base) << page.name;
         const char32_t start = static_cast<char32_t>(std::stoul(page.name.substr(1), nullptr, 16));
         for (const SetCharacter& c : set.characters)
