@@ -30,7 +30,10 @@ constexpr const char* CHECK_HELP =
     "through: point lists not in tidy form, points outside the grid, odd control\n"
     "words, width entries other than h_resolution, used_size and span fields that\n"
     "disagree with the data, bytes left in gaps, a damaged font record (which is then\n"
-    "not used). One line per finding on standard\n"
+    "not used). A font set (a folder of .FNT pages) is checked page by page, each\n"
+    "finding naming its page (and the character, where the page's record gives it),\n"
+    "then as one font: two pages holding one character are refused, naming both.\n"
+    "One line per finding on standard\n"
     "error. Exit 0 when nothing is found, 1 when something is, 2 when a file cannot\n"
     "be read.\n"
     "  --quiet   print nothing; the exit code alone answers\n";
@@ -50,14 +53,21 @@ constexpr const char* BUILD_HELP =
 constexpr const char* DIFF_HELP =
     "Shows on standard output how font B differs from font A: header fields by name,\n"
     "other bytes by offset, then symbol by symbol the code, width and offset entries\n"
-    "and the point words (\"- \" only in A, \"+ \" only in B). Exit 0 when the files\n"
+    "and the point words (\"- \" only in A, \"+ \" only in B). Where A or B is a font\n"
+    "set (a folder of .FNT pages), the two are compared character by character: each\n"
+    "character only in one, and each whose grid or point words differ, named as\n"
+    "U+HHHH with its page and code in A and in B. Exit 0 when the fonts\n"
     "are the same, 1 when they differ, 2 when one cannot be read.\n";
 
 constexpr const char* RENDER_HELP =
     "Draws every symbol on its grid with its index and code, or the STRING set in the\n"
     "font, as the editor draws it: a PNG, or an SVG of open polylines and block\n"
-    "rectangles (chosen by the name's ending).\n"
-    "  --text STRING  draw STRING instead of the sheet, by the glyph metrics\n"
+    "rectangles (chosen by the name's ending). A font set (a folder of .FNT pages whose\n"
+    "records name a Unicode base) draws every page's symbols in the order of their\n"
+    "characters, each labelled with its index on its page and its character (0:U+0410).\n"
+    "  --text STRING  draw the UTF-8 STRING instead of the sheet, by the glyph metrics,\n"
+    "                 each character from the page that holds it (U+0001 to U+001F\n"
+    "                 the codes 1 to 31 of a font without a Unicode base)\n"
     "  --monospace    every symbol of the STRING at the grid's pitch\n"
     "  --no-kerning   the STRING without the font's kerning pairs\n"
     "  --cell N       pixels between grid nodes, 1 to 64 (default: about 96 pixels a grid)\n"
@@ -85,16 +95,18 @@ constexpr const char* TEXT_HELP =
     "Sets the STRINGs (or the lines of a UTF-8 file, - standard input) in the font as pen\n"
     "paths for a plotter, engraver or cutter, each STRING a line, by the glyph metrics: a\n"
     "symbol's own advance where its source gave one, else its ink's width plus the letter\n"
-    "spacing. A backslash is a backslash unless --escapes is given. The output's ending\n"
-    "chooses the format: SVG in millimetres, strokes only, one path a line; HPGL (.hpgl,\n"
-    ".plt) at 40 units a millimetre; G-code (.gcode, .nc, .ngc) in millimetres, absolute;\n"
-    "DXF (.dxf) R12 in millimetres. -o - writes standard output, SVG unless --format\n"
-    "says. The strokes are drawn in the order that keeps the pen's travel short, those\n"
-    "meeting end to start in one pen-down run. Blocks are drawn as their outline and\n"
-    "hatching, a line across each pen width of its height (at most 1000 a block). A text\n"
-    "of more than 1000000 characters, or that would draw more than 2000000 segments, is\n"
-    "refused before any is drawn. \"--\" ends the options, so that a STRING may begin\n"
-    "with \"-\".\n"
+    "spacing. The font may be a set, a folder of .FNT pages: each character is taken from\n"
+    "the page that holds it with that page's metrics, kerned by that page's pairs or, next\n"
+    "to a character of another page, by its pairs across pages. A backslash is a backslash\n"
+    "unless --escapes is given. The output's ending chooses the format: SVG in\n"
+    "millimetres, strokes only, one path a line; HPGL (.hpgl, .plt) at 40 units a\n"
+    "millimetre; G-code (.gcode, .nc, .ngc) in millimetres, absolute; DXF (.dxf) R12 in\n"
+    "millimetres. -o - writes standard output, SVG unless --format says. The strokes are\n"
+    "drawn in the order that keeps the pen's travel short, those meeting end to start in\n"
+    "one pen-down run. Blocks are drawn as their outline and hatching, a line across each\n"
+    "pen width of its height (at most 1000 a block). A text of more than 1000000\n"
+    "characters, or that would draw more than 2000000 segments, is refused before any is\n"
+    "drawn. \"--\" ends the options, so that a STRING may begin with \"-\".\n"
     "  --format svg|hpgl|gcode|dxf  the format, whatever the output's name\n"
     "  --file PATH|-      the text from a UTF-8 file or standard input, its lines as lines\n"
     "  --escapes          \\n in the text starts a line and \\\\ is a backslash\n"
@@ -116,7 +128,8 @@ constexpr const char* TEXT_HELP =
     "  --no-kerning       each symbol at its advance, without the font's kerning pairs\n"
     "  --pen MM           pen width: the SVG stroke and the hatching's pitch (default 0.3)\n"
     "  --encoding cp437|latin1  characters to symbol codes (default the font's own page,\n"
-    "                     cp437 for a font that names none)\n"
+    "                     cp437 for a font that names none); not for a set, whose pages\n"
+    "                     name their characters themselves\n"
     "  --force-encoding   take --encoding although the font names another page\n"
     "  --missing skip|box a character the font has no symbol for (or an empty one) is left\n"
     "                     out or drawn as a box; without it the text is refused, naming\n"
@@ -215,7 +228,7 @@ Command to_command(const Format& f) {
     else if (f.baseline)
         specs = TO_ON_BASELINE_OPTIONS;
     return {name,
-            synopsis_of(name, "FONT.FNT -o FILE" + ending, options),
+            synopsis_of(name, "FONT.FNT|SET/ -o FILE" + ending, options),
             std::string("the font as ") + f.title,
             f.write_help,
             specs,
@@ -227,7 +240,7 @@ Command to_command(const Format& f) {
 
 std::vector<Command> commands() {
     std::vector<Command> all = {
-        {"check", "check [--quiet] FILE...", "the reader's refusals and what else looks wrong", CHECK_HELP,
+        {"check", "check [--quiet] FILE|SET/...", "the reader's refusals and what else looks wrong", CHECK_HELP,
          CHECK_OPTIONS, {1, ANY_NUMBER, false, "no file given"}, check_command},
         {"dump", "dump FILE [-o OUT]", "the font as readable text", DUMP_HELP, OUTPUT_OPTION,
          {1, 1, false, "give one font file"}, dump_command},
@@ -236,7 +249,7 @@ std::vector<Command> commands() {
         {"diff", "diff A B", "what differs, field by field and point by point", DIFF_HELP, {},
          {2, 2, false, "give two font files"}, diff_command},
         {"render",
-         synopsis_of("render", "FILE -o OUT.png|OUT.svg",
+         synopsis_of("render", "FILE|SET -o OUT.png|OUT.svg",
                      {"[--text STRING [--monospace] [--no-kerning]]", "[--cell N]", "[--dots]", "[--columns N]"}),
          "a sheet of every symbol, or a STRING set in the font (PNG or SVG)", RENDER_HELP, RENDER_OPTIONS,
          {1, 1, true, "give one font file and -o OUT"}, render_command},
@@ -253,7 +266,7 @@ std::vector<Command> commands() {
                    "an outline font's centre lines as a font", FROM_OUTLINE_HELP, FROM_OUTLINE_OPTIONS,
                    {1, 1, true, "give one .ttf or .otf file and -o FONT.FNT"}, from_outline_command});
 #endif
-    all.push_back({"text", "text FONT.FNT STRING...|--file PATH|- -o OUT.svg|OUT.hpgl|OUT.gcode|OUT.dxf|- [options]",
+    all.push_back({"text", "text FONT.FNT|SET STRING...|--file PATH|- -o OUT.svg|OUT.hpgl|OUT.gcode|OUT.dxf|- [options]",
                    "STRINGs set in the font as pen paths for a plotter or engraver", TEXT_HELP, TEXT_OPTIONS,
                    {1, ANY_NUMBER, true, "give a font file, the text and -o OUT"}, text_command});
     return all;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "formats/common/printable_text.h"
+#include "model/point_list.h"
+
 namespace {
 
 // Above this many cells the middle of two lists is shown as replaced rather than
@@ -53,7 +56,58 @@ void symbol_differences(const SymbolText& a, const SymbolText& b, std::vector<st
     for (const std::string& line : word_differences(a.words, b.words)) out.push_back("  " + line);
 }
 
+// A symbol's point words through the end mark, as the editor holds them.
+std::vector<GridPoint> words_of(const SymbolFont& f, int code) {
+    const auto all = list_at(f, symbol_position(f, code - get_u8(f, hdr::FIRST_CODE)));
+    const auto list = all.first(point_list_bytes(all));
+    std::vector<GridPoint> out;
+    for (std::size_t w = 0; w < word_count(list); ++w) out.push_back(word_at(list, w));
+    return out;
+}
+
+std::string place_text(const FontSet& set, const GlyphPlace& place) {
+    return set.pages[place.page].name + " code " + std::to_string(place.code);
+}
+
+std::string grid_text(const SymbolFont& f) {
+    return std::to_string(h_resolution(f)) + "x" + std::to_string(v_resolution(f));
+}
+
+void character_differences(const FontSet& a, const FontSet& b, const SetCharacter& in_a, const SetCharacter& in_b,
+                           std::vector<std::string>& out) {
+    const SymbolFont& fa = *a.pages[in_a.place.page].font;
+    const SymbolFont& fb = *b.pages[in_b.place.page].font;
+    const std::string name = code_point_name(in_a.character) + " (" + place_text(a, in_a.place) + " -> " +
+                             place_text(b, in_b.place) + ")";
+    if (grid_text(fa) != grid_text(fb)) out.push_back(name + ": grid " + grid_text(fa) + " -> " + grid_text(fb));
+    const std::vector<GridPoint> wa = words_of(fa, in_a.place.code), wb = words_of(fb, in_b.place.code);
+    if (wa == wb) return;
+    out.push_back(name + ": " +
+                  (wa.size() == wb.size() ? "words differ"
+                                          : std::to_string(wa.size()) + " words -> " + std::to_string(wb.size())));
+    for (const std::string& line : word_differences(wa, wb)) out.push_back("  " + line);
+}
+
 }  // namespace
+
+std::vector<std::string> set_differences(const FontSet& a, const FontSet& b, const std::string& name_a,
+                                         const std::string& name_b) {
+    std::vector<std::string> out;
+    auto only = [&](const FontSet& set, const SetCharacter& c, const std::string& name) {
+        out.push_back(code_point_name(c.character) + " (" + place_text(set, c.place) + "): only in " + name);
+    };
+    auto ia = a.characters.begin(), ib = b.characters.begin();
+    while (ia != a.characters.end() || ib != b.characters.end()) {
+        if (ib == b.characters.end() || (ia != a.characters.end() && ia->character < ib->character)) {
+            only(a, *ia++, name_a);
+        } else if (ia == a.characters.end() || ib->character < ia->character) {
+            only(b, *ib++, name_b);
+        } else {
+            character_differences(a, b, *ia++, *ib++, out);
+        }
+    }
+    return out;
+}
 
 std::vector<std::string> word_differences(const std::vector<GridPoint>& a, const std::vector<GridPoint>& b) {
     std::size_t head = 0;

@@ -1,6 +1,7 @@
-// Pictures of a font: a sheet of every symbol on its grid with its index and code, or
-// a line of text set in the font. The layout is computed once and drawn either as
-// pixels, through the graphics kit's own stroke drawing, or as SVG.
+// Pictures of a font or a font set: a sheet of every symbol on its grid with its index
+// and code (its character, U+HHHH, on a page with a Unicode base), or a line of text set
+// in the font. The layout is computed once and drawn either as pixels, through the
+// graphics kit's own stroke drawing, or as SVG. A single font is a set of one page.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "model/symbol_font.h"
-#include "formats/common/glyph_metrics.h"
+#include "formats/common/font_set.h"
+#include "formats/common/set_metrics.h"
 
 struct SheetStyle {
     int cell = 0;        // pixels between grid nodes; 0 picks one from the grid
@@ -19,7 +20,8 @@ struct SheetStyle {
 
 // Where one character is drawn: the pixel of grid node (0, 0), rows counted from the top.
 struct Placement {
-    int code = 0;
+    std::size_t page = 0;
+    int code = 0;   // -1: nothing drawn
     int left = 0;
     int bottom = 0;
     std::string label;   // above the grid; empty for text
@@ -38,14 +40,16 @@ struct SheetLayout {
     std::vector<Placement> placements;
 };
 
-// f is a font as the editor holds it in memory; nothing when the picture would have
-// more than MAX_SHEET_PIXELS pixels.
+// The pages are fonts as the editor holds them in memory, on one grid; nothing when the
+// picture would have more than MAX_SHEET_PIXELS pixels. The sheet holds the pages in
+// their order, each page's symbols in code order: the characters' order in a set.
 constexpr long long MAX_SHEET_PIXELS = 64LL * 1024 * 1024;
-std::optional<SheetLayout> sheet_layout(const SymbolFont& f, const SheetStyle& style);
-// A line of text: each byte a symbol code, at the grid's pitch, or by the metrics
-// where they are given (a code without a symbol then advances a word space).
-std::optional<SheetLayout> text_layout(const SymbolFont& f, const std::string& text, const SheetStyle& style,
-                                       const FontMetrics* metrics = nullptr);
+std::optional<SheetLayout> sheet_layout(const FontSet& set, const SheetStyle& style);
+// A line of symbols (nothing for a character no page holds), at the grid's pitch, or by
+// the metrics where they are given (a character without a symbol then advances a word
+// space).
+std::optional<SheetLayout> text_layout(const FontSet& set, const std::vector<std::optional<GlyphPlace>>& text,
+                                       const SheetStyle& style, const SetMetrics* metrics = nullptr);
 
 // Colour indices of the 16-colour palette the editor draws in.
 constexpr int SHEET_BACKGROUND = 0;
@@ -56,7 +60,7 @@ constexpr int SHEET_LABEL = 7;
 constexpr int SHEET_STROKE = 15;
 
 // width * height colour indices, row 0 on top.
-std::vector<std::uint8_t> sheet_pixels(const SymbolFont& f, const SheetLayout& layout);
+std::vector<std::uint8_t> sheet_pixels(const FontSet& set, const SheetLayout& layout);
 // The pixels as a PNG file's bytes; empty when they cannot be encoded.
 std::vector<std::uint8_t> sheet_png(const SheetLayout& layout, const std::vector<std::uint8_t>& pixels);
-std::string sheet_svg(const SymbolFont& f, const SheetLayout& layout);
+std::string sheet_svg(const FontSet& set, const SheetLayout& layout);

@@ -30,12 +30,10 @@ void draw_grid(const SheetLayout& l, const Placement& p, const Tile& t) {
         }
 }
 
-void draw_tile(const SymbolFont& f, const SheetLayout& l, const Tile& t) {
+void draw_tile(const FontSet& set, const SheetLayout& l, const Tile& t) {
     gk::Rect screen;
     gk::screen_rect(screen);
     gk::erase_rect(screen);
-    const gk::FontRef stroke{f.bytes.data(), f.bytes.size()};
-    const int centre_x = get_u16(f, hdr::CENTRE_X), centre_y = get_u16(f, hdr::CENTRE_Y);
     for (const Placement& p : l.placements) {
         if (l.grid) draw_grid(l, p, t);
         if (!p.label.empty()) {
@@ -45,9 +43,12 @@ void draw_tile(const SymbolFont& f, const SheetLayout& l, const Tile& t) {
             gk::move_to(t.x(p.label_x), t.y(p.label_top));
             gk::draw_string(p.label.c_str());
         }
+        if (p.code < 0 || p.page >= set.pages.size()) continue;
         // As on the editor canvas: the reference point on its node, the grid scaled
         // to whole cells.
-        gk::select_font(stroke);
+        const SymbolFont& f = *set.pages[p.page].font;
+        const int centre_x = get_u16(f, hdr::CENTRE_X), centre_y = get_u16(f, hdr::CENTRE_Y);
+        gk::select_font({f.bytes.data(), f.bytes.size()});
         gk::char_size(l.grid_w * l.cell, l.grid_h * l.cell);
         gk::text_align(gk::ALIGN_H_ORIGIN, gk::ALIGN_V_BASELINE);
         gk::pen_colour(SHEET_STROKE);
@@ -58,7 +59,7 @@ void draw_tile(const SymbolFont& f, const SheetLayout& l, const Tile& t) {
 
 }  // namespace
 
-std::vector<std::uint8_t> sheet_pixels(const SymbolFont& f, const SheetLayout& l) {
+std::vector<std::uint8_t> sheet_pixels(const FontSet& set, const SheetLayout& l) {
     std::vector<std::uint8_t> out(static_cast<std::size_t>(l.width) * static_cast<std::size_t>(l.height),
                                   SHEET_BACKGROUND);
     gk::Port saved;
@@ -70,7 +71,7 @@ std::vector<std::uint8_t> sheet_pixels(const SymbolFont& f, const SheetLayout& l
     const auto frame = gk::framebuffer();
     for (int top = 0; top < l.height; top += gk::SCREEN_H)
         for (int left = 0; left < l.width; left += gk::SCREEN_W) {
-            draw_tile(f, l, {left, top});
+            draw_tile(set, l, {left, top});
             const int rows = std::min(gk::SCREEN_H, l.height - top),
                       columns = std::min(gk::SCREEN_W, l.width - left);
             for (int r = 0; r < rows; ++r)

@@ -41,7 +41,9 @@ void polyline(const std::string& points, int count, std::string& out) {
 }
 
 // The point list walked as the kit draws it.
-void symbol_svg(const SymbolFont& f, const Cell& c, std::string& out) {
+void symbol_svg(const FontSet& set, const Cell& c, std::string& out) {
+    if (c.p.page >= set.pages.size()) return;
+    const SymbolFont& f = *set.pages[c.p.page].font;
     const int index = c.p.code - get_u8(f, hdr::FIRST_CODE);
     if (index < 0 || index >= symbol_count(f)) return;
     const auto all = list_at(f, symbol_position(f, index));
@@ -83,7 +85,7 @@ void grid_svg(const Cell& c, std::string& out) {
 
 }  // namespace
 
-std::string sheet_svg(const SymbolFont& f, const SheetLayout& l) {
+std::string sheet_svg(const FontSet& set, const SheetLayout& l) {
     const std::string w = std::to_string(l.width), h = std::to_string(l.height);
     std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
                       "\" viewBox=\"0 0 " + w + " " + h + "\" shape-rendering=\"crispEdges\">\n" +
@@ -95,7 +97,7 @@ std::string sheet_svg(const SymbolFont& f, const SheetLayout& l) {
             out += "<text x=\"" + std::to_string(p.label_x) + "\" y=\"" + std::to_string(p.label_top + 12) +
                    "\" font-family=\"monospace\" font-size=\"13\" fill=\"" + colour(SHEET_LABEL) + "\">" +
                    escaped(p.label) + "</text>\n";
-        symbol_svg(f, c, out);
+        symbol_svg(set, c, out);
     }
     return out + "</svg>\n";
 }

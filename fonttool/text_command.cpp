@@ -6,6 +6,7 @@
 #include "formats/common/code_page.h"
 #include "fonttool/command.h"
 #include "fonttool/encoding_option.h"
+#include "fonttool/font_set_files.h"
 #include "formats/plot/pen_path.h"
 #include "formats/plot/plot_writers.h"
 #include "formats/plot/text_setting.h"
@@ -94,34 +95,39 @@ bool text_of(const cli::Parsed& p, std::vector<std::u32string>& lines) {
 
 enum class Missing { refuse, skip, box };
 
-// A character the font cannot draw: where it first stands, its code, how often it stands.
+// A character the font cannot draw: where it first stands, where its symbol would be,
+// how often it stands.
 struct MissingCharacter {
     std::size_t line = 0, column = 0;   // of its first place, counted from 1
-    int code = 0;                       // 0: the page has none for it
+    std::optional<GlyphPlace> place;    // nothing: no page holds it
     std::size_t times = 0;
 };
 
-// Symbol codes of the lines. A character whose symbol is missing or empty (a space
-// the font lacks advances a word space) is left out or boxed as asked, and named
-// once with its first place in missing.
-std::vector<std::vector<int>> codes_of(const std::vector<std::u32string>& lines, const SymbolFont& f, Encoding e,
-                                       Missing asked, std::map<char32_t, MissingCharacter>& missing) {
-    const int first = get_u8(f, hdr::FIRST_CODE);
-    std::vector<bool> drawn(static_cast<std::size_t>(std::max(symbol_count(f), 0)));
-    for (std::size_t i = 0; i < drawn.size(); ++i) drawn[i] = ink_box(symbol_strokes(f, static_cast<int>(i))).has_value();
+// Glyphs of the lines, each character through the page that holds it. A character
+// whose symbol is missing or empty (a space the font lacks advances a word space) is
+// left out or boxed as asked, and named once with its first place in missing.
+std::vector<std::vector<int>> glyphs_of(const std::vector<std::u32string>& lines, const FontSet& set, Missing asked,
+                                        std::map<char32_t, MissingCharacter>& missing) {
+    std::map<int, bool> drawn;   // by glyph, each symbol looked at once
+    const auto has_ink = [&](const GlyphPlace& place) {
+        const auto [known, fresh] = drawn.try_emplace(glyph_of(place), false);
+        if (fresh) {
+            const SymbolFont& f = *set.pages[place.page].font;
+            known->second = ink_box(symbol_strokes(f, place.code - get_u8(f, hdr::FIRST_CODE))).has_value();
+        }
+        return known->second;
+    };
     std::vector<std::vector<int>> out;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         out.emplace_back();
         for (std::size_t i = 0; i < lines[n].size(); ++i) {
             const char32_t c = lines[n][i];
-            const int code = code_of_unicode(e, c);
-            const int index = code - first;
-            const bool present = code != 0 && index >= 0 && index < symbol_count(f);
-            if (c == U' ' || (present && drawn[static_cast<std::size_t>(index)])) {
-                out.back().push_back(code);
+            const std::optional<GlyphPlace> place = find_character(set, c);
+            if (c == U' ' || (place && has_ink(*place))) {
+                out.back().push_back(place ? glyph_of(*place) : SPACE_CODE);
                 continue;
             }
-            MissingCharacter& m = missing.try_emplace(c, MissingCharacter{n + 1, i + 1, code, 0}).first->second;
+            MissingCharacter& m = missing.try_emplace(c, MissingCharacter{n + 1, i + 1, place, 0}).first->second;
             ++m.times;
             if (asked == Missing::box) out.back().push_back(BOX_CODE);
         }
@@ -129,11 +135,37 @@ std::vector<std::vector<int>> codes_of(const std::vector<std::u32string>& lines,
     return out;
 }
 
-std::string missing_text(char32_t c, const MissingCharacter& m, Encoding e) {
-    const std::string code = m.code == 0 ? std::string("no code in ") + encoding_name(e)
-                                         : "code " + std::to_string(m.code) + " in " + encoding_name(e);
+// A single font without a Unicode base names a character by its code page's code
+// (whether or not the font reaches it), a set by the page that holds it.
+std::string missing_text(char32_t c, const MissingCharacter& m, const FontSet& set) {
+    const PageCharacters& first = set.pages[0].characters;
+    std::string code;
+    if (set.pages.size() == 1 && !first.base) {
+        const int in_page = m.place ? m.place->code : code_of_character(first, c).value_or(0);
+        code = (in_page == 0 ? std::string("no code") : "code " + std::to_string(in_page)) + " in " +
+               encoding_name(first.encoding);
+    } else {
+        code = m.place ? "code " + std::to_string(m.place->code) + " of " + set.pages[m.place->page].name
+                       : code_point_name(c) + " on no page";
+    }
     return "line " + std::to_string(m.line) + ", column " + std::to_string(m.column) + ": \"" + printable(utf8_of(c)) +
            "\" (" + code + ")" + (m.times > 1 ? ", " + std::to_string(m.times) + " times in the text" : "");
+}
+
+// The set to set the text in: a single font's page read in the code page its record
+// names or --encoding; a set's pages say for themselves what they hold.
+bool set_of(const cli::Parsed& p, const std::string& path, FontSet& set) {
+    if (!cli::load_font_set(path, set)) return false;
+    FontPage& page = set.pages[0];
+    if (set.pages.size() > 1 || page.characters.base) {
+        if (!p.has("--encoding")) return true;
+        cli::usage_error("text", path + " names the characters of its codes itself: --encoding is for a font "
+                                        "without a Unicode base");
+        return false;
+    }
+    if (!font_encoding("text", p, *page.font, path, page.characters.encoding)) return false;
+    index_pages(set);
+    return true;
 }
 
 bool missing_of(const cli::Parsed& p, Missing& out) {
@@ -238,12 +270,10 @@ int text_command(const cli::Invocation& call) {
         return cli::usage_error("text", "at most " + std::to_string(MAX_CHARACTERS) + " characters");
 
     const std::string& path = p.operands[0];
-    const auto font = std::make_unique<SymbolFont>();
-    if (!cli::load_font_model(path, *font)) return cli::EXIT_USAGE;
-    Encoding encoding = DEFAULT_ENCODING;
-    if (!font_encoding("text", p, *font, path, encoding)) return cli::EXIT_USAGE;
+    FontSet set;
+    if (!set_of(p, path, set)) return cli::EXIT_USAGE;
     std::map<char32_t, MissingCharacter> missing;
-    const std::vector<std::vector<int>> given = codes_of(lines, *font, encoding, missing_mode, missing);
+    const std::vector<std::vector<int>> given = glyphs_of(lines, set, missing_mode, missing);
     if (!missing.empty()) {
         std::vector<std::pair<char32_t, MissingCharacter>> in_order(missing.begin(), missing.end());
         std::sort(in_order.begin(), in_order.end(), [](const auto& a, const auto& b) {
@@ -251,7 +281,7 @@ int text_command(const cli::Invocation& call) {
         });
         for (const auto& [c, m] : in_order)
             cli::say(path + ": " + (missing_mode == Missing::refuse ? "" : "warning: ") + "no symbol for " +
-                     missing_text(c, m, encoding) +
+                     missing_text(c, m, set) +
                      (missing_mode == Missing::skip  ? "; left out"
                       : missing_mode == Missing::box ? "; drawn as a box"
                                                      : ""));
@@ -261,7 +291,7 @@ int text_command(const cli::Invocation& call) {
         }
     }
     std::vector<LongWord> long_words;
-    const std::vector<std::vector<int>> codes = wrap_lines(*font, given, style, long_words);
+    const std::vector<std::vector<int>> codes = wrap_lines(set, given, style, long_words);
     // Each word named once, however often it stands in the text.
     std::map<std::string, std::size_t> times;
     std::vector<std::pair<std::string, double>> named;
@@ -276,12 +306,12 @@ int text_command(const cli::Invocation& call) {
                  (times[word] > 1 ? " (" + std::to_string(times[word]) + " times)" : ""));
     // Counted before anything is set, so that neither the plot nor its output can grow
     // past what the limit allows.
-    const std::uint64_t segments = text_segments(*font, codes, style);
+    const std::uint64_t segments = text_segments(set, codes, style);
     if (segments > MAX_SEGMENTS)
         return cli::usage_error("text", "would draw " + std::to_string(segments) + " segments, more than the " +
                                             std::to_string(MAX_SEGMENTS) +
                                             " allowed; use a larger --pen, a smaller --height or less text");
-    Plot plot = set_text(*font, codes, style);
+    Plot plot = set_text(set, codes, style);
     // Ends a thousandth of a grid unit apart are one point of the font's grid.
     plan_pen_path(plot, {.reorder = !p.has("--no-optimise"), .join_within = plot.grid_unit / 1000});
     const bool written = cli::write_output_streamed(out, [&](const TextSink& put) {

@@ -1,9 +1,9 @@
 // to-FORMAT: a font as a file of one of the formats of FORMATS.
 #include <charconv>
-#include <memory>
 
 #include "fonttool/command.h"
 #include "fonttool/encoding_option.h"
+#include "fonttool/font_set_files.h"
 #include "formats/format_table.h"
 #include "host/path_parts.h"
 
@@ -23,23 +23,39 @@ bool baseline_option(const cli::Invocation& call, std::optional<double>& out) {
     return true;
 }
 
+// The characters of a single page in a code page as --encoding reads them; false after
+// a usage error, also where the pages' records give their characters.
+bool set_encoding(const cli::Invocation& call, const std::string& path, FontSet& set) {
+    FontPage& only = set.pages.front();
+    if (set.pages.size() > 1 || only.characters.base) {
+        if (!call.has("--encoding")) return true;
+        cli::usage_error(call.command.c_str(), path + ": its records say which characters its codes stand for; "
+                                               "--encoding is for a font in a code page");
+        return false;
+    }
+    Encoding encoding = DEFAULT_ENCODING;
+    if (!font_encoding(call.command.c_str(), call.parsed, *only.font, path, encoding)) return false;
+    only.characters.encoding = encoding;
+    index_pages(set);
+    return true;
+}
+
 }  // namespace
 
 int to_format_command(const cli::Invocation& call) {
     const Format& format = *format_named(call.command.substr(std::string_view("to-").size()));
     FormatWrite asked;
-    if (!baseline_option(call, asked.metadata.baseline)) return cli::EXIT_USAGE;
+    if (!baseline_option(call, asked.baseline)) return cli::EXIT_USAGE;
     const std::string& path = call.operand(0);
-    const auto font = std::make_unique<SymbolFont>();
-    if (!cli::load_font_model(path, *font)) return cli::EXIT_USAGE;
-    Encoding encoding = DEFAULT_ENCODING;
-    if (format.characters && !font_encoding(call.command.c_str(), call.parsed, *font, path, encoding))
-        return cli::EXIT_USAGE;
-    asked.metadata.encoding = encoding;
-    asked.family = split_path(path).base;   // Hershey Text finds a font by its file's name
+    FontSet set;
+    if (!cli::load_font_set(path, set)) return cli::EXIT_USAGE;
+    if (format.characters && !set_encoding(call, path, set)) return cli::EXIT_USAGE;
+    std::string name = path;
+    while (name.size() > 1 && name.back() == '/') name.pop_back();
+    asked.family = split_path(name).base;   // Hershey Text finds a font by its file's name
     std::string text, problem;
     std::vector<std::string> notes;
-    const bool made = format.write(*font, asked, text, notes, problem);
+    const bool made = format.write(font_to_write(set), asked, text, notes, problem);
     for (const std::string& note : notes) cli::say(path + ": " + note);
     if (!made) {
         cli::say(path + ": refused: " + problem);

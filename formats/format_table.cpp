@@ -33,7 +33,8 @@ constexpr const char* TO_HERSHEY_HELP =
     "Writes the font's symbols as Hershey glyphs, one a line, y turned downward about\n"
     "the font's reference point. A font made by from-hershey gets its glyph numbers\n"
     "and bounds back; others are numbered from 1 and bounded by their grid. Blocks\n"
-    "are written as their outlines, and said so.\n";
+    "are written as their outlines, and said so. A font set (SET/, a folder of .FNT\n"
+    "pages) is written as one font, its glyphs in character order.\n";
 
 constexpr const char* FROM_SVGFONT_HELP =
     "Converts an SVG font (as Inkscape's Hershey Text reads them): each glyph becomes the\n"
@@ -59,7 +60,11 @@ constexpr const char* TO_SVGFONT_HELP =
     "font came from. Each stroke is\n"
     "an open subpath, a block the outline of its rectangle. Advances are the font's\n"
     "own where it kept them from its source, else the ink's width plus a letter\n"
-    "spacing of a tenth of the grid height; an empty symbol advances half of it.\n";
+    "spacing of a tenth of the grid height; an empty symbol advances half of it. The\n"
+    "font's kerning pairs become <hkern> elements. A font set (SET/, a folder of .FNT\n"
+    "pages) is written as one font: every character of every page, as its page's record\n"
+    "names it, and the pairs within each page and from it to the others; --encoding is\n"
+    "for a font in a code page.\n";
 
 constexpr const char* FROM_LFF_HELP =
     "Converts a LibreCAD font: each glyph becomes the symbol of its character's code in\n"
@@ -88,7 +93,10 @@ constexpr const char* TO_LFF_HELP =
     "outline and hatching one grid unit apart.\n"
     "LetterSpacing and WordSpacing make LibreCAD set the font's own advances (exactly\n"
     "where they follow the ink; the symbols that differ are counted). A \"# Korva:\" line\n"
-    "takes the font back onto its own grid in from-lff.\n";
+    "takes the font back onto its own grid in from-lff. A font set (SET/, a folder of\n"
+    "pages) is written as one font, every character of every page as its page's record\n"
+    "names it, scaled and spaced as its first page; it gets no \"# Korva:\" line, which\n"
+    "counts the codes of one page, and --encoding is for a font in a code page.\n";
 
 constexpr const char* FROM_CXF_HELP =
     "Converts a QCad 2 font (.cxf) as LibreCAD reads it: each glyph, \"[x]\" or\n"
@@ -102,8 +110,10 @@ constexpr const char* TO_CXF_HELP =
     "Writes the font as a QCad 2 font (.cxf), placed and scaled as to-lff places it:\n"
     "the capital height 9, each glyph's ink from x = 0, the baseline at y = 0. Each\n"
     "stroke becomes its segments as L lines, a dot a line of no length; glyphs are\n"
-    "\"[x]\" for ASCII and \"[#hhhh]\" for other characters. A \"# Korva:\" line takes the\n"
-    "font back onto its own grid in from-cxf.\n";
+    "\"[x]\" for ASCII and \"[#hhhh]\" for other characters (one past U+FFFF, which\n"
+    "four digits cannot name, is left out and named). A \"# Korva:\" line takes the\n"
+    "font back onto its own grid in from-cxf. A font set (SET/, a folder of .FNT\n"
+    "pages) is written as to-lff writes it.\n";
 
 constexpr const char* FROM_SHP_HELP =
     "Converts the source text of an AutoCAD shape font: each shape is drawn as\n"
@@ -124,7 +134,9 @@ constexpr const char* TO_SHP_HELP =
     "reference row, or the grid row given), so every point is kept. Each shape ends with the pen up at its advance, rounded to a\n"
     "whole unit. Moves are vector bytes where one fits, else displacements; a point on\n"
     "its own is a displacement of nothing. Blocks become their outline and hatching.\n"
-    "The names keep the grid and each symbol's column for from-shp.\n";
+    "The names keep the grid and each symbol's column for from-shp. A font set of more\n"
+    "than one page, or a page of characters past Latin-1, is refused: its characters\n"
+    "need the Unicode shape form.\n";
 
 constexpr const char* FROM_SHX_HELP =
     "Converts a compiled AutoCAD shape font (\"AutoCAD-86 shapes 1.0\" or 1.1; the\n"
@@ -134,8 +146,9 @@ constexpr const char* FROM_SHX_HELP =
 
 constexpr const char* TO_SHX_HELP =
     "Writes the font as a compiled AutoCAD shape font (\"AutoCAD-86 shapes 1.0\"): the\n"
-    "shapes to-shp writes, compiled. Put the file in the CAD program's support path and\n"
-    "name it as a text style's font file.\n";
+    "shapes to-shp writes, compiled (a font set refused as there).\n"
+    "Put the file in the CAD program's support path and name it as a text style's font\n"
+    "file.\n";
 
 constexpr const char* HERSHEY_ENDINGS[] = {".jhf"};
 constexpr const char* LFF_ENDINGS[] = {".lff"};

@@ -42,10 +42,11 @@ void round_trip(const std::vector<std::uint8_t>& file) {
     auto font = std::make_unique<SymbolFont>();
     std::copy(file.begin(), file.end(), font->bytes.begin());
     expand_font_image(*font, file.size(), "FUZZ.FNT");
-    const auto layout = sheet_layout(*font, {1, false, 16});
+    const FontSet set = one_page_set(*font);
+    const auto layout = sheet_layout(set, {1, false, 16});
     if (layout && static_cast<long long>(layout->width) * layout->height <= SMALL_SHEET) {
-        (void)sheet_pixels(*font, *layout);
-        (void)sheet_svg(*font, *layout);
+        (void)sheet_pixels(set, *layout);
+        (void)sheet_svg(set, *layout);
     }
 }
 

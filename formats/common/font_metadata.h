@@ -17,8 +17,9 @@ struct FontMetadata {
     // Reading: the coordinates are whole units about each glyph's origin, so the font
     // goes on the centred grid with every point in place (Hershey).
     bool centred = false;
-    // The code page between symbol codes and characters: reading, the one the file
-    // names (a command's --encoding wins); writing, the one to write with.
+    // Reading: the code page between symbol codes and characters the file names (a
+    // command's --encoding wins). A writer takes each glyph's character with it
+    // (font_to_write.h).
     std::optional<Encoding> encoding;
     // Reading: glyphs without characters are numbered in file order from this code
     // (Hershey: 32; a command's --first-code wins).

@@ -1,6 +1,7 @@
 #include "formats/common/font_set.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "formats/common/printable_text.h"
 
@@ -31,6 +32,18 @@ std::optional<int> code_of_character(const PageCharacters& page, char32_t c) {
 PageCharacters recorded_characters(const FontRecord& record, Encoding unrecorded) {
     if (record.unicode_base) return {DEFAULT_ENCODING, record.unicode_base};
     return {record.encoding.value_or(unrecorded), std::nullopt};
+}
+
+FontSet one_page_set(const SymbolFont& f, std::string name) {
+    FontSet set;
+    FontPage& page = set.pages.emplace_back();
+    page.name = std::move(name);
+    *page.font = f;
+    const FontRecordRead read = read_font_record(f);
+    if (read.damage.empty()) page.record = read.record;
+    page.characters = recorded_characters(page.record);
+    index_pages(set);   // one page holds each of its characters once
+    return set;
 }
 
 std::string index_pages(FontSet& set) {

@@ -64,6 +64,10 @@ constexpr std::size_t MAX_SET_PAGES = 4096;
 // (no record) cp437, or `unrecorded` where asked.
 PageCharacters recorded_characters(const FontRecord& record, Encoding unrecorded = DEFAULT_ENCODING);
 
+// A font held in memory as a set of one page (a copy), its record read as the page's;
+// a damaged record is not trusted, the page read as one without a record.
+FontSet one_page_set(const SymbolFont& f, std::string name = "");
+
 // Sorts the pages by their first characters and makes the set's index of characters;
 // "" when they can be one font, else why not, naming the page (both pages where two
 // hold one character).

@@ -3,6 +3,7 @@
 // makes a file of a font. The formats are the rows of FORMATS (formats/format_table.h).
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "model/symbol_font.h"
 #include "formats/common/font_metadata.h"
+#include "formats/common/font_to_write.h"
 #include "formats/common/stroke_import.h"
 #include "formats/text_form/text_form.h"
 
@@ -25,13 +27,14 @@ struct FormatRead {
 using FormatReader = bool (*)(std::string_view text, const ImportOptions& asked, FormatRead& out, TextError& error);
 
 struct FormatWrite {
-    std::string family;      // the font's name in the file (the base of the input's name)
-    FontMetadata metadata;   // the code page and baseline to write with
+    std::string family;              // the font's name in the file (the base of the input's name)
+    std::optional<double> baseline;   // the grid row letters stand on; nothing: the font's own
 };
 
-// false with a message when the font does not fit the format; notes say what the format
-// cannot show as the font does.
-using FormatWriter = bool (*)(const SymbolFont& font, const FormatWrite& asked, std::string& out,
+// Writes the glyphs of a font or a set, each with the character its page's record (or
+// --encoding) gives it. false with a message when the font does not fit the format;
+// notes say what the format cannot show as the font does.
+using FormatWriter = bool (*)(const FontToWrite& font, const FormatWrite& asked, std::string& out,
                             std::vector<std::string>& notes, std::string& error);
 
 // A row of FORMATS, and all korva-font needs to make its from-NAME and to-NAME

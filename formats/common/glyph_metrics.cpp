@@ -31,6 +31,10 @@ FontMetrics font_metrics(const SymbolFont& f, const MetricsOptions& options) {
             k.adjust *= x;
             m.kerning.push_back(k);
         }
+        for (KerningAcross k : r.kerning_across) {
+            k.adjust *= x;
+            m.kerning_across.push_back(k);
+        }
     }
     if (options.monospace) {
         m.symbols.assign(static_cast<std::size_t>(std::max(symbol_count(f), 0)),
@@ -47,10 +51,21 @@ FontMetrics font_metrics(const SymbolFont& f, const MetricsOptions& options) {
     return m;
 }
 
-double kerning_between(const FontMetrics& m, int left, int right) {
-    const auto at = std::lower_bound(m.kerning.begin(), m.kerning.end(), std::pair(left, right),
-                                     [](const CodeKerning& k, const std::pair<int, int>& codes) {
-                                         return std::pair<int, int>(k.left, k.right) < codes;
-                                     });
-    return at != m.kerning.end() && at->left == left && at->right == right ? at->adjust : 0;
+namespace {
+
+// The adjustment of the pair (left, right) in pairs sorted by their two sides, else 0.
+template <class Pair, class Right>
+double pair_adjust(const std::vector<Pair>& pairs, int left, Right right) {
+    const auto key = [](const Pair& k) { return std::pair<int, Right>(k.left, k.right); };
+    const auto at = std::lower_bound(pairs.begin(), pairs.end(), std::pair(left, right),
+                                     [&](const Pair& k, const std::pair<int, Right>& sides) { return key(k) < sides; });
+    return at != pairs.end() && key(*at) == std::pair(left, right) ? at->adjust : 0;
+}
+
+}  // namespace
+
+double kerning_between(const FontMetrics& m, int left, int right) { return pair_adjust(m.kerning, left, right); }
+
+double kerning_across(const FontMetrics& m, int left, char32_t right) {
+    return pair_adjust(m.kerning_across, left, right);
 }

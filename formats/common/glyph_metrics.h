@@ -4,8 +4,9 @@
 // leftmost ink, the advance to the rightmost ink plus the letter spacing, an empty
 // symbol advancing a word space. Monospace sets every symbol at the grid's pitch. The
 // kerning pairs of the font's record (font_record.h) change the advance between two
-// symbols, unless turned off or monospace; on a grid rescaled since the record was
-// written, in proportion to the width.
+// symbols, and its pairs across pages the advance to a character on another page of its
+// set, unless turned off or monospace; on a grid rescaled since the record was written,
+// in proportion to the width.
 #pragma once
 
 #include <optional>
@@ -34,6 +35,7 @@ struct FontMetrics {
     double word_space = 0;
     std::vector<GlyphMetrics> symbols;   // per symbol index
     std::vector<CodeKerning> kerning;    // sorted by codes
+    std::vector<KerningAcross> kerning_across;   // sorted by code and character
 };
 
 // Fractions of the grid height: the default letter spacing and the word space.
@@ -44,3 +46,5 @@ FontMetrics font_metrics(const SymbolFont& f, const MetricsOptions& options);
 
 // Grid units the advance from the left code to the right one changes by (0 without a pair).
 double kerning_between(const FontMetrics& m, int left, int right);
+// The same from the left code to a character on another page of the font's set.
+double kerning_across(const FontMetrics& m, int left, char32_t right);

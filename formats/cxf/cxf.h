@@ -25,7 +25,8 @@ bool read_cxf(std::string_view text, LffFont& out, LffNotes& notes, TextError& e
 std::string write_cxf(const LffFont& font);
 
 // The QCad row of FORMATS: read and placed as the LibreCAD row reads and places its
-// glyphs, and the font written as to-lff places it.
+// glyphs, and the font written as to-lff places it; characters past U+FFFF, which a
+// glyph's line cannot name, are left out and named.
 bool read_cxf_font(std::string_view text, const ImportOptions& asked, FormatRead& out, TextError& error);
-bool write_cxf_font(const SymbolFont& font, const FormatWrite& asked, std::string& out, std::vector<std::string>& notes,
+bool write_cxf_font(const FontToWrite& font, const FormatWrite& asked, std::string& out, std::vector<std::string>& notes,
                     std::string& error);

@@ -37,14 +37,17 @@ bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid>
     return font_of_strokes(hershey_source(glyphs), hershey_import(grid, first_code), font, report, error);
 }
 
-std::vector<HersheyGlyph> glyphs_of_font(const SymbolFont& f, std::vector<std::string>& notes) {
-    const SourceTable source = read_source_metrics(f);
-    const int cx = get_u16(f, hdr::CENTRE_X), cy = get_u16(f, hdr::CENTRE_Y);
+std::vector<HersheyGlyph> glyphs_of_set(const FontToWrite& font, std::vector<std::string>& notes) {
+    std::vector<SourceTable> sources;
+    for (const FontPage& page : font.set->pages) sources.push_back(read_source_metrics(*page.font));
     std::vector<HersheyGlyph> out;
-    for (int i = 0; i < symbol_count(f); ++i) {
+    for (const GlyphToWrite& glyph : font.glyphs) {
+        const SymbolFont& f = font.font(glyph);
+        const int i = glyph.index;
+        const int cx = get_u16(f, hdr::CENTRE_X), cy = get_u16(f, hdr::CENTRE_Y);
         HersheyGlyph g;
-        const auto& kept = source.symbols[static_cast<std::size_t>(i)];
-        g.number = kept ? static_cast<long>(kept->number) : i + 1;
+        const auto& kept = sources[glyph.page].symbols[static_cast<std::size_t>(i)];
+        g.number = kept ? static_cast<long>(kept->number) : static_cast<long>(out.size()) + 1;
         g.left = (kept ? kept->left : 0) - cx;
         g.right = (kept ? kept->right : h_resolution(f)) - cx;
         const auto all = list_at(f, symbol_position(f, i));
@@ -55,7 +58,7 @@ std::vector<HersheyGlyph> glyphs_of_font(const SymbolFont& f, std::vector<std::s
             lifted = false;
             g.vertices.push_back({p.x - cx, cy - p.y, false});
         };
-        const std::string name = "symbol " + std::to_string(i);
+        const std::string name = font.page_prefix(glyph) + "symbol " + std::to_string(i);
         for (std::size_t w = 0; w + 1 < word_count(list); ++w) {
             const GridPoint p = word_at(list, w);
             if (!is_control(p)) {
@@ -77,4 +80,9 @@ std::vector<HersheyGlyph> glyphs_of_font(const SymbolFont& f, std::vector<std::s
         out.push_back(std::move(g));
     }
     return out;
+}
+
+std::vector<HersheyGlyph> glyphs_of_font(const SymbolFont& f, std::vector<std::string>& notes) {
+    const FontSet set = set_of_font(f, DEFAULT_ENCODING);
+    return glyphs_of_set(font_to_write(set), notes);
 }

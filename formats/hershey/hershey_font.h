@@ -38,12 +38,15 @@ using HersheyReport = ImportReport;
 bool font_of_glyphs(const std::vector<HersheyGlyph>& glyphs, std::optional<Grid> grid, SymbolFont& font,
                     HersheyReport& report, std::string& error, int first_code = HERSHEY_FIRST_CODE);
 
-// The glyphs of a font as the editor holds it; notes tell what the format cannot say
-// (blocks become their outlines, unknown control words lift the pen).
+// The glyphs of a font or a set as the editor holds it, in the order of FontToWrite's
+// glyphs (a set's by character); a glyph without source metrics is numbered by its
+// place, counted from 1. notes tell what the format cannot say (blocks become their
+// outlines, unknown control words lift the pen).
+std::vector<HersheyGlyph> glyphs_of_set(const FontToWrite& font, std::vector<std::string>& notes);
 std::vector<HersheyGlyph> glyphs_of_font(const SymbolFont& font, std::vector<std::string>& notes);
 
 // The Hershey row of FORMATS: the glyphs for the centred grid from code 32, and the
 // .jhf text of a font (refused when a glyph does not fit the format).
 bool read_hershey_font(std::string_view text, const ImportOptions& asked, FormatRead& out, TextError& error);
-bool write_hershey_font(const SymbolFont& font, const FormatWrite& asked, std::string& out,
+bool write_hershey_font(const FontToWrite& font, const FormatWrite& asked, std::string& out,
                         std::vector<std::string>& notes, std::string& error);

@@ -9,7 +9,7 @@ bool read_hershey_font(std::string_view text, const ImportOptions&, FormatRead& 
     return true;
 }
 
-bool write_hershey_font(const SymbolFont& font, const FormatWrite&, std::string& out, std::vector<std::string>& notes,
+bool write_hershey_font(const FontToWrite& font, const FormatWrite&, std::string& out, std::vector<std::string>& notes,
                         std::string& error) {
-    return write_hershey(glyphs_of_font(font, notes), out, error);
+    return write_hershey(glyphs_of_set(font, notes), out, error);
 }

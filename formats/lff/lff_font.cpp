@@ -13,6 +13,7 @@
 #include "formats/lff/lff_glyphs.h"
 #include "formats/common/symbol_polylines.h"
 #include "formats/common/decimal.h"
+#include "formats/common/font_to_write.h"
 
 namespace {
 
@@ -136,42 +137,52 @@ bool place_on_korva_grid(const KorvaLine& line, StrokeSource& source, ImportOpti
     return true;
 }
 
-LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encoding, std::optional<double> baseline,
-                    std::vector<std::string>& notes) {
-    const FontMetrics metrics = font_metrics(f, {std::nullopt, baseline, false});
-    const SourceTable source = read_source_metrics(f);
-    const Mapping m{scale_of(f, metrics.baseline, source.letter_height), metrics.baseline};
-    const int first = get_u8(f, hdr::FIRST_CODE);
-    KorvaLine line{{h_resolution(f), v_resolution(f)}, m.scale, metrics.baseline, encoding, first, {}};
+LffFont lff_of_set(const FontToWrite& font, const std::string& name, std::optional<double> baseline,
+                   std::vector<std::string>& notes) {
+    const SymbolFont& lead = font.lead();
+    std::vector<FontMetrics> metrics;
+    std::vector<SourceTable> sources;
+    for (const FontPage& page : font.set->pages) {
+        metrics.push_back(font_metrics(*page.font, {std::nullopt, baseline, false}));
+        sources.push_back(read_source_metrics(*page.font));
+    }
+    const Mapping m{scale_of(lead, metrics.front().baseline, sources.front().letter_height), metrics.front().baseline};
+    // Only a font in a code page goes back onto its grid by the line, which counts its codes.
+    const FontPage& only = font.page(0);
+    const bool coded = font.set->pages.size() == 1 && !only.characters.base;
+    KorvaLine line{{h_resolution(lead), v_resolution(lead)}, m.scale, m.baseline, only.characters.encoding,
+                   get_u8(lead, hdr::FIRST_CODE), {}};
 
     LffFont out;
     std::vector<double> rooms;   // between a symbol's ink and the next one's, in LibreCAD units
-    for (int i = 0; i < symbol_count(f); ++i) {
-        const SymbolStrokes strokes = symbol_strokes(f, i);
+    for (const GlyphToWrite& glyph : font.glyphs) {
+        const SymbolFont& f = font.font(glyph);
+        const auto i = static_cast<std::size_t>(glyph.index);
+        const std::string symbol = font.page_prefix(glyph) + "symbol " + std::to_string(i);
+        const SymbolStrokes strokes = symbol_strokes(f, glyph.index);
         const std::optional<GridRect> box = ink_box(strokes);
-        const char32_t c = unicode_of_code(encoding, first + i);
         line.left.emplace_back();
-        if (c == 0) {
+        if (glyph.character == 0) {
             if (box)
-                notes.push_back("symbol " + std::to_string(i) + " (code " + std::to_string(first + i) + ") has no character in " +
-                                encoding_name(encoding) + ": left out");
+                notes.push_back(symbol + " (code " + std::to_string(glyph.code) + ") " + font.without_character(glyph) +
+                                ": left out");
             continue;
         }
         LffGlyph g;
-        g.code = c;
+        g.code = glyph.character;
         if (box) {
             // x = 0 where the source's advance starts (its left bearing kept), else at the ink.
-            const GlyphMetrics& own = metrics.symbols[static_cast<std::size_t>(i)];
+            const GlyphMetrics& own = metrics[glyph.page].symbols[i];
             const bool bearing = own.from_source && own.left >= 0 && own.left <= h_resolution(f);
             const int origin = bearing ? static_cast<int>(own.left) : box->left;
             g.polylines = polylines_of(strokes, m, origin);
             line.left.back() = origin;
             // A LibreCAD glyph's own room, exact; else what the advance leaves after the ink.
-            const auto& kept = source.symbols[static_cast<std::size_t>(i)];
+            const auto& kept = sources[glyph.page].symbols[i];
             rooms.push_back(six_digits(kept && kept->room ? *kept->room : (own.advance - (box->right - origin)) * m.scale));
         }
         if (strokes.odd_controls > 0)
-            notes.push_back("symbol " + std::to_string(i) + ": " + std::to_string(strokes.odd_controls) +
+            notes.push_back(symbol + ": " + std::to_string(strokes.odd_controls) +
                             " control word(s) the format does not know lift the pen");
         out.glyphs.push_back(std::move(g));
     }
@@ -182,12 +193,11 @@ LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encod
         notes.push_back(std::to_string(off) + " of " + std::to_string(rooms.size()) +
                         " symbols have their own room after the ink; LibreCAD sets every one " +
                         lff_number_text(letter_spacing) + " after it");
-    const int space = code_of_unicode(encoding, U' ') - first;
-    const bool has_space = space >= 0 && space < symbol_count(f);
-    const auto& kept_space = has_space ? source.symbols[static_cast<std::size_t>(space)] : std::nullopt;
+    const GlyphToWrite* space = font.glyph_of(U' ');
+    const auto& kept_space = space ? sources[space->page].symbols[static_cast<std::size_t>(space->index)] : std::nullopt;
     const double word_space = kept_space && kept_space->room ? *kept_space->room / m.scale   // LibreCAD's own
-                              : has_space                    ? metrics.symbols[static_cast<std::size_t>(space)].advance
-                                                             : metrics.word_space;
+                              : space ? metrics[space->page].symbols[static_cast<std::size_t>(space->index)].advance
+                                      : metrics.front().word_space;
     out.header = {{"Format", "LibreCAD Font 1"},
                   {"Creator", "Korva"},
                   {"Version", "1"},
@@ -195,7 +205,13 @@ LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encod
                   {"Encoding", "UTF-8"},
                   {"LetterSpacing", lff_number_text(letter_spacing)},
                   {"WordSpacing", lff_number_text(six_digits(word_space * m.scale))},
-                  {"LineSpacingFactor", "1"},
-                  {KORVA_LINE_KEY, korva_line_text(line)}};
+                  {"LineSpacingFactor", "1"}};
+    if (coded) out.header.emplace_back(KORVA_LINE_KEY, korva_line_text(line));
     return out;
+}
+
+LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encoding, std::optional<double> baseline,
+                    std::vector<std::string>& notes) {
+    const FontSet set = set_of_font(f, encoding);
+    return lff_of_set(font_to_write(set), name, baseline, notes);
 }

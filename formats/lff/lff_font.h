@@ -15,6 +15,7 @@
 #include "formats/common/code_page.h"
 #include "formats/lff/lff.h"
 #include "formats/common/format.h"
+#include "formats/common/font_to_write.h"
 #include "formats/common/stroke_import.h"
 
 // The "# Korva:" header line: the grid, LibreCAD units per grid unit, the baseline's
@@ -41,22 +42,27 @@ std::optional<KorvaLine> korva_line_of(const std::string& text);
 // a glyph has no column there, as after editing in another program.
 bool place_on_korva_grid(const KorvaLine& line, StrokeSource& source, ImportOptions& options);
 
-// The baseline is the font's (glyph_metrics.h) unless one is given. notes say what
-// LibreCAD cannot show as the font does: symbols without a character in the code
-// page, advances LibreCAD sets otherwise.
+// The baseline is the font's (glyph_metrics.h) unless one is given; a set's scale,
+// baseline and spacing are its first page's, which its pages share. notes say what
+// LibreCAD cannot show as the font does: symbols without a character, advances
+// LibreCAD sets otherwise. Only a single page in a code page gets the Korva line,
+// which counts its codes.
+LffFont lff_of_set(const FontToWrite& font, const std::string& name, std::optional<double> baseline,
+                   std::vector<std::string>& notes);
+// The same for a font whose codes stand for the code page's characters.
 LffFont lff_of_font(const SymbolFont& f, const std::string& name, Encoding encoding, std::optional<double> baseline,
                     std::vector<std::string>& notes);
 
 // What the rows of the LibreCAD text formats (LFF and the older CXF) share: the glyphs
 // that read brings in with references drawn in, lines read leniently as notes, and a
 // font Korva wrote back on the grid of its Korva line unless a grid is asked for; and
-// the font to write as lff_of_font makes it, with the code page and baseline asked.
+// the font to write as lff_of_set makes it, with the baseline asked.
 using LffTextReader = bool (*)(std::string_view text, LffFont& out, LffNotes& notes, TextError& error);
 bool read_librecad_font(LffTextReader read, std::string_view text, const ImportOptions& asked, FormatRead& out,
                         TextError& error);
-LffFont lff_to_write(const SymbolFont& font, const FormatWrite& asked, std::vector<std::string>& notes);
+LffFont lff_to_write(const FontToWrite& font, const FormatWrite& asked, std::vector<std::string>& notes);
 
 // The LibreCAD row of FORMATS.
 bool read_lff_font(std::string_view text, const ImportOptions& asked, FormatRead& out, TextError& error);
-bool write_lff_font(const SymbolFont& font, const FormatWrite& asked, std::string& out, std::vector<std::string>& notes,
+bool write_lff_font(const FontToWrite& font, const FormatWrite& asked, std::string& out, std::vector<std::string>& notes,
                     std::string& error);

@@ -25,16 +25,15 @@ bool read_librecad_font(LffTextReader read, std::string_view text, const ImportO
     return true;
 }
 
-LffFont lff_to_write(const SymbolFont& font, const FormatWrite& asked, std::vector<std::string>& notes) {
-    return lff_of_font(font, asked.family, asked.metadata.encoding.value_or(DEFAULT_ENCODING), asked.metadata.baseline,
-                       notes);
+LffFont lff_to_write(const FontToWrite& font, const FormatWrite& asked, std::vector<std::string>& notes) {
+    return lff_of_set(font, asked.family, asked.baseline, notes);
 }
 
 bool read_lff_font(std::string_view text, const ImportOptions& asked, FormatRead& out, TextError& error) {
     return read_librecad_font(read_lff, text, asked, out, error);
 }
 
-bool write_lff_font(const SymbolFont& font, const FormatWrite& asked, std::string& out, std::vector<std::string>& notes,
+bool write_lff_font(const FontToWrite& font, const FormatWrite& asked, std::string& out, std::vector<std::string>& notes,
                     std::string&) {
     out = write_lff(lff_to_write(font, asked, notes));
     return true;

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <optional>
 
 #include "formats/plot/block_hatching.h"
 #include "formats/common/font_measures.h"
-#include "formats/common/glyph_metrics.h"
+#include "formats/common/set_metrics.h"
 #include "formats/common/symbol_strokes.h"
 
 namespace {
@@ -58,8 +59,11 @@ std::uint64_t symbol_segments(const SymbolStrokes& s, double scale, double pen) 
 
 double baseline_of(const SymbolFont& f, const TextStyle& style) { return style.baseline.value_or(baseline_row(f)); }
 
+const SymbolFont& measured_font(const FontSet& set) { return *set.pages.at(measured_page(set)).font; }
+
 // The box's rectangle in grid units, from its advance's start on the baseline.
-PlotRect box_rect(const SymbolFont& f, const TextStyle& style) {
+PlotRect box_rect(const FontSet& set, const TextStyle& style) {
+    const SymbolFont& f = measured_font(set);
     const double height = capital_height(f, baseline_of(f, style));
     return {0, 0, height * BOX_WIDTH_OF_HEIGHT, height};
 }
@@ -70,55 +74,68 @@ void draw_box(const PlotRect& r, const Placing& p, PlotLines& out) {
 }
 constexpr std::uint64_t BOX_SEGMENTS = 4;
 
-FontMetrics metrics_of(const SymbolFont& f, const TextStyle& style) {
+MetricsOptions metrics_options(const FontSet& set, const TextStyle& style) {
     MetricsOptions options;
-    if (style.spacing) options.spacing = *style.spacing / text_scale(f, style);
+    if (style.spacing) options.spacing = *style.spacing / text_scale(set, style);
     options.baseline = style.baseline;
     options.monospace = style.monospace;
     options.kerning = style.kerning;
-    return font_metrics(f, options);
+    return options;
 }
 
-// Grid units each code advances: its symbol's advance, a word space for one the font
+// The symbol of a glyph: its page's font and index, or nothing where the page has no
+// symbol of the code.
+struct Symbol {
+    const SymbolFont* font = nullptr;
+    int index = 0;
+};
+Symbol symbol_of(const FontSet& set, int glyph) {
+    const GlyphPlace place = place_of(glyph);
+    if (glyph < 0 || place.page >= set.pages.size()) return {};
+    const SymbolFont& f = *set.pages[place.page].font;
+    const int index = place.code - get_u8(f, hdr::FIRST_CODE);
+    if (index < 0 || index >= symbol_count(f)) return {};
+    return {&f, index};
+}
+
+// Grid units each glyph advances: its symbol's advance, a word space for one its page
 // lacks, the box's width and a letter spacing for the box.
 struct Advances {
-    const FontMetrics& metrics;
-    int first = 0;
-    int count = 0;
+    const SetMetrics& metrics;
+    const FontMetrics& measured;   // the word space and the spacing
     double box = 0;
-    double of(int code) const {
-        if (code == BOX_CODE) return box + metrics.spacing;
-        const int index = code - first;
-        if (index < 0 || index >= count) return metrics.word_space;
-        return metrics.symbols[static_cast<std::size_t>(index)].advance;
+    double of(int glyph) const {
+        if (glyph == BOX_CODE) return box + measured.spacing;
+        const GlyphMetrics* m = metrics.of(place_of(glyph));
+        return m ? m->advance : measured.word_space;
     }
-    // The kerning where the code at `at` meets the one before it.
-    double joint(const std::vector<int>& codes, std::size_t at) const {
-        return at == 0 || at >= codes.size() ? 0 : kerning_between(metrics, codes[at - 1], codes[at]);
+    // The kerning where the glyph at `at` meets the one before it.
+    double joint(const std::vector<int>& glyphs, std::size_t at) const {
+        if (at == 0 || at >= glyphs.size() || glyphs[at - 1] < 0 || glyphs[at] < 0) return 0;
+        return metrics.kerning(place_of(glyphs[at - 1]), place_of(glyphs[at]));
     }
-    // The codes from begin to end, with the kerning between them.
-    double of(const std::vector<int>& codes, std::size_t begin, std::size_t end) const {
+    // The glyphs from begin to end, with the kerning between them.
+    double of(const std::vector<int>& glyphs, std::size_t begin, std::size_t end) const {
         double sum = 0;
-        for (std::size_t i = begin; i < end; ++i) sum += of(codes[i]) + (i > begin ? joint(codes, i) : 0);
+        for (std::size_t i = begin; i < end; ++i) sum += of(glyphs[i]) + (i > begin ? joint(glyphs, i) : 0);
         return sum;
     }
     // A line's width: its spaces at the end left out.
-    double of_line(const std::vector<int>& codes) const {
-        std::size_t end = codes.size();
-        while (end > 0 && codes[end - 1] == SPACE_CODE) --end;
-        return of(codes, 0, end);
+    double of_line(const std::vector<int>& glyphs) const {
+        std::size_t end = glyphs.size();
+        while (end > 0 && glyphs[end - 1] == SPACE_CODE) --end;
+        return of(glyphs, 0, end);
     }
 };
 
 }  // namespace
 
-std::vector<std::vector<int>> wrap_lines(const SymbolFont& f, const std::vector<std::vector<int>>& lines,
+std::vector<std::vector<int>> wrap_lines(const FontSet& set, const std::vector<std::vector<int>>& lines,
                                          const TextStyle& style, std::vector<LongWord>& long_words) {
     if (!style.width) return lines;
-    const double scale = text_scale(f, style);
-    const FontMetrics metrics = metrics_of(f, style);
-    const Advances advance{metrics, get_u8(f, hdr::FIRST_CODE), symbol_count(f),
-                           box_rect(f, style).right};
+    const double scale = text_scale(set, style);
+    const SetMetrics metrics(set, metrics_options(set, style));
+    const Advances advance{metrics, metrics.of_page(measured_page(set)), box_rect(set, style).right};
     const double width = *style.width / scale + 1e-9;   // grid units, rounding forgiven
     std::vector<std::vector<int>> out;
     for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -154,74 +171,75 @@ std::vector<std::vector<int>> wrap_lines(const SymbolFont& f, const std::vector<
     return out;
 }
 
-std::uint64_t text_segments(const SymbolFont& f, const std::vector<std::vector<int>>& lines, const TextStyle& style) {
-    const double scale = text_scale(f, style);
-    const int first = get_u8(f, hdr::FIRST_CODE);
-    std::vector<std::optional<std::uint64_t>> of_symbol(static_cast<std::size_t>(std::max(symbol_count(f), 0)));
+std::uint64_t text_segments(const FontSet& set, const std::vector<std::vector<int>>& lines, const TextStyle& style) {
+    const double scale = text_scale(set, style);
+    std::map<int, std::uint64_t> of_glyph;
     std::uint64_t n = 0;
     for (const std::vector<int>& line : lines)
-        for (const int code : line) {
-            const int index = code - first;
-            n += code == BOX_CODE ? BOX_SEGMENTS : 0;
-            if (index < 0 || index >= symbol_count(f)) continue;
-            std::optional<std::uint64_t>& known = of_symbol[static_cast<std::size_t>(index)];
-            if (!known) known = symbol_segments(symbol_strokes(f, index), scale, style.pen);
-            n += *known;
+        for (const int glyph : line) {
+            n += glyph == BOX_CODE ? BOX_SEGMENTS : 0;
+            const Symbol s = symbol_of(set, glyph);
+            if (!s.font) continue;
+            const auto [known, fresh] = of_glyph.try_emplace(glyph, 0);
+            if (fresh) known->second = symbol_segments(symbol_strokes(*s.font, s.index), scale, style.pen);
+            n += known->second;
         }
     return n;
 }
 
-Plot set_text(const SymbolFont& f, const std::vector<std::vector<int>>& lines, const TextStyle& style) {
-    const double scale = text_scale(f, style);
-    const FontMetrics metrics = metrics_of(f, style);
-    const double line_spacing = style.line_spacing.value_or(v_resolution(f) * scale);
-    const int first = get_u8(f, hdr::FIRST_CODE);
-    const PlotRect box_shape = box_rect(f, style);
-    const Advances advance{metrics, first, symbol_count(f), box_shape.right};
+Plot set_text(const FontSet& set, const std::vector<std::vector<int>>& lines, const TextStyle& style) {
+    const double scale = text_scale(set, style);
+    const SetMetrics metrics(set, metrics_options(set, style));
+    const FontMetrics& measured = metrics.of_page(measured_page(set));
+    const double grid_height = v_resolution(measured_font(set));
+    const double line_spacing = style.line_spacing.value_or(grid_height * scale);
+    const PlotRect box_shape = box_rect(set, style);
+    const Advances advance{metrics, measured, box_shape.right};
     std::vector<double> widths;   // grid units
     for (const std::vector<int>& line : lines) widths.push_back(advance.of_line(line));
     const double room = style.width        ? *style.width / scale
                         : widths.empty() ? 0
                                          : *std::max_element(widths.begin(), widths.end());
 
-    std::vector<std::optional<SymbolStrokes>> of_symbol(static_cast<std::size_t>(std::max(symbol_count(f), 0)));
+    std::map<int, SymbolStrokes> of_glyph;   // each read once, however often set
     Plot out;
     out.grid_unit = scale;
     Box box;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const double baseline_y = -static_cast<double>(n) * line_spacing;
-        Placing p{scale, 0, baseline_y - metrics.baseline * scale};
+        const double grid_y = baseline_y - measured.baseline * scale;   // the line's grids' bottom
         PlotLines drawn;
         const double free = room - widths[n];
         const double start = style.align == Align::right ? free : style.align == Align::centre ? free / 2 : 0;
         double pen_x = start;   // grid units along the line
         for (std::size_t at = 0; at < lines[n].size(); ++at) {
-            const int code = lines[n][at];
-            const int index = code - first;
+            const int glyph = lines[n][at];
             pen_x += advance.joint(lines[n], at);
-            if (code == BOX_CODE) {
-                p.x = pen_x * scale;
-                draw_box(box_shape, {scale, p.x, baseline_y}, drawn);
-                pen_x += advance.of(code);
+            if (glyph == BOX_CODE) {
+                draw_box(box_shape, {scale, pen_x * scale, baseline_y}, drawn);
+                pen_x += advance.of(glyph);
                 continue;
             }
-            if (index < 0 || index >= symbol_count(f)) {
-                pen_x += metrics.word_space;
+            const Symbol s = symbol_of(set, glyph);
+            if (!s.font) {
+                pen_x += measured.word_space;
                 continue;
             }
-            const GlyphMetrics& m = metrics.symbols[static_cast<std::size_t>(index)];
-            p.x = (pen_x - m.left) * scale;
-            std::optional<SymbolStrokes>& strokes = of_symbol[static_cast<std::size_t>(index)];
-            if (!strokes) strokes = symbol_strokes(f, index);   // read once, however often set
-            draw_symbol(*strokes, p, style.pen, drawn);
+            const GlyphPlace place = place_of(glyph);
+            const GlyphMetrics& m = *metrics.of(place);
+            const Placing p{scale, (pen_x - m.left) * scale,
+                            baseline_y - metrics.of_page(place.page).baseline * scale};
+            auto strokes = of_glyph.find(glyph);
+            if (strokes == of_glyph.end()) strokes = of_glyph.emplace(glyph, symbol_strokes(*s.font, s.index)).first;
+            draw_symbol(strokes->second, p, style.pen, drawn);
             pen_x += m.advance;
         }
         // The line's grids from its start to its last advance belong to the picture.
-        box.take({start * scale, p.y});
-        box.take({pen_x * scale, p.y + v_resolution(f) * scale});
+        box.take({start * scale, grid_y});
+        box.take({pen_x * scale, grid_y + grid_height * scale});
         if (style.width) {
-            box.take({0, p.y});
-            box.take({*style.width, p.y});
+            box.take({0, grid_y});
+            box.take({*style.width, grid_y});
         }
         for (const PlotLine& line : drawn)
             for (const PlotPoint& q : line) box.take(q);
@@ -241,7 +259,8 @@ Plot set_text(const SymbolFont& f, const std::vector<std::vector<int>>& lines, c
     return out;
 }
 
-double text_scale(const SymbolFont& f, const TextStyle& style) {
+double text_scale(const FontSet& set, const TextStyle& style) {
+    const SymbolFont& f = measured_font(set);
     if (style.grid_height) return *style.grid_height / std::max(v_resolution(f), 1);
     return style.height / capital_height(f, baseline_of(f, style));
 }

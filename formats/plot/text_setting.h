@@ -1,13 +1,14 @@
 // Lines of text set in a font as pen paths in millimetres, for the machine writers:
-// each symbol's strokes at its place on the line by the glyph metrics, blocks as
-// outline and hatching, lines one under another.
+// each symbol's strokes at its place on the line by its page's glyph metrics, blocks as
+// outline and hatching, lines one under another. The font is a set (font_set.h); a
+// single font is a set of one page.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-#include "model/symbol_font.h"
+#include "formats/common/font_set.h"
 #include "formats/plot/plot_lines.h"
 
 enum class Align { left, centre, right };
@@ -29,15 +30,22 @@ struct TextStyle {
     Origin origin = Origin::baseline;
 };
 
-// A space: the code 32 in every encoding, where lines are wrapped.
+// A glyph of a line: the symbol of code c on page p of the set as p * 256 + c, so that a
+// single font's codes are its glyphs.
+constexpr int glyph_of(const GlyphPlace& place) { return static_cast<int>(place.page) * 256 + place.code; }
+constexpr GlyphPlace place_of(int glyph) { return {static_cast<std::size_t>(glyph / 256), glyph % 256}; }
+
+// A space: the code 32 in every code page and on the first page of a set, where lines
+// are wrapped.
 constexpr int SPACE_CODE = 0x20;
 // Stands for a character the font has no symbol for, drawn as an open box as fonts
 // draw their .notdef: the capital height tall, half as wide.
 constexpr int BOX_CODE = -1;
 constexpr double BOX_WIDTH_OF_HEIGHT = 0.5;
 
-// Millimetres of one grid unit in the style.
-double text_scale(const SymbolFont& f, const TextStyle& style);
+// Millimetres of one grid unit in the style, by the capital height of the page holding
+// 'H' (else the first page; set_metrics.h).
+double text_scale(const FontSet& set, const TextStyle& style);
 
 // A word wider than the width, set alone on its line: where it is in the lines given,
 // and its width in millimetres.
@@ -50,16 +58,18 @@ struct LongWord {
 // its symbols, spaces at its end left out), a run of spaces where a line is broken
 // dropped; lines unchanged without a width. A word wider than the width stands alone
 // on its line and is named in long_words.
-std::vector<std::vector<int>> wrap_lines(const SymbolFont& f, const std::vector<std::vector<int>>& lines,
+std::vector<std::vector<int>> wrap_lines(const FontSet& set, const std::vector<std::vector<int>>& lines,
                                          const TextStyle& style, std::vector<LongWord>& long_words);
 
-// Each line is a run of symbol codes, and becomes one group of the plot. A code the
-// font has no symbol for advances a word space; BOX_CODE draws the box. Each line stands by style.align in the
+// Each line is a run of glyphs, and becomes one group of the plot. A glyph whose page
+// has no symbol of its code advances a word space; BOX_CODE draws the box. Kerning
+// between glyphs of one page is that page's pair, between two pages the left page's
+// pair across pages. Each line stands by style.align in the
 // width (or in the widest line). The picture holds every line's grids from its start
 // to its last advance, the width where one is given, and every stroke.
-Plot set_text(const SymbolFont& f, const std::vector<std::vector<int>>& lines, const TextStyle& style);
+Plot set_text(const FontSet& set, const std::vector<std::vector<int>>& lines, const TextStyle& style);
 
 // The segments set_text would draw for the lines (a dot one), from each symbol's
 // strokes and blocks alone: nothing is set, so a caller can refuse a text before the
 // work and the memory of setting it.
-std::uint64_t text_segments(const SymbolFont& f, const std::vector<std::vector<int>>& lines, const TextStyle& style);
+std::uint64_t text_segments(const FontSet& set, const std::vector<std::vector<int>>& lines, const TextStyle& style);

@@ -39,10 +39,11 @@ bool place_on_shape_grid(const ShapeFont& font, StrokeSource& source, ImportOpti
 // The rows of FORMATS for the source text (.shp) and the compiled file (.shx): the
 // shapes drawn as stroke_source_of draws them, a font Korva wrote back on its own grid
 // unless a grid is asked for, a fault by its shape and byte (and line in a .shp); the
-// font as shape_font_of makes it.
+// font as shape_font_of makes it (a set of more than one page, or a page of characters
+// past Latin-1, refused).
 bool read_shp_font(std::string_view text, const ImportOptions& asked, FormatRead& out, TextError& error);
 bool read_shx_font(std::string_view bytes, const ImportOptions& asked, FormatRead& out, TextError& error);
-bool write_shp_font(const SymbolFont& font, const FormatWrite& asked, std::string& out, std::vector<std::string>& notes,
+bool write_shp_font(const FontToWrite& font, const FormatWrite& asked, std::string& out, std::vector<std::string>& notes,
                     std::string& error);
-bool write_shx_font(const SymbolFont& font, const FormatWrite& asked, std::string& out, std::vector<std::string>& notes,
+bool write_shx_font(const FontToWrite& font, const FormatWrite& asked, std::string& out, std::vector<std::string>& notes,
                     std::string& error);

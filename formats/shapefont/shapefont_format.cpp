@@ -1,5 +1,7 @@
 #include "formats/shapefont/shape_glyphs.h"
 
+#include "formats/common/printable_text.h"
+
 namespace {
 
 // A shape that cannot be drawn, or a fault of a compiled file: by its shape and byte,
@@ -28,9 +30,16 @@ bool read_shapes(const ShapeFont& font, bool source_text, const ImportOptions& a
     return true;
 }
 
-bool shapes_to_write(const SymbolFont& font, const FormatWrite& asked, ShapeFont& out, std::vector<std::string>& notes,
+// The shapes are numbered by code: a set of pages, or a page whose codes stand for
+// characters past Latin-1, has no numbers in this form.
+bool shapes_to_write(const FontToWrite& font, const FormatWrite& asked, ShapeFont& out, std::vector<std::string>& notes,
                      std::string& error) {
-    return shape_font_of(font, asked.family, asked.metadata.baseline, out, notes, error);
+    const std::size_t pages = font.set->pages.size();
+    if (pages > 1) return refuse(error, "a set of " + std::to_string(pages) + " pages needs the Unicode shape form");
+    if (const auto base = font.page(0).characters.base; base && *base != 0)
+        return refuse(error, "its codes stand for the characters from " + code_point_name(*base) +
+                                 ", which need the Unicode shape form");
+    return shape_font_of(font.lead(), asked.family, asked.baseline, out, notes, error);
 }
 
 }  // namespace
@@ -47,7 +56,7 @@ bool read_shx_font(std::string_view bytes, const ImportOptions& asked, FormatRea
     return read_shapes(font, false, asked, out, error);
 }
 
-bool write_shp_font(const SymbolFont& font, const FormatWrite& asked, std::string& out, std::vector<std::string>& notes,
+bool write_shp_font(const FontToWrite& font, const FormatWrite& asked, std::string& out, std::vector<std::string>& notes,
                     std::string& error) {
     ShapeFont shapes;
     if (!shapes_to_write(font, asked, shapes, notes, error)) return false;
@@ -55,7 +64,7 @@ bool write_shp_font(const SymbolFont& font, const FormatWrite& asked, std::strin
     return true;
 }
 
-bool write_shx_font(const SymbolFont& font, const FormatWrite& asked, std::string& out, std::vector<std::string>& notes,
+bool write_shx_font(const FontToWrite& font, const FormatWrite& asked, std::string& out, std::vector<std::string>& notes,
                     std::string& error) {
     ShapeFont shapes;
     if (!shapes_to_write(font, asked, shapes, notes, error)) return false;

@@ -9,6 +9,7 @@
 #include "formats/common/glyph_metrics.h"
 #include "formats/common/font_measures.h"
 #include "formats/common/font_record.h"
+#include "formats/common/font_to_write.h"
 #include "formats/common/printable_text.h"
 #include "formats/common/source_metrics.h"
 #include "formats/svgfont/svg_kerning.h"
@@ -159,13 +160,20 @@ std::string kerning_side(char side, char32_t c) {
     return std::string(" u") + side + "=\"" + character_text(c) + "\"";
 }
 
-// One <hkern> per pair between written glyphs; k closes the pair up by its units.
-std::string hkern_text(const std::vector<CodeKerning>& kerning, Encoding encoding, const std::set<int>& written) {
+// One <hkern> per pair between written glyphs, page by page: the pairs within the page,
+// then those to characters of other pages; k closes the pair up by its units.
+std::string hkern_text(const FontSet& set, const std::set<char32_t>& written) {
     std::string out;
-    for (const CodeKerning& k : kerning) {
-        if (written.count(k.left) == 0 || written.count(k.right) == 0) continue;
-        out += "<hkern" + kerning_side('1', unicode_of_code(encoding, k.left)) +
-               kerning_side('2', unicode_of_code(encoding, k.right)) + " k=\"" + number_text(-k.adjust) + "\"/>\n";
+    auto pair = [&](char32_t left, char32_t right, double adjust) {
+        if (written.count(left) == 0 || written.count(right) == 0) return;
+        out += "<hkern" + kerning_side('1', left) + kerning_side('2', right) + " k=\"" + number_text(-adjust) +
+               "\"/>\n";
+    };
+    for (const FontPage& page : set.pages) {
+        for (const CodeKerning& k : page.record.kerning)
+            pair(character_of_code(page.characters, k.left), character_of_code(page.characters, k.right), k.adjust);
+        for (const KerningAcross& k : page.record.kerning_across)
+            pair(character_of_code(page.characters, k.left), k.right, k.adjust);
     }
     return out;
 }
@@ -254,30 +262,32 @@ bool read_svg_font(std::string_view text, StrokeSource& out, TextError& error) {
     return true;
 }
 
-std::string svg_font_text(const SymbolFont& f, Encoding encoding, std::optional<double> baseline,
-                          const std::string& family, std::vector<std::string>& notes) {
-    const FontMetrics m = font_metrics(f, {std::nullopt, baseline, false});
-    const double em = capital_height(f, m.baseline) / CAPITAL_HEIGHT_OF_EM;
-    const int first = get_u8(f, hdr::FIRST_CODE);
+std::string svg_font_of_set(const FontToWrite& font, std::optional<double> baseline, const std::string& family,
+                            std::vector<std::string>& notes) {
+    std::vector<FontMetrics> metrics;
+    for (const FontPage& page : font.set->pages) metrics.push_back(font_metrics(*page.font, {std::nullopt, baseline, false}));
+    const SymbolFont& lead = font.lead();
+    const FontMetrics& m = metrics.front();
+    const double em = capital_height(lead, m.baseline) / CAPITAL_HEIGHT_OF_EM;
     const std::string space = number_text(m.word_space);
     std::string out =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n<defs>\n"
         "<font id=\"" + escaped(family) + "\" horiz-adv-x=\"" + space + "\">\n"
         "<font-face font-family=\"" + escaped(family) + "\" units-per-em=\"" +
-        number_text(em) + "\" ascent=\"" + number_text(v_resolution(f) - m.baseline) +
+        number_text(em) + "\" ascent=\"" + number_text(v_resolution(lead) - m.baseline) +
         "\" descent=\"" + number_text(-m.baseline) + "\"/>\n"
         "<missing-glyph horiz-adv-x=\"" + space + "\"/>\n";
-    std::set<int> written;   // codes with a glyph, which the kerning may name
-    for (int i = 0; i < symbol_count(f); ++i) {
-        const int code = first + i;
-        const char32_t c = unicode_of_code(encoding, code);
-        const SymbolStrokes s = symbol_strokes(f, i);
-        const std::string symbol = "symbol " + std::to_string(i) + " (code " + std::to_string(code) + ")";
+    std::set<char32_t> written;   // characters with a glyph, which the kerning may name
+    for (const GlyphToWrite& glyph : font.glyphs) {
+        const char32_t c = glyph.character;
+        const SymbolStrokes s = symbol_strokes(font.font(glyph), glyph.index);
+        const std::string symbol = font.page_prefix(glyph) + "symbol " + std::to_string(glyph.index) + " (code " +
+                                   std::to_string(glyph.code) + ")";
         const bool empty = s.strokes.empty() && s.blocks.empty();
-        const GlyphMetrics& g = m.symbols[static_cast<std::size_t>(i)];
+        const GlyphMetrics& g = metrics[glyph.page].symbols[static_cast<std::size_t>(glyph.index)];
         if (c == 0) {
-            if (!empty) notes.push_back(symbol + " has no character in " + encoding_name(encoding) + ": left out");
+            if (!empty) notes.push_back(symbol + " " + font.without_character(glyph) + ": left out");
             continue;
         }
         if (empty && !g.from_source && c != U' ') continue;   // no glyph: the missing glyph stands in
@@ -286,9 +296,15 @@ std::string svg_font_text(const SymbolFont& f, Encoding encoding, std::optional<
         const std::string d = path_of(s, g.left, m.baseline);
         out += "<glyph unicode=\"" + character_text(c) + "\" glyph-name=\"" + glyph_name(c) + "\" horiz-adv-x=\"" +
                number_text(g.advance) + "\"" + (d.empty() ? "" : " d=\"" + d + "\"") + "/>\n";
-        written.insert(code);
+        written.insert(c);
     }
-    out += hkern_text(read_font_record(f).record.kerning, encoding, written);
+    out += hkern_text(*font.set, written);
     out += "</font>\n</defs>\n</svg>\n";
     return out;
+}
+
+std::string svg_font_text(const SymbolFont& f, Encoding encoding, std::optional<double> baseline,
+                          const std::string& family, std::vector<std::string>& notes) {
+    const FontSet set = set_of_font(f, encoding);
+    return svg_font_of_set(font_to_write(set), baseline, family, notes);
 }

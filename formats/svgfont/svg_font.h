@@ -11,6 +11,7 @@
 
 #include "model/symbol_font.h"
 #include "formats/common/code_page.h"
+#include "formats/common/font_to_write.h"
 #include "formats/common/format.h"
 #include "formats/common/stroke_import.h"
 #include "formats/text_form/text_form.h"
@@ -45,12 +46,16 @@ constexpr double CAPITAL_HEIGHT_OF_EM = 21 * 31.5 / 1000;
 // edge and the baseline (glyph_metrics.h; the font's own, or the row given), so they
 // stay whole; each stroke an open subpath, a block a closed rectangle; units-per-em
 // makes the capital height CAPITAL_HEIGHT_OF_EM of the em. Notes tell what the format
-// cannot say (symbols without a character in the code page are left out).
+// cannot say (symbols without a character are left out). The kerning pairs of each
+// page's record, within it and to other pages, become <hkern> elements. A set's em,
+// ascent and word space are its first page's, which its pages share.
+std::string svg_font_of_set(const FontToWrite& font, std::optional<double> baseline, const std::string& family,
+                            std::vector<std::string>& notes);
+// The same for a font whose codes stand for the code page's characters.
 std::string svg_font_text(const SymbolFont& f, Encoding encoding, std::optional<double> baseline,
                           const std::string& family, std::vector<std::string>& notes);
 
-// The SVG font row of FORMATS: read_svg_font, and svg_font_text in the code page asked
-// (default cp437).
+// The SVG font row of FORMATS: read_svg_font, and svg_font_of_set.
 bool read_svg_font_file(std::string_view text, const ImportOptions& asked, FormatRead& out, TextError& error);
-bool write_svg_font_file(const SymbolFont& font, const FormatWrite& asked, std::string& out,
+bool write_svg_font_file(const FontToWrite& font, const FormatWrite& asked, std::string& out,
                          std::vector<std::string>& notes, std::string& error);

@@ -4,9 +4,8 @@ bool read_svg_font_file(std::string_view text, const ImportOptions&, FormatRead&
     return read_svg_font(text, out.source, error);
 }
 
-bool write_svg_font_file(const SymbolFont& font, const FormatWrite& asked, std::string& out,
+bool write_svg_font_file(const FontToWrite& font, const FormatWrite& asked, std::string& out,
                          std::vector<std::string>& notes, std::string&) {
-    out = svg_font_text(font, asked.metadata.encoding.value_or(DEFAULT_ENCODING), asked.metadata.baseline,
-                        asked.family, notes);
+    out = svg_font_of_set(font, asked.baseline, asked.family, notes);
     return true;
 }

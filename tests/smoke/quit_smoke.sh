@@ -14,7 +14,8 @@ here=$(dirname "$(realpath "$0")")
 window_smoke_start "-screen 0 1280x1024x24 -nolisten tcp" xwininfo -- "$@"
 recovery=UNTITLED.FNT.korva-recovery
 if /usr/bin/python3 -c "import Xlib" 2>/dev/null; then
-    close_window() { /usr/bin/python3 "$here/wm_close.py" "$win"; }
+    # The close is taken in, and what it shows presented, before anything follows.
+    close_window() { send_by close 1 /usr/bin/python3 "$here/wm_close.py" "$win"; }
 else
     echo "no python3-xlib: the close button's cases are skipped"
     close_window() { return 1; }
@@ -102,7 +103,6 @@ if /usr/bin/python3 -c "import Xlib" 2>/dev/null; then
     keys Return                                # No, the default
     expect_running "No"
     close_window
-    sleep 0.4
     keys Left Return                           # Yes
     expect_end 0 "Yes"
     [ -f "$recovery" ] && fail "Yes wrote a recovery file"

@@ -5,7 +5,7 @@
 # Inside, it sets korva, a scratch working directory (work, removed at exit), pid and
 # events, the file to name in KORVA_LATENCY_LOG when starting the program: the window
 # writes a line to it for each input it takes in and each frame it presents
-# ("<key|press|release|motion|frame> <ns>"), which the waits below read instead of
+# ("<key|press|release|motion|close|frame> <ns>"), which the waits below read instead of
 # sleeping for a guess at how long the program takes.
 
 window_smoke_start() {
@@ -78,17 +78,24 @@ presented() {
     awk '$1 == "frame" {f = NR} $1 != "frame" {i = NR} END {exit !(f > i)}' "$events" 2>/dev/null
 }
 
-# Runs xdotool with the arguments, then waits until the window has taken in COUNT more
-# inputs of KIND (key, press, release, motion) and presented a frame after them, or
-# until the program has ended. Fails when the input is not taken in within 20 s; input
-# that changes nothing on the screen presents no frame, and that wait gives up after 2 s.
-send() {   # KIND COUNT XDOTOOL-ARGUMENTS...
+# Runs the command, then waits until the window has taken in COUNT more inputs of KIND
+# (key, press, release, motion, close) and presented a frame after them, or until the
+# program has ended. Fails when the input is not taken in within 20 s; input that
+# changes nothing on the screen presents no frame, and that wait gives up after 2 s.
+send_by() {   # KIND COUNT COMMAND...
     local kind=$1 count=$2 before
     shift 2
     before=$(count_of "$kind")
-    xdotool "$@"
-    wait_until 20 logged "$kind" $((before + count)) || fail "the window took in no $kind from xdotool $*"
+    "$@"
+    wait_until 20 logged "$kind" $((before + count)) || fail "the window took in no $kind from $*"
     wait_until 2 presented || true
+}
+
+# The same for input xdotool gives.
+send() {   # KIND COUNT XDOTOOL-ARGUMENTS...
+    local kind=$1 count=$2
+    shift 2
+    send_by "$kind" "$count" xdotool "$@"
 }
 
 fail() {

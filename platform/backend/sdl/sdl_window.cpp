@@ -129,7 +129,10 @@ void handle(const SDL_Event& e) {
         }
         break;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) backend::request_close();   // the close button
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {   // the close button
+            latency::input(win().latency_log, "close");
+            backend::request_close();
+        }
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             win().view.stale = true;
         break;

@@ -21,7 +21,8 @@ inline void expect_sound_file(const Bytes& file, std::ptrdiff_t min_ink, std::un
     EXPECT_EQ(font_findings(file), std::vector<Finding>{});
     loaded = buffer_of(file);
     expand_font_image(*loaded, file.size(), "CORPUS.FNT");
-    const auto pixels = sheet_pixels(*loaded, *sheet_layout(*loaded, {}));
+    const FontSet set = one_page_set(*loaded);
+    const auto pixels = sheet_pixels(set, *sheet_layout(set, {}));
     EXPECT_GT(std::count(pixels.begin(), pixels.end(), SHEET_STROKE), min_ink);
 }
 

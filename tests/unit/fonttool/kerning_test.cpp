@@ -91,9 +91,9 @@ TEST(Kerning, TextIsNarrowerByExactlyThePairsItMeets) {
     for (const KernedWord& word : KERNED_WORDS) {
         SCOPED_TRACE(word.text);
         TextStyle style;
-        const Plot kerned = set_text(*k.font, {codes(word.text)}, style);
+        const Plot kerned = set_text(one_page_set(*k.font), {codes(word.text)}, style);
         style.kerning = false;
-        const Plot plain = set_text(*k.font, {codes(word.text)}, style);
+        const Plot plain = set_text(one_page_set(*k.font), {codes(word.text)}, style);
         const double pairs = static_cast<double>(std::string(word.text).size() - 1);
         EXPECT_NEAR(plain.width - kerned.width, word.k * k.report.scale * kerned.grid_unit,
                     pairs * KEPT_TO * kerned.grid_unit);
@@ -106,11 +106,11 @@ TEST(Kerning, TextIsNarrowerByExactlyThePairsItMeets) {
 TEST(Kerning, LinesWrapAtTheirKernedWidth) {
     const Kerned k = imported();
     TextStyle style;
-    style.width = set_text(*k.font, {codes("AV AV")}, style).width;
+    style.width = set_text(one_page_set(*k.font), {codes("AV AV")}, style).width;
     std::vector<LongWord> long_words;
-    EXPECT_EQ(wrap_lines(*k.font, {codes("AV AV")}, style, long_words).size(), 1u);
+    EXPECT_EQ(wrap_lines(one_page_set(*k.font), {codes("AV AV")}, style, long_words).size(), 1u);
     style.kerning = false;
-    EXPECT_EQ(wrap_lines(*k.font, {codes("AV AV")}, style, long_words).size(), 2u);
+    EXPECT_EQ(wrap_lines(one_page_set(*k.font), {codes("AV AV")}, style, long_words).size(), 2u);
 }
 
 TEST(Kerning, ToSvgFontWritesThePairsBackInGridUnits) {

@@ -31,7 +31,7 @@ TEST_F(PlotTest, SymbolsSitAtTheirAdvancesInMillimetres) {
     style.origin = Origin::bottom_left;   // the places below are from the picture's corner
     style.grid_height = 16;   // 2 mm a grid unit
     style.monospace = true;
-    const Plot plot = set_text(*font, {codes("AC")}, style);
+    const Plot plot = set_text(one_page_set(*font), {codes("AC")}, style);
     ASSERT_EQ(plot.groups.size(), 1u);
     const PlotLines want{{{0, 0}, {8, 16}, {16, 0}}, {{4, 8}, {12, 8}}, {{16 + 6, 6}}};
     EXPECT_EQ(plot.groups[0], want);
@@ -40,7 +40,7 @@ TEST_F(PlotTest, SymbolsSitAtTheirAdvancesInMillimetres) {
 
     style.monospace = false;   // by the ink: A 8 wide, then the spacing
     style.spacing = 1;
-    const Plot set = set_text(*font, {codes("AC")}, style);
+    const Plot set = set_text(one_page_set(*font), {codes("AC")}, style);
     EXPECT_EQ(set.groups[0][2], (PlotLine{{16 + 1, 6}})) << "C's ink starts one millimetre after A's";
     EXPECT_EQ(set.width, 16 + 1 + 0 + 1) << "the line ends at C's advance: its ink and the spacing";
 }
@@ -51,7 +51,7 @@ TEST_F(PlotTest, LinesGoDownByTheLineSpacingAndMissingCodesAdvanceAWordSpace) {
     style.grid_height = 8;
     style.monospace = true;
     style.line_spacing = 10;
-    const Plot plot = set_text(*font, {codes("C"), codes(" C")}, style);
+    const Plot plot = set_text(one_page_set(*font), {codes("C"), codes(" C")}, style);
     ASSERT_EQ(plot.groups.size(), 2u);
     EXPECT_EQ(plot.groups[0], (PlotLines{{{3, 13}}}));
     EXPECT_EQ(plot.groups[1], (PlotLines{{{4 + 3, 3}}})) << "a space the font lacks: half the grid height";
@@ -65,7 +65,7 @@ TEST_F(PlotTest, ABlockIsItsOutlineAndHatching) {
     style.grid_height = 8;
     style.monospace = true;
     style.pen = 1.5;
-    const Plot plot = set_text(*font, {codes("B")}, style);
+    const Plot plot = set_text(one_page_set(*font), {codes("B")}, style);
     ASSERT_EQ(plot.groups[0].size(), 2u);
     EXPECT_EQ(plot.groups[0][0], (PlotLine{{1, 1}, {5, 1}, {5, 7}, {1, 7}, {1, 1}}));
     EXPECT_EQ(plot.groups[0][1].size(), 2u * 3) << "6 mm high at 1.5 mm: three passes inside the outline";
@@ -84,9 +84,9 @@ TEST_F(PlotTest, TheSegmentsCountedBeforehandAreTheSegmentsSet) {
         style.grid_height = c.height;
         style.pen = c.pen;
         std::uint64_t drawn = 0;
-        for (const PlotLines& group : set_text(*font, lines, style).groups)
+        for (const PlotLines& group : set_text(one_page_set(*font), lines, style).groups)
             for (const PlotLine& line : group) drawn += segments_of(line);
-        EXPECT_EQ(text_segments(*font, lines, style), drawn) << c.height << " mm, pen " << c.pen;
+        EXPECT_EQ(text_segments(one_page_set(*font), lines, style), drawn) << c.height << " mm, pen " << c.pen;
         EXPECT_GT(drawn, 4u * 4) << "four blocks' outlines at least";
     }
 }
@@ -146,7 +146,7 @@ TEST_F(PlotTest, WrappingBreaksAtSpacesAndNamesAWordTooLong) {
     style.grid_height = 8;   // a grid unit a millimetre; A and B 8 wide, a space 4
     style.monospace = true;
     std::vector<LongWord> long_words;
-    EXPECT_EQ(wrap_lines(*font, {codes("AB A  B")}, style, long_words), std::vector<std::vector<int>>{codes("AB A  B")}) << "no width";
+    EXPECT_EQ(wrap_lines(one_page_set(*font), {codes("AB A  B")}, style, long_words), std::vector<std::vector<int>>{codes("AB A  B")}) << "no width";
     style.width = 20;
     struct Case {
         std::string line;
@@ -164,10 +164,10 @@ TEST_F(PlotTest, WrappingBreaksAtSpacesAndNamesAWordTooLong) {
         long_words.clear();
         std::vector<std::vector<int>> want;
         for (const std::string& w : c.want) want.push_back(codes(w));
-        EXPECT_EQ(wrap_lines(*font, {codes(c.line)}, style, long_words), want) << '"' << c.line << '"';
+        EXPECT_EQ(wrap_lines(one_page_set(*font), {codes(c.line)}, style, long_words), want) << '"' << c.line << '"';
     }
     ASSERT_EQ(long_words.size(), 0u);
-    wrap_lines(*font, {codes("A"), codes("B ABAB")}, style, long_words);
+    wrap_lines(one_page_set(*font), {codes("A"), codes("B ABAB")}, style, long_words);
     ASSERT_EQ(long_words.size(), 1u);
     EXPECT_EQ(long_words[0].line, 1u);
     EXPECT_EQ(long_words[0].start, 2u);
@@ -191,7 +191,7 @@ TEST_F(PlotTest, AlignmentPlacesEachLineInTheWidestOrTheWidth) {
     for (const Case& c : cases) {
         style.align = c.align;
         style.width = c.width;
-        const Plot plot = set_text(*font, {codes("CC"), codes("C")}, style);
+        const Plot plot = set_text(one_page_set(*font), {codes("CC"), codes("C")}, style);
         ASSERT_EQ(plot.groups.size(), 2u);
         EXPECT_EQ(plot.groups[1], (PlotLines{{{c.second, 3}}})) << static_cast<int>(c.align);
         EXPECT_EQ(plot.width, c.picture);

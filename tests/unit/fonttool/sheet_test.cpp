@@ -11,8 +11,8 @@ namespace {
 
 using tt::P;
 
-// On a 4 x 4 grid: 'A' a diagonal from corner to corner, 'B' a block.
-std::unique_ptr<SymbolFont> small_font(int grid = 4) {
+// On a 4 x 4 grid: 'A' a diagonal from corner to corner, 'B' a block; a set of one page.
+std::unique_ptr<FontSet> small_font(int grid = 4) {
     ft::FileLayout l;
     l.lists = {{P(0, 0), P(4, 4)}, {BLOCK_MARK, P(0, 0), P(2, 1)}};
     l.h_resolution = l.v_resolution = grid;
@@ -20,7 +20,14 @@ std::unique_ptr<SymbolFont> small_font(int grid = 4) {
     const tt::Bytes file = ft::build_file(l);
     auto f = tt::buffer_of(file);
     expand_font_image(*f, file.size(), "SMALL.FNT");
-    return f;
+    return std::make_unique<FontSet>(one_page_set(*f));
+}
+
+// The text's characters by the pages that hold them.
+std::optional<SheetLayout> text_layout(const FontSet& set, const std::string& text, const SheetStyle& style) {
+    std::vector<std::optional<GlyphPlace>> places;
+    for (const char c : text) places.push_back(find_character(set, static_cast<unsigned char>(c)));
+    return text_layout(set, places, style);
 }
 
 struct Picture {
@@ -29,7 +36,7 @@ struct Picture {
     int at(int x, int y) const { return pixels[static_cast<std::size_t>(y * layout.width + x)]; }
 };
 
-Picture draw(const SheetLayout& layout, const SymbolFont& f) { return {layout, sheet_pixels(f, layout)}; }
+Picture draw(const SheetLayout& layout, const FontSet& f) { return {layout, sheet_pixels(f, layout)}; }
 
 // Cell 4: a box is 72 x 53 pixels; symbol i's node (0, 0) lies at (8 + 72 i, 44).
 TEST(SheetPixels, EverySymbolOnItsGridWithItsLabel) {

@@ -381,7 +381,7 @@ TEST_F(TextTest, TextAndRenderApplyTheKerningUnlessTurnedOff) {
     ASSERT_EQ(run({"from-svgfont", "kerned.svg", "-o", "K.FNT", "--encoding", "cp437"}).exit_status, 0);
     const auto font = font_of("K.FNT");
     const FontMetrics metrics = font_metrics(*font, {});
-    const double mm = text_scale(*font, TextStyle{});
+    const double mm = text_scale(one_page_set(*font), TextStyle{});
     const auto svg_width = [&](const std::string& name) {
         const std::string svg = text_of(name);
         const std::size_t at = svg.find("width=\"");
