@@ -141,6 +141,15 @@ constexpr const char* TEXT_HELP =
     "  --feed MM/MIN (default 1000)  --plunge-feed MM/MIN (down in Z; default feed / 3)\n"
     "  --pen-up CMD  --pen-down CMD   as --pen-up M5 --pen-down \"M3 S1000\"\n";
 
+// Below the help of each format whose glyphs carry characters.
+constexpr const char* FONT_SET_HELP =
+    "With --encoding or --range the glyphs become one font. Otherwise they do where each\n"
+    "has a cp437 code and one font holds them; else they become a font set: a folder of\n"
+    "pages (FONT/ for -o FONT.FNT; -o DIR/ always takes a set), one a block of 128\n"
+    "characters (halved where it does not fit), named U0000.FNT, U0100.FNT ..., all on\n"
+    "one grid, each page's record its characters and kerning. Nothing is written on a\n"
+    "refusal; a folder holding a .FNT page the set does not write is refused.\n";
+
 constexpr cli::OptionSpec CHECK_OPTIONS[] = {{"--quiet", false}};
 constexpr cli::OptionSpec OUTPUT_OPTION[] = {{"-o", true}};
 constexpr cli::OptionSpec RENDER_OPTIONS[] = {
@@ -162,7 +171,7 @@ constexpr cli::OptionSpec FROM_OUTLINE_OPTIONS[] = {{"-o", true},       {"--grid
 
 // Options of the format commands, by what the format's glyphs carry.
 constexpr cli::OptionSpec FROM_NUMBERED_OPTIONS[] = {
-    {"-o", true}, {"--grid", true}, {"--range", true}, {"--glyphs", true}, {"--first-code", true}};
+    {"-o", true}, {"--grid", true}, {"--range", true}, {"--glyphs", true}, {"--first-code", true}, {"--map", true}};
 constexpr cli::OptionSpec TO_CHARACTERS_OPTIONS[] = {{"-o", true}, {"--encoding", true}, {"--force-encoding", false}};
 constexpr cli::OptionSpec TO_CHARACTERS_ON_BASELINE_OPTIONS[] = {
     {"-o", true}, {"--encoding", true}, {"--force-encoding", false}, {"--baseline", true}};
@@ -196,11 +205,11 @@ Command from_command(const Format& f) {
     if (f.characters)
         options.push_back("[--encoding cp437|latin1]");
     else
-        options.insert(options.end(), {"[--glyphs FIRST-LAST]", "[--first-code N]"});
+        options.insert(options.end(), {"[--glyphs FIRST-LAST]", "[--first-code N]", "[--map FILE]"});
     return {name,
             synopsis_of(name, "FILE" + ending + " -o FONT.FNT", options),
             std::string(f.title) + " as a font",
-            f.read_help,
+            std::string(f.read_help) + (f.characters ? FONT_SET_HELP : ""),
             f.characters ? std::span<const cli::OptionSpec>(IMPORT_OPTIONS) : FROM_NUMBERED_OPTIONS,
             {1, 1, true, "give one " + ending + " file and -o FONT.FNT"},
             from_format_command};

@@ -1,5 +1,6 @@
 #include "fonttool/font_set_files.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -72,6 +73,25 @@ bool load_font_set(const std::string& path, FontSet& out) {
     if (!overlap.empty()) return fail(path + ": refused: " + overlap);
     const std::string grid = other_grid(out);
     return grid.empty() || fail(path + ": refused: " + grid);
+}
+
+bool write_font_set(const std::string& folder, const FontSet& set) {
+    const bool there = names_font_set(folder);
+    if (there) {
+        std::vector<std::string> names;
+        const host::FileProblem listed = host::exact_folder_files(folder, 4 * MAX_SET_PAGES, names);
+        if (listed != host::FileProblem::NONE) return fail(folder + "/: cannot be read: " + reason(listed));
+        for (const std::string& name : names)
+            if (ends_with_ignoring_case(name, PAGE_ENDING) &&
+                std::none_of(set.pages.begin(), set.pages.end(), [&](const FontPage& p) { return p.name == name; }))
+                return fail(folder + "/: refused: it holds " + name +
+                            ", a page this set does not write, which would be read with it; give another folder");
+    } else if (const host::FileProblem made = host::exact_make_folder(folder); made != host::FileProblem::NONE) {
+        return fail(folder + "/: cannot be made: " + reason(made));
+    }
+    for (const FontPage& page : set.pages)
+        if (!write_output(page_path(folder, page.name), font_file_image(*page.font))) return false;
+    return true;
 }
 
 }  // namespace cli

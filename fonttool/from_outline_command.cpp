@@ -39,5 +39,5 @@ int from_outline_command(const cli::Invocation& call) {
     const double scale = font_of_strokes(source, options, *trial, placed, problem) ? placed.scale : 0;
     for (const OutlineGlyphReport& r : reports)
         if (const std::string line = report_line(r, font.units_per_em, scale); !line.empty()) cli::say(path + ": " + line);
-    return write_imported_font(path, source, options, p.value("-o"));
+    return write_imported_font(path, source, options, p.value("-o"), true);
 }

@@ -22,7 +22,12 @@ constexpr const char* FROM_HERSHEY_HELP =
     "                       and from-lff; the glyphs of other codes are named and left out\n"
     "  --glyphs FIRST-LAST  only the glyphs FIRST to LAST of the file, counted from 1\n"
     "                       (what --range meant before it counted codes)\n"
-    "  --first-code N       the first symbol's code, 1 to 255 (default 32)\n";
+    "  --first-code N       the first symbol's code, 1 to 255 (default 32)\n"
+    "  --map FILE           give the glyphs characters, a line \"GLYPH_NUMBER U+HHHH\" each\n"
+    "                       (# starts a comment); glyphs not in it are named and left out.\n"
+    "                       The glyphs then become symbols by their characters, as in\n"
+    "                       from-lff: one font where every character has a cp437 code and\n"
+    "                       one font holds them, else a font set (a folder of pages)\n";
 
 constexpr const char* TO_HERSHEY_HELP =
     "Writes the font's symbols as Hershey glyphs, one a line, y turned downward about\n"
@@ -41,7 +46,7 @@ constexpr const char* FROM_SVGFONT_HELP =
     "none moves by more than 1/50 of the capital height where the font fits then; the\n"
     "points moved and merged are counted, and the farthest move. Glyphs without a\n"
     "character, repeated, or outside --range are named and left out; what does not fit\n"
-    "a font is refused with a --range that would fit.\n"
+    "one font asked for is refused with a --range that would fit.\n"
     "A coordinate or advance beyond 100 em of the origin (held between 1000 and\n"
     "10000000 units) and UTF-16 text are refused with their line and column.\n";
 
@@ -71,8 +76,8 @@ constexpr const char* FROM_LFF_HELP =
     "none moves by more than 1/50 of the capital height where the font fits then; the\n"
     "points moved and merged are counted, and the farthest move. A font that to-lff\n"
     "wrote goes back onto its own grid. Glyphs outside the code page or --range are\n"
-    "named and left out; what does not fit a font is refused with a --range that would\n"
-    "fit. Lines LibreCAD reads leniently are named.\n"
+    "named and left out; what does not fit one font asked for is refused with a --range\n"
+    "that would fit. Lines LibreCAD reads leniently are named.\n"
     "A coordinate (or an arc's reach) beyond 1000 units of the origin and UTF-16 text\n"
     "are refused with their line and column; a glyph is cut at 20000 points with its\n"
     "references, and the font refused past 4000000 points in all.\n";

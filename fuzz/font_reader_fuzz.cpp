@@ -1,5 +1,6 @@
 // libFuzzer target for the .FNT reader: any input either is refused with the previous
-// font intact or gives a font whose invariants hold, also after editing it.
+// font intact or gives a font whose invariants hold, also after editing it; read as a
+// page of a font set, its record's characters and kerning across pages hold together.
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +14,8 @@
 #include "formats/common/font_measures.h"
 #include "formats/common/font_record.h"
 #include "formats/common/glyph_metrics.h"
+#include "fonttool/cli.h"
+#include "fonttool/font_set_files.h"
 #include "shell/program_contexts.h"
 
 namespace {
@@ -37,6 +40,31 @@ void check_record(const SymbolFont& f) {
     const FontMetrics m = font_metrics(f, {});
     for (const CodeKerning& k : r.kerning)
         if (for_grid && kerning_between(m, k.left, k.right) != k.adjust) std::abort();
+    for (std::size_t i = 1; i < r.kerning_across.size(); ++i)
+        if (std::pair(r.kerning_across[i - 1].left, r.kerning_across[i - 1].right) >=
+            std::pair(r.kerning_across[i].left, r.kerning_across[i].right))
+            std::abort();
+    for (const KerningAcross& k : r.kerning_across)
+        if (k.right > 0x10FFFF) std::abort();
+    // Each code's character (a code page's, or the Unicode base's) gives the code back.
+    const PageCharacters page = recorded_characters(r);
+    if (r.unicode_base && page.base != r.unicode_base) std::abort();
+    for (int code = 0; code <= 0xFF; ++code)
+        if (const char32_t c = character_of_code(page, code); c != 0 && code_of_character(page, c) != code) std::abort();
+}
+
+// The file read as a set of one page, as every command that takes a set reads it: its
+// index holds each character of the page once, at the code that stands for it.
+void check_as_set(const std::string& path) {
+    const OwnedContext<cli::CommandState> command;   // what this read has read, afresh for each input
+    FontSet set;
+    if (!cli::load_font_set(path, set)) return;
+    if (set.pages.size() != 1) std::abort();
+    for (std::size_t i = 0; i < set.characters.size(); ++i) {
+        const SetCharacter& c = set.characters[i];
+        if (i > 0 && set.characters[i - 1].character >= c.character) std::abort();
+        if (character_at(set, c.place) != c.character || find_character(set, c.character) != c.place) std::abort();
+    }
 }
 }  // namespace
 
@@ -61,5 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     check_record(*font_state().current);
     check_record(*font_state().second);
+    check_as_set(path);
     return 0;
 }

@@ -6,7 +6,8 @@
 // glyph origin (Hershey), it is the smallest even grid centred on the origin. The font
 // records the row of the source's baseline, its code page and capital height
 // (font_record.h).
-// Advances are kept as source metrics (source_metrics.h).
+// Advances are kept as source metrics (source_metrics.h). Glyphs one font cannot hold
+// become a font set (stroke_set_import.h) on the same placement search (stroke_placement.h).
 #pragma once
 
 #include <cstdint>
@@ -124,9 +125,18 @@ constexpr double CURVE_TOLERANCE_OF_CAPITAL = 1.0 / 50;
 constexpr int codes_from(int first_code) { return MAX_SYMBOLS + 1 - first_code; }
 
 // The font as the editor holds it in memory, name field empty. false with a message
-// when the glyphs do not fit (naming what does not fit and a --range that would).
+// when the glyphs do not fit (naming what does not fit and, where suggest_range, a
+// --range that would: found by importing narrower ranges, which takes a while).
 bool font_of_strokes(const StrokeSource& source, const ImportOptions& options, SymbolFont& font,
-                     ImportReport& report, std::string& error);
+                     ImportReport& report, std::string& error, bool suggest_range = true);
+
+// How the reports name a glyph: by its line, else its name and character.
+std::string glyph_label(const StrokeGlyph& g);
+// The report's line for a glyph not taken, and why.
+std::string left_out_line(const StrokeGlyph& g, const std::string& why);
+
+// true with the message when the options ask for a grid no font has.
+bool grid_asked_refused(const ImportOptions& options, std::string& error);
 
 // Two decimal numbers and nothing else around the first of the separators.
 bool number_pair(std::string_view text, std::string_view separators, int& a, int& b);

@@ -30,7 +30,7 @@ futural=/usr/share/hershey-fonts/futural.jhf
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/fonts" "$work/home"
-"$font_tool" from-svgfont "$extensions/svg_fonts/HersheySans1.svg" -o "$work/SANS.FNT" 2>"$work/from.log" ||
+"$font_tool" from-svgfont "$extensions/svg_fonts/HersheySans1.svg" -o "$work/SANS.FNT" --encoding cp437 2>"$work/from.log" ||
     { cat "$work/from.log"; fail "from-svgfont"; }
 "$font_tool" to-svgfont "$work/SANS.FNT" -o "$work/fonts/KorvaSans.svg" || fail "to-svgfont"
 "$font_tool" from-hershey "$futural" -o "$work/FUTURAL.FNT" 2>/dev/null || fail "from-hershey refused futural.jhf"

@@ -29,7 +29,7 @@ futural=/usr/share/hershey-fonts/futural.jhf
 need_file "$futural" hershey-fonts-data
 enter_work
 
-"$korva_font" from-lff "$fonts/romans.lff" -o ROMANS.FNT || fail "from-lff refused romans.lff"
+"$korva_font" from-lff "$fonts/romans.lff" -o ROMANS.FNT --encoding cp437 || fail "from-lff refused romans.lff"
 mkdir -p exported home/.config/LibreCAD
 "$korva_font" "to-$format" ROMANS.FNT -o "exported/korva_romans.$format" || fail "to-$format refused ROMANS.FNT"
 "$korva_font" from-hershey "$futural" -o FUTURAL.FNT 2>/dev/null || fail "from-hershey refused futural.jhf"

@@ -84,7 +84,7 @@ TEST(FontRecordSession, KerningPairsStayThroughAnEditAndASave) {
         SCOPED_TRACE(c.name);
         ts::TempDir dir;
         ts::write_text(dir.file("kerned.svg"), KERNED_SVG_FONT);
-        const auto made = ts::run_program(dir, KORVA_FONT_BINARY, {"from-svgfont", "kerned.svg", "-o", "F.FNT"});
+        const auto made = ts::run_program(dir, KORVA_FONT_BINARY, {"from-svgfont", "kerned.svg", "-o", "F.FNT", "--encoding", "cp437"});
         ASSERT_EQ(made.exit_status, 0) << made.stderr_text;
         const tt::Bytes before_bytes = ts::read_bytes(dir.file("F.FNT"));
         const auto before = loaded(dir.file("F.FNT"));

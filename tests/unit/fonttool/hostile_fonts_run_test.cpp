@@ -86,7 +86,7 @@ TEST_F(HostileFontsRunTest, RefusedNamingThePlaceOrConvertedInBoundedWork) {
         {lff("le.lff"), 2, std::string("le.lff") + utf16_refusal},
         {lff("be.lff"), 2, std::string("be.lff") + utf16_refusal},
         {lff("bom.lff"), 0, "F.FNT: 2 glyphs"},
-        {lff("refs.lff"), 2,
+        {{"from-lff", "refs.lff", "-o", "F.FNT", "--encoding", "cp437"}, 2,
          "refs.lff: line 4: U+0041 has more than 20000 points: cut there, at its reference 2 of 50 (U+0042)"},
         {svg("far.svg"), 2,
          "far.svg:2:1: glyph \"A\": the path has the coordinate 1000000, which lies beyond 100000 units of the "

@@ -24,9 +24,10 @@ struct Source {
     const char* command;
     fs::path file;
     const char* package;
+    bool characters = true;   // in cp437 alone, so that one font holds the glyphs of that page
 };
 const Source SOURCES[] = {
-    {"from-hershey", "/usr/share/hershey-fonts/futural.jhf", "hershey-fonts-data"},
+    {"from-hershey", "/usr/share/hershey-fonts/futural.jhf", "hershey-fonts-data", false},
     {"from-lff", "/usr/share/librecad/fonts/romans.lff", "librecad-data"},
     {"from-svgfont", "/usr/share/inkscape/extensions/svg_fonts/HersheySans1.svg", "inkscape"},
 };
@@ -126,7 +127,9 @@ protected:
         for (const Source& s : SOURCES) {
             if (!fs::exists(s.file)) continue;
             const std::string name = std::string(s.command).substr(5) + ".FNT";
-            const ts::RunResult r = run({s.command, s.file.string(), "-o", name});
+            std::vector<std::string> args = {s.command, s.file.string(), "-o", name};
+            if (s.characters) args.insert(args.end(), {"--encoding", "cp437"});
+            const ts::RunResult r = run(args);
             EXPECT_EQ(r.exit_status, 0) << r.stderr_text;
             const tt::Bytes image = ts::read_bytes(dir.file(name));
             auto f = tt::buffer_of(image);

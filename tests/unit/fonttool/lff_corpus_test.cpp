@@ -14,34 +14,15 @@
 #include "formats/common/symbol_strokes.h"
 #include "tests/support/test_support.h"
 #include "tests/unit/fonttool/converted_font.h"
+#include "tests/unit/fonttool/stroke_distance.h"
 #include "tests/unit/fonttool/tool_fixture.h"
 
 namespace {
 
 const std::filesystem::path CORPUS = "/usr/share/librecad/fonts";
 
-using Strokes = std::vector<std::vector<StrokeVertex>>;
-
-double segment_distance(StrokeVertex p, StrokeVertex a, StrokeVertex b) {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double len2 = dx * dx + dy * dy;
-    const double t = len2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0);
-    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
-
-// How far the farthest vertex of a lies from the drawing of b.
-double farthest(const Strokes& a, const Strokes& b) {
-    double worst = 0;
-    for (const auto& stroke : a)
-        for (const StrokeVertex& p : stroke) {
-            double nearest = 1e300;
-            for (const auto& other : b)
-                for (std::size_t i = 0; i < other.size(); ++i)
-                    nearest = std::min(nearest, segment_distance(p, other[i], other[i + 1 < other.size() ? i + 1 : i]));
-            worst = std::max(worst, nearest);
-        }
-    return worst;
-}
+using tt::farthest;
+using tt::Strokes;
 
 Strokes scaled(Strokes s, double k) {
     for (auto& stroke : s)
@@ -49,17 +30,7 @@ Strokes scaled(Strokes s, double k) {
     return s;
 }
 
-StrokeSource source_of(const std::string& text) {
-    LffFont font;
-    LffNotes notes;
-    TextError text_error;
-    EXPECT_TRUE(read_lff(text, font, notes, text_error)) << text_error.line << ": " << text_error.message;
-    StrokeSource source;
-    std::vector<std::string> drawn;
-    std::string error;
-    EXPECT_TRUE(stroke_source_of(font, source, drawn, error)) << error;
-    return source;
-}
+StrokeSource source_of(const std::string& text) { return tt::lff_source_of(text); }
 
 double ink_height(const Strokes& s) {
     double low = 1e300, high = -1e300;

@@ -50,7 +50,8 @@ TEST_F(LffRunTest, ExitCodesAndMessages) {
         {{"from-lff", "fixture.lff", "-o", "F.FNT"}, 0, "fixture.lff:18:5: vertex \"2\" is not two numbers"},
         {{"from-lff", "fixture.lff", "-o", "F.FNT"}, 0, "F.FNT: 5 glyphs as 111 symbols from code 32"},
         {{"from-lff", "fixture.lff", "-o", "F.FNT", "--range", "65-66"}, 0, "has code 142, outside --range"},
-        {{"from-lff", "large.lff", "-o", "L.FNT"}, 2, "fits"},
+        {{"from-lff", "large.lff", "-o", "L.FNT", "--encoding", "cp437"}, 2, "fits"},
+        {{"from-lff", "large.lff", "-o", "S.FNT"}, 0, "S.FNT: 95 glyphs in 2 pages on a 6 x 16 grid, every point in place: wrote the set S/"},
         {{"to-lff", "F.FNT"}, 2, "give one font file"},
         {{"to-lff", "F.FNT", "-o", "f.lff", "--baseline", "x"}, 2, "--baseline takes a grid row"},
         {{"from-lff", "--help"}, 0, ""},
@@ -82,7 +83,7 @@ TEST_F(LffRunTest, ThereAndBackOntoTheSameGrid) {
 TEST_F(LffRunTest, CurvesComeBackRound) {
     const std::filesystem::path iso = "/usr/share/librecad/fonts/iso.lff";
     if (!std::filesystem::exists(iso)) GTEST_SKIP() << iso << " is missing: install librecad-data";
-    const ts::RunResult made = run({"from-lff", iso.string(), "-o", "ISO.FNT"});
+    const ts::RunResult made = run({"from-lff", iso.string(), "-o", "ISO.FNT", "--encoding", "cp437"});
     ASSERT_EQ(made.exit_status, 0) << made.stderr_text;
     EXPECT_NE(made.stderr_text.find("% of the capital height)"), std::string::npos) << made.stderr_text;
     ASSERT_EQ(run({"render", "ISO.FNT", "-o", "iso.png", "--text", "BCGOSU 0369 bcgos", "--cell", "3"}).exit_status, 0);

@@ -54,7 +54,7 @@ TEST_F(SvgRunTest, ExitCodesAndMessages) {
         {{"from-svgfont", "missing.svg", "-o", "F.FNT"}, 2, "", "missing.svg: cannot be found"},
         {{"from-svgfont", "broken.svg", "-o", "F.FNT"}, 2, "",
          "broken.svg:2:1: glyph \"\": byte 8 of the path data: a number is expected"},
-        {{"from-svgfont", "big.svg", "-o", "F.FNT"}, 2, "", "refused: 94 symbols from code 33 to 126 need"},
+        {{"from-svgfont", "big.svg", "-o", "F.FNT", "--encoding", "cp437"}, 2, "", "refused: 94 symbols from code 33 to 126 need"},
         {{"to-svgfont", "GOOD.FNT"}, 2, "", "give one font file and -o FILE.svg"},
         {{"to-svgfont", "GOOD.FNT", "-o", "g.svg", "--encoding", "koi8"}, 2, "", "--encoding takes cp437 or latin1"},
     };
@@ -92,7 +92,7 @@ TEST_F(SvgRunTest, ConvertsReportingWhatIsLeftOutAndComesBack) {
 }
 
 TEST_F(SvgRunTest, AFontThatDoesNotFitConvertsWithTheRangeNamed) {
-    const ts::RunResult r = run({"from-svgfont", "big.svg", "-o", "B.FNT"});
+    const ts::RunResult r = run({"from-svgfont", "big.svg", "-o", "B.FNT", "--encoding", "cp437"});
     ASSERT_EQ(r.exit_status, 2);
     const std::size_t at = r.stderr_text.find("--range ");
     ASSERT_NE(at, std::string::npos) << r.stderr_text;

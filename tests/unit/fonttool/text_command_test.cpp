@@ -378,7 +378,7 @@ TEST_F(TextTest, Hp2xxDrawsTheHpgl) {
 // pairs it meets, and --no-kerning sets it at the plain advances.
 TEST_F(TextTest, TextAndRenderApplyTheKerningUnlessTurnedOff) {
     ts::write_text(dir.file("kerned.svg"), KERNED_SVG_FONT);
-    ASSERT_EQ(run({"from-svgfont", "kerned.svg", "-o", "K.FNT"}).exit_status, 0);
+    ASSERT_EQ(run({"from-svgfont", "kerned.svg", "-o", "K.FNT", "--encoding", "cp437"}).exit_status, 0);
     const auto font = font_of("K.FNT");
     const FontMetrics metrics = font_metrics(*font, {});
     const double mm = text_scale(one_page_set(*font), TextStyle{});
