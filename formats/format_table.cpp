@@ -145,8 +145,8 @@ constexpr const char* FROM_SHX_HELP =
     "Unicode form \"AutoCAD-86 unifont 1.0\", whose shape numbers are the characters;\n"
     "big fonts are not read) as from-shp converts the source text. A file whose index,\n"
     "header or records run past its end or out of order is refused with the offset of\n"
-    "the byte at fault. Of a Unicode font the characters the code page holds become\n"
-    "symbols, the others named and left out. A font to-shx wrote in Latin-1 names its\n"
+    "the byte at fault. A Unicode font becomes a font set where one page cannot hold\n"
+    "its characters, as the other converters make one. A font to-shx wrote in Latin-1 names its\n"
     "code page, and its numbers are read in it (--encoding: the page of the font made).\n";
 
 constexpr const char* TO_SHX_HELP =

@@ -235,28 +235,23 @@ TEST_F(ShapeSetFiles, EzdxfDrawsEveryShapeOfTheUnifontAsTheSymbol) {
         << r.stdout_text;
 }
 
-// Until the importer writes sets, from-shx of the Unicode file makes one page of the
-// characters its code page holds, named the others, every point in place.
-TEST_F(ShapeSetFiles, FromShxTakesTheCharactersOfTheCodePage) {
+// from-shx of the Unicode file gives the set back: every character on its page with
+// its strokes, every point in place.
+TEST_F(ShapeSetFiles, FromShxGivesTheSetBack) {
     ts::write_text(dir.file("set.shx"), shx);
-    const ts::RunResult r = ts::run_program(dir, KORVA_FONT_BINARY, {"from-shx", "set.shx", "-o", "B.FNT"});
+    const ts::RunResult r = ts::run_program(dir, KORVA_FONT_BINARY, {"from-shx", "set.shx", "-o", "BACK/"});
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
-    EXPECT_NE(r.stderr_text.find("set.shx: glyph \"c4e00 left 0\" (U+4E00) has no code in cp437: left out"),
-              std::string::npos)
-        << r.stderr_text;
-    EXPECT_NE(r.stderr_text.find("B.FNT: 2 glyphs as 2 symbols from code 72 on a 16 x 16 grid, every point in place"),
-              std::string::npos)
-        << r.stderr_text;
     FontSet back;
-    ASSERT_TRUE(cli::load_font_set(dir.file("B.FNT").string(), back));
-    for (const char32_t c : {U'H', U'I'}) {
-        SCOPED_TRACE(static_cast<int>(c));
-        const auto place = find_character(back, c);
+    ASSERT_TRUE(cli::load_font_set(dir.file("BACK").string(), back));
+    ASSERT_EQ(back.characters.size(), set.characters.size());
+    for (const SetCharacter& c : set.characters) {
+        SCOPED_TRACE(static_cast<int>(c.character));
+        const auto place = find_character(back, c.character);
         ASSERT_TRUE(place);
-        const SymbolFont& f = *back.pages[0].font;
-        const SymbolFont& original = *set.pages[0].font;
-        const int i = place->code - get_u8(f, hdr::FIRST_CODE);
-        EXPECT_EQ(symbol_strokes(f, i), symbol_strokes(original, static_cast<int>(c) - 'H'));
+        const SymbolFont& f = *back.pages[place->page].font;
+        const SymbolFont& original = *set.pages[c.place.page].font;
+        EXPECT_EQ(symbol_strokes(f, place->code - get_u8(f, hdr::FIRST_CODE)),
+                  symbol_strokes(original, c.place.code - get_u8(original, hdr::FIRST_CODE)));
     }
 }
 
