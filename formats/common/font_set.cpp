@@ -7,9 +7,10 @@
 
 namespace {
 
-bool is_character(char32_t c) {
-    return c >= 0x20 && !(c >= 0x7F && c <= 0x9F) && !(c >= 0xD800 && c <= 0xDFFF) && c <= 0x10FFFF;
-}
+// A page of a set holds a glyph for any code point but the C0 controls (line ends and
+// tabs, which no text sets) and the surrogates; fonts do draw DEL and the C1 codes
+// (LibreCAD's hold 60 such glyphs), so a set keeps them.
+bool is_character(char32_t c) { return c >= 0x20 && !(c >= 0xD800 && c <= 0xDFFF) && c <= 0x10FFFF; }
 
 }  // namespace
 

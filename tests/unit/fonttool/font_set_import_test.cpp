@@ -8,13 +8,17 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "fonttool/font_findings.h"
+#include "formats/common/font_to_write.h"
 #include "formats/common/printable_text.h"
 #include "formats/common/source_metrics.h"
 #include "formats/common/stroke_set_import.h"
 #include "formats/common/symbol_strokes.h"
+#include "formats/lff/lff.h"
+#include "formats/lff/lff_font.h"
 #include "formats/svgfont/svg_font.h"
 #include "tests/support/test_support.h"
 #include "tests/unit/fonttool/stroke_distance.h"
@@ -29,9 +33,9 @@ const std::filesystem::path RELIEF =
 using tt::farthest;
 using tt::Strokes;
 
-// C0, DEL and C1: codes no page's code stands for (font_set.h), so their glyphs are
-// named and left out.
-bool control(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+// C0: codes no page's code stands for (font_set.h), so their glyphs are named and left
+// out; DEL and C1, which fonts draw, are kept.
+bool control(char32_t c) { return c < 0x20; }
 
 bool draws(const StrokeGlyph& g) {
     return std::any_of(g.strokes.begin(), g.strokes.end(), [](const auto& s) { return !s.empty(); });
@@ -88,7 +92,7 @@ TEST(FontSetImport, EveryLibreCadGlyphThatDrawsComesBackFromItsSet) {
         if (e.path().extension() == ".lff") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     ASSERT_GE(files.size(), 40u);
-    std::size_t drawing = 0, back = 0, pages = 0, controls = 0;
+    std::size_t drawing = 0, back = 0, pages = 0, controls = 0, through_lff = 0;
     for (const auto& path : files) {
         SCOPED_TRACE(path.filename().string());
         const StrokeSource source = lff_source(path);
@@ -101,6 +105,10 @@ TEST(FontSetImport, EveryLibreCadGlyphThatDrawsComesBackFromItsSet) {
                                                [](const StrokeGlyph& g) { return control(g.code); });
         EXPECT_EQ(report.left_out.size(), static_cast<std::size_t>(at_controls));
         pages += set.pages.size();
+        std::vector<std::string> notes;
+        const StrokeSource again = tt::lff_source_of(write_lff(lff_of_set(font_to_write(set), "ROUND", std::nullopt, notes)));
+        std::map<char32_t, const StrokeGlyph*> exported;
+        for (const StrokeGlyph& g : again.glyphs) exported.emplace(g.code, &g);
         const double within = report.worst + 1e-6 / report.scale;
         for (const StrokeGlyph& g : source.glyphs) {
             if (!draws(g)) continue;
@@ -115,11 +123,21 @@ TEST(FontSetImport, EveryLibreCadGlyphThatDrawsComesBackFromItsSet) {
             EXPECT_LE(there, within) << code_point_name(g.code);
             EXPECT_LE(here, within) << code_point_name(g.code);
             back += there <= within && here <= within;
+            // And on through to-lff: the glyph in its own units again, as written to 4 decimals.
+            const auto written = exported.find(g.code);
+            ASSERT_NE(written, exported.end()) << code_point_name(g.code);
+            const double lff_within = within + 1e-4;
+            const bool same = farthest(g.strokes, written->second->strokes) <= lff_within &&
+                              farthest(written->second->strokes, g.strokes) <= lff_within;
+            EXPECT_TRUE(same) << code_point_name(g.code) << " through to-lff";
+            through_lff += same;
         }
     }
     EXPECT_EQ(back + controls, drawing);
-    std::printf("%zu glyphs that draw, %zu back from %zu pages of %zu sets, %zu at control characters left out\n",
-                drawing, back, pages, files.size(), controls);
+    EXPECT_EQ(through_lff + controls, drawing);
+    std::printf("%zu glyphs that draw, %zu back from %zu pages of %zu sets and %zu through to-lff, %zu at control "
+                "characters left out\n",
+                drawing, back, pages, files.size(), through_lff, controls);
 }
 
 TEST(FontSetImport, ReliefSingleLineKeepsEveryCharacterAndEveryPairBetweenThem) {
@@ -157,6 +175,11 @@ TEST(FontSetImport, ReliefSingleLineKeepsEveryCharacterAndEveryPairBetweenThem) 
         if (characters.count(k.left) && characters.count(k.right)) pairs.try_emplace({k.left, k.right}, k.adjust);
     EXPECT_EQ(report.kerning_kept, static_cast<int>(pairs.size()));
     EXPECT_EQ(report.kerning_kept + report.kerning_dropped, static_cast<int>(source.kerning.size()));
+    // What is dropped is a pair with the control glyph (Relief draws a CR, U+000D, that
+    // no text sets) or a repeat of a pair.
+    const auto with_control = std::count_if(source.kerning.begin(), source.kerning.end(),
+                                            [](const KerningPair& k) { return control(k.left) || control(k.right); });
+    EXPECT_EQ(report.kerning_dropped, with_control);
     std::size_t across = 0, found = 0;
     for (const auto& [chars, adjust] : pairs) {
         const GlyphPlace left = *find_character(set, chars.first), right = *find_character(set, chars.second);
@@ -177,9 +200,9 @@ TEST(FontSetImport, ReliefSingleLineKeepsEveryCharacterAndEveryPairBetweenThem) 
     EXPECT_EQ(found, pairs.size());
     EXPECT_GT(across, 0u) << "the font's pairs reach across its pages";
     std::printf("%zu characters in %zu pages; left out: %zu without a character, %zu repeated, %zu controls; "
-                "%d of %zu pairs kept (%zu across pages)\n",
+                "%d of %zu pairs kept (%zu across pages), %td with a control glyph\n",
                 characters.size(), set.pages.size(), without, repeated, controls, report.kerning_kept,
-                source.kerning.size(), across);
+                source.kerning.size(), across, with_control);
 }
 
 // A zigzag glyph of the character, no three points in line and no segment twice: two

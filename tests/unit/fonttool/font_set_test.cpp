@@ -28,7 +28,8 @@ TEST(FontSet, CodesStandForTheirPagesCharacters) {
     const Case cases[] = {
         {LATIN1, 'A', U'A'},         {LATIN1, 0xE9, U'é'},          {LATIN1, 0x85, 0},
         {{}, 0x82, U'é'},            // cp437, the page of a font without a record
-        {based(0x0080), 0x80, U'Ā'}, {based(0x0080), 0xFF, U'ſ'},   {based(0x0080), 0x00, 0},   // U+0080, a control
+        {based(0x0080), 0x80, U'Ā'}, {based(0x0080), 0xFF, U'ſ'},   {based(0x0080), 0x00, U'\u0080'},   // C1: drawn by some fonts
+        {based(0), 0x0D, 0},   // C0: a line end, never a glyph
         {based(0x0400), 0x10, U'А'}, {based(0x10FF00), 0xFF, U'\U0010FFFF'}, {based(0xD780), 0x80, 0},   // a surrogate
     };
     for (const Case& c : cases) {
