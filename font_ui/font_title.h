@@ -1,5 +1,7 @@
 // The window title: the font file's name, with a leading '*' while there are changes
-// not saved ("*FUTURAL.FNT – Korva"); "Korva" alone for a new font without a name.
+// not saved ("*FUTURAL.FNT – Korva"); "Korva" alone for a new font without a name. A
+// page of a font set, named as the converters name pages, shows its folder too
+// ("ROMANS/U0100.FNT – Korva").
 #pragma once
 
 #include <string>

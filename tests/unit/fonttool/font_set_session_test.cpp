@@ -29,8 +29,11 @@ TEST(FontSetSession, AnEditedPageKeepsItsRecordAndTheSetItsCharacters) {
     ASSERT_FALSE(latin.record.kerning_across.empty()) << "A before U+0102 kerns across the pages";
     const auto bytes = ts::read_bytes(dir.file("K/U0000.FNT"));
 
-    const auto r = ts::run_korva(dir, std::string(END_SPLASH) + EDIT_A_LINE + SAVE_AND_EXIT, {"K/U0000.FNT"});
+    const std::string title = "title " + dir.file("titles").string() + "\n";
+    const auto r = ts::run_korva(dir, std::string(END_SPLASH) + title + EDIT_A_LINE + SAVE_AND_EXIT, {"K/U0000.FNT"});
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
+    const auto titles = ts::read_bytes(dir.file("titles"));
+    EXPECT_EQ(std::string(titles.begin(), titles.end()), "K/U0000.FNT \xE2\x80\x93 Korva\n") << "the page with its set";
     ASSERT_NE(ts::read_bytes(dir.file("K/U0000.FNT")), bytes) << "the session changed the page";
 
     FontSet after;
