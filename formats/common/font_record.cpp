@@ -138,6 +138,10 @@ bool take(const SymbolFont& f, std::uint8_t tag, std::size_t at, std::size_t len
 
 }  // namespace
 
+std::size_t source_table_end(std::size_t count, std::size_t kerning_pairs, std::size_t kerning_across) {
+    return source_table_size(count) + font_record_room(kerning_pairs, kerning_across);
+}
+
 FontRecordRead read_font_record(const SymbolFont& f) {
     FontRecordRead out;
     const std::size_t start = source_metrics_end(f);

@@ -72,6 +72,11 @@ constexpr std::size_t font_record_room(std::size_t pairs, std::size_t across = 0
            (across == 0 ? 0 : KERNING_HEAD_BYTES + KERNING_ACROSS_PAIR_BYTES * across);
 }
 
+// What the source table of count entries (source_metrics.h) and the record behind it,
+// with room for that many kerning pairs, need behind the header; the offset table
+// starts there or later.
+std::size_t source_table_end(std::size_t count, std::size_t kerning_pairs = 0, std::size_t kerning_across = 0);
+
 struct FontRecordRead {
     bool present = false;
     FontRecord record;     // empty unless present

@@ -6,7 +6,6 @@
 #include <map>
 
 #include "model/point_list.h"
-#include "formats/common/font_record.h"
 
 namespace {
 
@@ -65,17 +64,13 @@ SourceTable old_table(const SymbolFont& f, std::size_t count) {
     return t;
 }
 
-std::size_t table_size(std::size_t count) { return HEADER_SIZE + HEAD + ENTRY * count; }
-
 }  // namespace
 
-std::size_t source_table_end(std::size_t count, std::size_t kerning_pairs, std::size_t kerning_across) {
-    return table_size(count) + font_record_room(kerning_pairs, kerning_across);
-}
+std::size_t source_table_size(std::size_t count) { return HEADER_SIZE + HEAD + ENTRY * count; }
 
 std::size_t source_metrics_end(const SymbolFont& f) {
-    if (!tagged(f, TAG, table_size(0)) && !tagged(f, LETTER_HEIGHT_TAG, table_size(0))) return HEADER_SIZE;
-    const std::size_t end = table_size(get_u16(f, HEADER_SIZE + TAG_SIZE));
+    if (!tagged(f, TAG, source_table_size(0)) && !tagged(f, LETTER_HEIGHT_TAG, source_table_size(0))) return HEADER_SIZE;
+    const std::size_t end = source_table_size(get_u16(f, HEADER_SIZE + TAG_SIZE));
     return offset_table_start(f) < end ? HEADER_SIZE : end;
 }
 
@@ -106,10 +101,10 @@ SourceTable read_source_metrics(const SymbolFont& f) {
         return old_table(f, symbols);
     SourceTable t;
     t.symbols.resize(symbols);
-    const bool letter_height = tagged(f, LETTER_HEIGHT_TAG, table_size(0));
-    if (!letter_height && !tagged(f, TAG, table_size(0))) return t;
+    const bool letter_height = tagged(f, LETTER_HEIGHT_TAG, source_table_size(0));
+    if (!letter_height && !tagged(f, TAG, source_table_size(0))) return t;
     const std::size_t count = get_u16(f, HEADER_SIZE + TAG_SIZE);
-    if (offset_table_start(f) < table_size(count)) return t;
+    if (offset_table_start(f) < source_table_size(count)) return t;
     const bool same_grid = get_u16(f, HEADER_SIZE + TAG_SIZE + 2) == h_resolution(f) &&
                            get_u16(f, HEADER_SIZE + TAG_SIZE + 4) == v_resolution(f);
     if (same_grid) (letter_height ? t.letter_height : t.em) = get_u32(f, HEADER_SIZE + TAG_SIZE + 6) / 1000.0;

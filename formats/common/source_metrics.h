@@ -23,10 +23,9 @@ struct SourceMetrics {
     friend bool operator==(const SourceMetrics&, const SourceMetrics&) = default;
 };
 
-// What the table of count entries and the font record behind it (font_record.h), with
-// room for that many kerning pairs, need behind the header; the offset table starts
-// there or later.
-std::size_t source_table_end(std::size_t count, std::size_t kerning_pairs = 0, std::size_t kerning_across = 0);
+// Where the table of count entries ends, behind the header; the font record
+// (font_record.h) follows it.
+std::size_t source_table_size(std::size_t count);
 // Where the font's table ends (the header's end when it has none): the font record
 // starts there.
 std::size_t source_metrics_end(const SymbolFont& f);

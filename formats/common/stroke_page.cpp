@@ -6,6 +6,7 @@
 
 #include "model/point_list.h"
 #include "formats/common/font_measures.h"
+#include "formats/common/font_record.h"
 #include "formats/common/source_metrics.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "formats/common/printable_text.h"
+#include "formats/common/font_record.h"
 #include "formats/common/source_metrics.h"
 #include "formats/common/stroke_set_pages.h"
 

@@ -10,6 +10,7 @@
 #include "formats/common/code_page.h"
 #include "fonttool/font_findings.h"
 #include "formats/common/glyph_metrics.h"
+#include "formats/common/font_record.h"
 #include "formats/common/source_metrics.h"
 #include "formats/common/stroke_import.h"
 #include "formats/common/symbol_strokes.h"

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/point_list.h"
+#include "formats/common/font_record.h"
 #include "formats/common/source_metrics.h"
 #include "formats/svgfont/svg_font.h"
 #include "formats/svgfont/svg_path.h"
