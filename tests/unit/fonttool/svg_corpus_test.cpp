@@ -1,18 +1,22 @@
 // Every SVG stroke font Debian's inkscape package ships with the Hershey Text
 // extension (installed by scripts/deps.sh test) converts, passes check clean, draws,
 // and comes back through to-svgfont with the same glyphs within the rounding onto the
-// grid; converting what came back gives the same font again.
+// grid; converting what came back gives the same font again. As a set, each keeps and
+// gives back every character it has.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
 
 #include "model/font_file.h"
 #include "formats/common/font_measures.h"
+#include "formats/common/font_to_write.h"
 #include "formats/common/source_metrics.h"
+#include "formats/common/stroke_set_import.h"
 #include "formats/svgfont/svg_font.h"
 #include "tests/support/test_support.h"
 #include "tests/unit/fonttool/converted_font.h"
@@ -107,6 +111,44 @@ TEST(SvgCorpus, EveryFontConvertsChecksDrawsAndComesBack) {
         write_source_metrics(*again, read_source_metrics(*again).symbols, read_source_metrics(*loaded).em);
         EXPECT_EQ(font_file_image(*again), file);
     }
+}
+
+// Without a code page asked for, each font becomes a set, and every character it has
+// (the first glyph of each; those without a character are left out) comes back from
+// the set's export with its advance and strokes.
+TEST(SvgCorpus, EveryFontAsASetComesBackWithEveryCharacter) {
+    const auto files = corpus_files();
+    if (files.empty()) GTEST_SKIP() << CORPUS << " missing: install inkscape (scripts/deps.sh test)";
+    std::size_t characters = 0;
+    for (const auto& path : files) {
+        SCOPED_TRACE(path.filename().string());
+        const auto bytes = ts::read_bytes(path);
+        const StrokeSource original = source_of(std::string(bytes.begin(), bytes.end()));
+        FontSet set;
+        ImportReport report;
+        std::string error;
+        ASSERT_TRUE(font_set_of_strokes(original, {}, set, report, error)) << error;
+        std::vector<std::string> notes;
+        const StrokeSource back = source_of(svg_font_of_set(font_to_write(set), std::nullopt, "corpus", notes));
+        const double grid_unit = 1 / report.scale;
+        const double rounding = grid_unit * std::sqrt(0.5) + 0.5;
+        std::map<char32_t, const StrokeGlyph*> by_code;
+        for (const StrokeGlyph& g : back.glyphs) by_code[g.code] = &g;
+        std::set<char32_t> seen;
+        for (const StrokeGlyph& g : original.glyphs) {
+            if (g.code == 0 || !seen.insert(g.code).second) continue;
+            const auto found = by_code.find(g.code);
+            ASSERT_NE(found, by_code.end()) << g.name;
+            const StrokeGlyph& b = *found->second;
+            ASSERT_TRUE(g.advance && b.advance) << g.name;
+            EXPECT_NEAR(*b.advance * grid_unit, *g.advance, rounding) << g.name;
+            EXPECT_LE(farthest(g, b, 1 / grid_unit) * grid_unit, rounding) << g.name;
+            EXPECT_LE(farthest(b, g, grid_unit), rounding) << g.name;
+        }
+        EXPECT_GT(seen.size(), 190u) << "past the 146 of cp437";
+        characters += seen.size();
+    }
+    std::printf("%zu characters of %zu fonts back from their sets\n", characters, files.size());
 }
 
 }  // namespace
