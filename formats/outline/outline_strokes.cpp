@@ -189,6 +189,19 @@ void meet_junctions(AxisGraph& g, CentreLineNotes& notes) {
     }
 }
 
+// A dot of ink as a pen of the font's half stem draws it: a point where the pen alone
+// covers it, else the circle the pen goes round to fill it.
+CentreLine dot_of(const AxisNode& centre, double pen) {
+    const double round = centre.radius - pen;
+    if (pen <= 0 || round < pen * OUTLINE_DOT_ROUND_OF_PEN) return {centre.at, centre.at};
+    CentreLine circle;
+    for (int i = 0; i <= OUTLINE_DOT_SIDES; ++i) {
+        const double a = 2 * M_PI * (i % OUTLINE_DOT_SIDES) / OUTLINE_DOT_SIDES;
+        circle.push_back({centre.at.x + round * std::cos(a), centre.at.y + round * std::sin(a)});
+    }
+    return circle;
+}
+
 // Parts that lie within the circle about their deepest point are dots there (a round
 // dot's axis is a small tree at its centre, a rounded square's a small cross).
 std::vector<CentreLine> take_dots(AxisGraph& g, const CentreLineOptions& options) {
@@ -217,7 +230,7 @@ std::vector<CentreLine> take_dots(AxisGraph& g, const CentreLineOptions& options
         });
         if (!within) continue;
         for (int e : edges) g.remove(e);
-        dots.push_back({g.node(deepest).at, g.node(deepest).at});
+        dots.push_back(dot_of(centre, options.pen));
     }
     return dots;
 }
@@ -242,6 +255,34 @@ void extend_square_ends(AxisGraph& g, const MedialAxis& axis, CentreLineNotes& n
         g.move_end(ends[0], {node.at.x + reach * out.x, node.at.y + reach * out.y});
         ++notes.extended;
     }
+}
+
+// The direction the stroke an end carries straight on from leaves the junction in, when
+// it carries on from exactly one: a stroke's own end past a junction, where a join's
+// tip lies between two strokes.
+std::optional<OutlinePoint> straight_on(const AxisGraph& g, int junction, End end) {
+    const double reach = std::max(g.node(junction).radius, 1e-9);
+    const OutlinePoint d = g.leaving(end, reach);
+    std::optional<OutlinePoint> from;
+    int straight = 0;
+    for (const End& o : g.ends(junction)) {
+        if (o == end) continue;
+        const OutlinePoint e = g.leaving(o, 2 * reach);
+        if (d.x * e.x + d.y * e.y < -OUTLINE_STRAIGHT_ON_COS) {
+            ++straight;
+            from = e;
+        }
+    }
+    return straight == 1 ? from : std::nullopt;
+}
+
+// A node of two ends where one runs within its circle to a free end: what pruning left
+// in a round join's tip, no corner between two strokes.
+bool stub_bend(const AxisGraph& g, int n) {
+    const std::vector<End> ends = g.ends(n);
+    return ends.size() == 2 && std::any_of(ends.begin(), ends.end(), [&](const End& e) {
+               return g.other(e) != n && g.degree(g.other(e)) == 1 && g.length(e.edge) <= g.node(n).radius;
+           });
 }
 
 // The end of an edge cut back to where it leaves the circle about its node, with the
@@ -305,8 +346,13 @@ void straighten_junctions(AxisGraph& g, const MedialAxis& axis, const std::vecto
             // An edge to another junction gives each end at most half of itself.
             const double most = g.degree(far) >= 3 ? len / 2 : len;
             if (auto c = cut_at(g, e, centre, radius, most)) cuts.push_back(std::move(*c));
-            else if (g.degree(far) == 1 && len <= radius) inside.push_back(e.edge);
-            else fits = false;
+            else if (g.degree(far) != 1 || len > radius) fits = false;
+            else if (auto on = straight_on(g, n, e)) {
+                // A stroke's own end past the junction: kept, on the line of its stroke.
+                const OutlinePoint end = g.node(far).at;
+                cuts.push_back({e, {end}, end, {-on->x, -on->y}});
+            } else
+                inside.push_back(e.edge);
         }
         if (!fits || cuts.size() < 2) continue;
         // The point nearest every cut's line, in the least-squares sense.
@@ -324,6 +370,18 @@ void straighten_junctions(AxisGraph& g, const MedialAxis& axis, const std::vecto
             if (distance(lsq, centre) <= 2 * radius && inside_rings(axis.rings, lsq)) meet = lsq;
         }
         for (int e : inside) g.remove(e);
+        // A tip whose ink reaches no further past the meeting point than a pruned
+        // branch would is the round join's or the pen's own: the lines meet there. A
+        // stroke's end straight on goes only when its ink stays within the circle.
+        std::erase_if(cuts, [&](const Cut& k) {
+            // Where the tip ended before any square end was drawn out.
+            const AxisNode& leaf = axis.nodes[static_cast<std::size_t>(g.other(k.end))];
+            if (g.degree(g.other(k.end)) != 1) return false;
+            const double least = straight_on(g, n, k.end) ? 0 : radius / OUTLINE_PRUNE_PART_OF_RADIUS;
+            if (distance(leaf.at, meet) + leaf.radius - radius >= least) return false;
+            g.remove(k.end.edge);
+            return true;
+        });
         for (Cut& k : cuts) {
             k.kept.push_back(k.at);
             k.kept.push_back(meet);
@@ -474,6 +532,22 @@ double thin_stem(const AxisGraph& g) {
 
 }  // namespace
 
+double typical_half_stem(const std::vector<MedialAxis>& axes) {
+    std::vector<std::pair<double, double>> radii;   // radius, length
+    double total = 0;
+    for (const MedialAxis& axis : axes)
+        for (const AxisEdge& e : axis.edges) {
+            const double len = length_of(e.points);
+            radii.emplace_back((axis.nodes[e.a].radius + axis.nodes[e.b].radius) / 2, len);
+            total += len;
+        }
+    std::sort(radii.begin(), radii.end());
+    double gone = 0;
+    for (const auto& [radius, len] : radii)
+        if ((gone += len) >= total / 2) return radius;
+    return 0;
+}
+
 CentreLine simplified(const CentreLine& line, double tolerance) {
     if (line.size() < 3) return line;
     std::vector<bool> keep(line.size(), false);
@@ -510,7 +584,7 @@ std::vector<CentreLine> centre_lines(const MedialAxis& axis, double units_per_em
     const std::vector<CentreLine> dots = take_dots(g, options);
     extend_square_ends(g, axis, notes);
     for (int n = 0; n < static_cast<int>(g.node_count()); ++n)
-        if (!pruned_at[n]) g.splice(n);
+        if (!pruned_at[n] || stub_bend(g, n)) g.splice(n);
     straighten_junctions(g, axis, pruned_at);
     notes.thin_stem = thin_stem(g);
     std::vector<Trail> found = trails(g, pairings(g, notes));
@@ -529,7 +603,7 @@ std::vector<CentreLine> centre_lines(const MedialAxis& axis, double units_per_em
             return std::any_of(l.begin(), l.end(), [&](OutlinePoint p) { return inside_rings(ring, p); });
         });
         if (covered) continue;
-        lines.push_back({axis.deepest[k].at, axis.deepest[k].at});
+        lines.push_back(dot_of(axis.deepest[k], options.pen));
         ++notes.dots;
     }
     return lines;

@@ -15,6 +15,8 @@
 constexpr double OUTLINE_SIMPLIFY_OF_EM = 0.003;
 
 constexpr double OUTLINE_PRUNE_PART_OF_RADIUS = 8;
+// An end carries straight on from another within about 25 degrees.
+constexpr double OUTLINE_STRAIGHT_ON_COS = 0.9;
 
 struct CentreLineOptions {
     // A branch from a junction to a free end is pruned when its ink reaches less than
@@ -22,7 +24,18 @@ struct CentreLineOptions {
     // the stem given (font units), else the local one, twice the inscribed radius there.
     std::optional<double> stem;
     double simplify = 0;   // font units
+    // Half the font's usual stem (font units, 0 unknown): a dot wider than a pen of it is
+    // drawn as the circle that pen goes round.
+    double pen = 0;
 };
+
+// A dot's circle is drawn when its radius is at least this part of the pen's.
+constexpr double OUTLINE_DOT_ROUND_OF_PEN = 0.25;
+constexpr int OUTLINE_DOT_SIDES = 12;
+
+// Half the usual stem of the glyphs whose axes are given: the median inscribed radius
+// along their axes, weighted by length.
+double typical_half_stem(const std::vector<MedialAxis>& axes);
 
 struct CentreLineNotes {
     int pruned = 0;             // branches taken off

@@ -78,6 +78,66 @@ TEST(OutlineCentreLines, ShapesGiveTheirStrokes) {
     }
 }
 
+// The ink a round pen of radius r leaves along a to b: both ends round.
+Contour capsule(OutlinePoint a, OutlinePoint b, double r) {
+    const double along = std::atan2(b.y - a.y, b.x - a.x);
+    Contour c;
+    for (int i = 0; i <= 32; ++i) {
+        const double t = along - M_PI / 2 + M_PI * i / 32;
+        c.push_back({b.x + r * std::cos(t), b.y + r * std::sin(t)});
+    }
+    for (int i = 0; i <= 32; ++i) {
+        const double t = along + M_PI / 2 + M_PI * i / 32;
+        c.push_back({a.x + r * std::cos(t), a.y + r * std::sin(t)});
+    }
+    return c;
+}
+
+TEST(OutlineCentreLines, PenDrawnStrokesMeetWhereThePenTurned) {
+    // Two strokes of a round pen meeting at a point, at an angle sharp enough that the
+    // axis runs on into the join: the lines meet at the point, with no spur or dot there.
+    const OutlinePoint left{0, 600}, tip{300, 0}, right{600, 600};
+    const std::vector<Contour> v{capsule(left, tip, 40), capsule(tip, right, 40)};
+    CentreLineOptions options;
+    options.simplify = 3;
+    CentreLineNotes notes;
+    const std::vector<CentreLine> lines = centre_lines(medial_axis_of(v, EM), EM, options, notes);
+    ASSERT_EQ(lines.size(), 1u);
+    for (const OutlinePoint& p : {left, tip, right}) EXPECT_LT(distance_to(lines, p), 3.0) << p.x << "," << p.y;
+    const CentreLine& l = lines.front();
+    EXPECT_LT(std::hypot(l.front().x - left.x, l.front().y - left.y) + std::hypot(l.back().x - right.x, l.back().y - right.y),
+              6.0) << "it runs from one stroke's end to the other's";
+}
+
+TEST(OutlineCentreLines, DotsAreDrawnAsThePenFillsThem) {
+    struct Case {
+        double radius, pen;
+        double circle;   // radius of the circle drawn; 0 for a point
+    };
+    const Case cases[] = {
+        {60, 20, 40},   // wider than the pen: the circle it goes round
+        {60, 0, 0},     // the pen unknown
+        {60, 55, 0},    // the pen alone covers it
+    };
+    Contour disc;
+    for (int i = 0; i < 64; ++i) disc.push_back({500 + 60 * std::cos(M_PI * i / 32), 300 + 60 * std::sin(M_PI * i / 32)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pen);
+        CentreLineOptions options;
+        options.simplify = 3;
+        options.pen = c.pen;
+        CentreLineNotes notes;
+        const std::vector<CentreLine> lines = centre_lines(medial_axis_of({disc}, EM), EM, options, notes);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(notes.dots, 1);
+        const CentreLine& dot = lines.front();
+        EXPECT_EQ(dot.front().x, dot.back().x);
+        EXPECT_EQ(dot.front().y, dot.back().y);
+        EXPECT_EQ(dot.size() > 2, c.circle > 0);
+        for (const OutlinePoint& p : dot) EXPECT_NEAR(std::hypot(p.x - 500, p.y - 300), c.circle, 1.5);
+    }
+}
+
 TEST(OutlineCentreLines, NotesSayWhatWasDone) {
     CentreLineNotes notes;
     lines_of({"T", {{{260, 0}, {340, 0}, {340, 620}, {600, 620}, {600, 700}, {0, 700}, {0, 620}, {260, 620}}}, 0, false, 0, {}},
