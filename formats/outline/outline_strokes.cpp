@@ -100,17 +100,22 @@ public:
         else e.points.insert(e.points.begin(), where);
     }
 
-    // The direction the edge leaves its end in, seen over about reach of its length.
-    OutlinePoint leaving(End end, double reach) const {
+    // The point about reach along the edge from its end (a point of its line).
+    OutlinePoint along(End end, double reach) const {
         const std::vector<OutlinePoint>& p = edges_[end.edge].points;
-        const OutlinePoint from = end.at_b ? p.back() : p.front();
-        OutlinePoint to = from;
+        OutlinePoint to = end.at_b ? p.back() : p.front();
         double gone = 0;
         for (std::size_t k = 1; k < p.size() && gone < reach; ++k) {
             const OutlinePoint next = end.at_b ? p[p.size() - 1 - k] : p[k];
             gone += distance(to, next);
             to = next;
         }
+        return to;
+    }
+    // The direction the edge leaves its end in, seen over about reach of its length.
+    OutlinePoint leaving(End end, double reach) const {
+        const std::vector<OutlinePoint>& p = edges_[end.edge].points;
+        const OutlinePoint from = end.at_b ? p.back() : p.front(), to = along(end, reach);
         return unit({to.x - from.x, to.y - from.y});
     }
 
@@ -182,6 +187,40 @@ void meet_junctions(AxisGraph& g, CentreLineNotes& notes) {
         const int a = edge.a, b = edge.b;
         if (a == b || g.degree(a) < 3 || g.degree(b) < 3) continue;
         if (g.length(e) >= std::max(g.node(a).radius, g.node(b).radius)) continue;
+        const OutlinePoint pa = g.node(a).at, pb = g.node(b).at;
+        g.remove(e);
+        g.merge(a, b, {(pa.x + pb.x) / 2, (pa.y + pb.y) / 2});
+        ++notes.met;
+    }
+}
+
+// Two strokes crossing at a shallow angle leave two junctions apart along a short link,
+// each with one end of either stroke: when the ends beyond the link carry straight on
+// across it in pairs, the two are one crossing, so each stroke is drawn through whole.
+void meet_crossings(AxisGraph& g, CentreLineNotes& notes) {
+    for (int e = 0; e < static_cast<int>(g.edge_count()); ++e) {
+        if (!g.alive(e)) continue;
+        const int a = g.edge(e).a, b = g.edge(e).b;
+        if (a == b || g.degree(a) != 3 || g.degree(b) != 3) continue;
+        const double reach = std::max(g.node(a).radius, g.node(b).radius);
+        if (g.length(e) >= OUTLINE_CROSSING_LINK_OF_RADIUS * reach) continue;
+        std::vector<End> ea, eb;
+        for (const End& o : g.ends(a))
+            if (o.edge != e) ea.push_back(o);
+        for (const End& o : g.ends(b))
+            if (o.edge != e) eb.push_back(o);
+        // The ends carry on across in pairs, and the link runs askew to both: where it
+        // runs along one (a stem between two bars meeting it at heights apart) it is a
+        // stroke of its own.
+        const OutlinePoint link = unit({g.node(b).at.x - g.node(a).at.x, g.node(b).at.y - g.node(a).at.y});
+        auto one_line = [&](End u, End v) {
+            const OutlinePoint du = g.leaving(u, 2 * reach), dv = g.leaving(v, 2 * reach);
+            return du.x * dv.x + du.y * dv.y < -OUTLINE_CROSSING_COS &&
+                   std::abs(link.x * dv.y - link.y * dv.x) > OUTLINE_CROSSING_LINK_SIN;
+        };
+        const bool across = (one_line(ea[0], eb[0]) && one_line(ea[1], eb[1])) ||
+                            (one_line(ea[0], eb[1]) && one_line(ea[1], eb[0]));
+        if (!across) continue;
         const OutlinePoint pa = g.node(a).at, pb = g.node(b).at;
         g.remove(e);
         g.merge(a, b, {(pa.x + pb.x) / 2, (pa.y + pb.y) / 2});
@@ -585,6 +624,7 @@ std::vector<CentreLine> centre_lines(const MedialAxis& axis, double units_per_em
     extend_square_ends(g, axis, notes);
     for (int n = 0; n < static_cast<int>(g.node_count()); ++n)
         if (!pruned_at[n] || stub_bend(g, n)) g.splice(n);
+    meet_crossings(g, notes);
     straighten_junctions(g, axis, pruned_at);
     notes.thin_stem = thin_stem(g);
     std::vector<Trail> found = trails(g, pairings(g, notes));

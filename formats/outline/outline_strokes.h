@@ -17,6 +17,11 @@ constexpr double OUTLINE_SIMPLIFY_OF_EM = 0.003;
 constexpr double OUTLINE_PRUNE_PART_OF_RADIUS = 8;
 // An end carries straight on from another within about 25 degrees.
 constexpr double OUTLINE_STRAIGHT_ON_COS = 0.9;
+// Two junctions along a link shorter than this many radii are one crossing when the
+// strokes carry on across it within about 35 degrees.
+constexpr double OUTLINE_CROSSING_LINK_OF_RADIUS = 4;
+constexpr double OUTLINE_CROSSING_COS = 0.82;
+constexpr double OUTLINE_CROSSING_LINK_SIN = 0.17;   // the link askew by 10 degrees or more
 
 struct CentreLineOptions {
     // A branch from a junction to a free end is pruned when its ink reaches less than

@@ -109,6 +109,24 @@ TEST(OutlineCentreLines, PenDrawnStrokesMeetWhereThePenTurned) {
               6.0) << "it runs from one stroke's end to the other's";
 }
 
+TEST(OutlineCentreLines, StrokesCrossingAtAShallowAngleRunThroughWhole) {
+    // Crossing at about 37 degrees the axis parts into two junctions along a link; each
+    // stroke is still one line from its end to its end, through the crossing.
+    const OutlinePoint a0{0, 0}, a1{900, 300}, b0{0, 300}, b1{900, 0};
+    const std::vector<Contour> x{capsule(a0, a1, 40), capsule(b0, b1, 40)};
+    CentreLineOptions options;
+    options.simplify = 3;
+    CentreLineNotes notes;
+    const std::vector<CentreLine> lines = centre_lines(medial_axis_of(x, EM), EM, options, notes);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const CentreLine& l : lines) {
+        const OutlinePoint from = l.front(), to = l.back();
+        EXPECT_NEAR(std::abs(to.x - from.x), 900, 4) << "from one end to the other";
+        EXPECT_NEAR(std::abs(to.y - from.y), 300, 4);
+    }
+    EXPECT_LT(distance_to(lines, {450, 150}), 3.0) << "through the crossing";
+}
+
 TEST(OutlineCentreLines, DotsAreDrawnAsThePenFillsThem) {
     struct Case {
         double radius, pen;
