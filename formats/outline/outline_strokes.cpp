@@ -296,6 +296,63 @@ void extend_square_ends(AxisGraph& g, const MedialAxis& axis, CentreLineNotes& n
     }
 }
 
+// A stroke cut off askew ends at the centre of the largest circle that touches the cut
+// and both sides, half a stroke or more short of the outline, often bent into the cut's
+// sharper corner. Unless the outline about the end is a round cap, the end is drawn on
+// along the stroke's own direction, taken a half-width in from the end, to the outline.
+void extend_cut_ends(AxisGraph& g, const MedialAxis& axis, double units_per_em, CentreLineNotes& notes) {
+    for (int n = 0; n < static_cast<int>(g.node_count()); ++n) {
+        const std::vector<End> ends = g.ends(n);
+        if (ends.size() != 1 || g.other(ends[0]) == n) continue;
+        std::vector<OutlinePoint> p = g.points(ends[0].edge);
+        if (ends[0].at_b) std::reverse(p.begin(), p.end());   // now p runs from the end inward
+        // From the end in to where the way gone is a half-width there, in steps of an
+        // eighth of the end's radius (at most OUTLINE_END_STEPS of them along the edge).
+        const double step = std::max(g.node(n).radius / 8, length_of(p) / OUTLINE_END_STEPS);
+        if (step <= 0) continue;
+        std::size_t k = 0;   // the segment from p[k] to p[k + 1] holds the point
+        double gone = 0, at = 0, half = 0;
+        OutlinePoint from = p[0];
+        for (;;) {
+            at += step;
+            while (k + 1 < p.size() && gone + distance(p[k], p[k + 1]) <= at) gone += distance(p[k], p[k + 1]), ++k;
+            if (k + 1 >= p.size()) break;
+            const double t = (at - gone) / distance(p[k], p[k + 1]);
+            from = {p[k].x + t * (p[k + 1].x - p[k].x), p[k].y + t * (p[k + 1].y - p[k].y)};
+            half = distance_to_outline(axis.rings, from);
+            if (at >= half) break;
+        }
+        if (k + 1 >= p.size() || half <= 0) continue;
+        // The stroke's direction over the next stroke width in.
+        OutlinePoint behind = from;
+        for (std::size_t i = k + 1; i < p.size() && distance(from, behind) < 2 * half; ++i) behind = p[i];
+        if (distance(from, behind) < 2 * half) continue;   // a join's tip, no stroke
+        const OutlinePoint dir = unit({from.x - behind.x, from.y - behind.y});
+        if (dir.x == 0 && dir.y == 0) continue;
+        const double reach = distance_to_rings(axis.rings, from, dir);
+        if (reach <= 0 || reach > 4 * half) continue;
+        if (distance_to_rings(axis.rings, p[0], dir) < 0.1 * half) continue;   // drawn out already
+        // A round cap: the outline all round the end's circle, ahead and to either side,
+        // as near as the flattened curves allow.
+        const AxisNode& end = g.node(n);
+        const OutlinePoint back = g.leaving(ends[0], end.radius);
+        bool round = true;
+        for (const double a : {-0.7, 0.0, 0.7}) {
+            const OutlinePoint d{-back.x * std::cos(a) + back.y * std::sin(a), -back.x * std::sin(a) - back.y * std::cos(a)};
+            const double r = distance_to_rings(axis.rings, end.at, d);
+            round = round && std::abs(r - end.radius) <
+                                 OUTLINE_ROUND_CAP_TOLERANCE * end.radius + 2 * OUTLINE_CURVE_TOLERANCE_OF_EM * units_per_em;
+        }
+        if (round) continue;
+        std::vector<OutlinePoint> kept(p.begin() + static_cast<std::ptrdiff_t>(k) + 1, p.end());
+        kept.insert(kept.begin(), {{from.x + reach * dir.x, from.y + reach * dir.y}, from});
+        if (ends[0].at_b) std::reverse(kept.begin(), kept.end());
+        g.points(ends[0].edge) = std::move(kept);
+        g.place(n, {from.x + reach * dir.x, from.y + reach * dir.y});
+        ++notes.extended;
+    }
+}
+
 // The direction the stroke an end carries straight on from leaves the junction in, when
 // it carries on from exactly one: a stroke's own end past a junction, where a join's
 // tip lies between two strokes.
@@ -626,6 +683,7 @@ std::vector<CentreLine> centre_lines(const MedialAxis& axis, double units_per_em
         if (!pruned_at[n] || stub_bend(g, n)) g.splice(n);
     meet_crossings(g, notes);
     straighten_junctions(g, axis, pruned_at);
+    extend_cut_ends(g, axis, units_per_em, notes);
     notes.thin_stem = thin_stem(g);
     std::vector<Trail> found = trails(g, pairings(g, notes));
     splice_loops(found, g);
@@ -639,8 +697,14 @@ std::vector<CentreLine> centre_lines(const MedialAxis& axis, double units_per_em
     for (std::size_t k = 0; k < axis.rings.size(); ++k) {
         if (!axis.outer[k] || axis.deepest[k].radius <= 0) continue;
         const std::vector<Contour> ring{axis.rings[k]};
+        // A line drawn out to the outline may have only its segments' middles inside.
         const bool covered = std::any_of(lines.begin(), lines.end(), [&](const CentreLine& l) {
-            return std::any_of(l.begin(), l.end(), [&](OutlinePoint p) { return inside_rings(ring, p); });
+            for (std::size_t i = 0; i < l.size(); ++i) {
+                const OutlinePoint next = l[std::min(i + 1, l.size() - 1)];
+                if (inside_rings(ring, l[i]) || inside_rings(ring, {(l[i].x + next.x) / 2, (l[i].y + next.y) / 2}))
+                    return true;
+            }
+            return false;
         });
         if (covered) continue;
         lines.push_back(dot_of(axis.deepest[k], options.pen));

@@ -47,6 +47,8 @@ TEST(OutlineCentreLines, ShapesGiveTheirStrokes) {
         // Square ends are drawn out to the outline.
         {"bar", {box(0, 0, 600, 80)}, 1, false, 2, {{0, 40}, {600, 40}}},
         {"bar drawn the other way round", {reversed(box(0, 0, 600, 80))}, 1, false, 2, {{0, 40}, {600, 40}}},
+        // Cut askew, its ends are drawn on along the bar to the middle of each cut.
+        {"bar cut askew", {{{0, 0}, {600, 0}, {660, 80}, {60, 80}}}, 1, false, 2, {{30, 40}, {630, 40}}},
         // The branch into the outer corner goes; the corner stays one line, rounded
         // about the inner corner where the largest circle touches both sides and it.
         {"L", {{{0, 0}, {500, 0}, {500, 80}, {80, 80}, {80, 700}, {0, 700}}}, 1, false, 6,
