@@ -24,10 +24,11 @@ struct Shape {
     std::vector<OutlinePoint> near;   // points some line passes within 2 units of
 };
 
-std::vector<CentreLine> lines_of(const Shape& s, CentreLineNotes& notes) {
+std::vector<CentreLine> lines_of(const std::vector<Contour>& contours, CentreLineNotes& notes, double pen = 0) {
     CentreLineOptions options;
     options.simplify = 3;
-    return centre_lines(medial_axis_of(s.contours, EM), EM, options, notes);
+    options.pen = pen;
+    return centre_lines(medial_axis_of(contours, EM), EM, options, notes);
 }
 
 double distance_to(const std::vector<CentreLine>& lines, OutlinePoint p) {
@@ -66,7 +67,7 @@ TEST(OutlineCentreLines, ShapesGiveTheirStrokes) {
     for (const Shape& s : shapes) {
         SCOPED_TRACE(s.name);
         CentreLineNotes notes;
-        const std::vector<CentreLine> lines = lines_of(s, notes);
+        const std::vector<CentreLine> lines = lines_of(s.contours, notes);
         ASSERT_EQ(lines.size(), s.lines);
         const CentreLine& first = lines.front();
         const bool closed = first.size() > 2 && first.front().x == first.back().x && first.front().y == first.back().y;
@@ -100,10 +101,8 @@ TEST(OutlineCentreLines, PenDrawnStrokesMeetWhereThePenTurned) {
     // axis runs on into the join: the lines meet at the point, with no spur or dot there.
     const OutlinePoint left{0, 600}, tip{300, 0}, right{600, 600};
     const std::vector<Contour> v{capsule(left, tip, 40), capsule(tip, right, 40)};
-    CentreLineOptions options;
-    options.simplify = 3;
     CentreLineNotes notes;
-    const std::vector<CentreLine> lines = centre_lines(medial_axis_of(v, EM), EM, options, notes);
+    const std::vector<CentreLine> lines = lines_of(v, notes);
     ASSERT_EQ(lines.size(), 1u);
     for (const OutlinePoint& p : {left, tip, right}) EXPECT_LT(distance_to(lines, p), 3.0) << p.x << "," << p.y;
     const CentreLine& l = lines.front();
@@ -116,10 +115,8 @@ TEST(OutlineCentreLines, StrokesCrossingAtAShallowAngleRunThroughWhole) {
     // stroke is still one line from its end to its end, through the crossing.
     const OutlinePoint a0{0, 0}, a1{900, 300}, b0{0, 300}, b1{900, 0};
     const std::vector<Contour> x{capsule(a0, a1, 40), capsule(b0, b1, 40)};
-    CentreLineOptions options;
-    options.simplify = 3;
     CentreLineNotes notes;
-    const std::vector<CentreLine> lines = centre_lines(medial_axis_of(x, EM), EM, options, notes);
+    const std::vector<CentreLine> lines = lines_of(x, notes);
     ASSERT_EQ(lines.size(), 2u);
     for (const CentreLine& l : lines) {
         const OutlinePoint from = l.front(), to = l.back();
@@ -143,11 +140,8 @@ TEST(OutlineCentreLines, DotsAreDrawnAsThePenFillsThem) {
     for (int i = 0; i < 64; ++i) disc.push_back({500 + 60 * std::cos(M_PI * i / 32), 300 + 60 * std::sin(M_PI * i / 32)});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pen);
-        CentreLineOptions options;
-        options.simplify = 3;
-        options.pen = c.pen;
         CentreLineNotes notes;
-        const std::vector<CentreLine> lines = centre_lines(medial_axis_of({disc}, EM), EM, options, notes);
+        const std::vector<CentreLine> lines = lines_of({disc}, notes, c.pen);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(notes.dots, 1);
         const CentreLine& dot = lines.front();
@@ -160,8 +154,7 @@ TEST(OutlineCentreLines, DotsAreDrawnAsThePenFillsThem) {
 
 TEST(OutlineCentreLines, NotesSayWhatWasDone) {
     CentreLineNotes notes;
-    lines_of({"T", {{{260, 0}, {340, 0}, {340, 620}, {600, 620}, {600, 700}, {0, 700}, {0, 620}, {260, 620}}}, 0, false, 0, {}},
-             notes);
+    lines_of({{{260, 0}, {340, 0}, {340, 620}, {600, 620}, {600, 700}, {0, 700}, {0, 620}, {260, 620}}}, notes);
     EXPECT_EQ(notes.joined, 1) << "the bar goes on through the junction";
     EXPECT_EQ(notes.extended, 3) << "three square ends";
     EXPECT_NEAR(notes.thin_stem, 80, 1);
