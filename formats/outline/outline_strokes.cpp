@@ -229,21 +229,24 @@ void meet_crossings(AxisGraph& g, CentreLineNotes& notes) {
 }
 
 // A dot of ink as a pen of the font's half stem draws it: a point where the pen alone
-// covers it, else the circle the pen goes round to fill it.
-CentreLine dot_of(const AxisNode& centre, double pen) {
-    const double round = centre.radius - pen;
-    if (pen <= 0 || round < pen * OUTLINE_DOT_ROUND_OF_PEN) return {centre.at, centre.at};
-    CentreLine circle;
+// covers it, else the loop the pen goes round to fill it, its outline drawn in by the
+// pen's radius (seen from the centre: a round dot's is a circle, a stroked square's
+// the square).
+CentreLine dot_of(const AxisNode& centre, double pen, const std::vector<Contour>& rings) {
+    if (pen <= 0 || centre.radius - pen < pen * OUTLINE_DOT_ROUND_OF_PEN) return {centre.at, centre.at};
+    CentreLine loop;
     for (int i = 0; i <= OUTLINE_DOT_SIDES; ++i) {
         const double a = 2 * M_PI * (i % OUTLINE_DOT_SIDES) / OUTLINE_DOT_SIDES;
-        circle.push_back({centre.at.x + round * std::cos(a), centre.at.y + round * std::sin(a)});
+        const OutlinePoint d{std::cos(a), std::sin(a)};
+        const double reach = std::max(distance_to_rings(rings, centre.at, d) - pen, 0.0);
+        loop.push_back({centre.at.x + reach * d.x, centre.at.y + reach * d.y});
     }
-    return circle;
+    return loop;
 }
 
 // Parts that lie within the circle about their deepest point are dots there (a round
 // dot's axis is a small tree at its centre, a rounded square's a small cross).
-std::vector<CentreLine> take_dots(AxisGraph& g, const CentreLineOptions& options) {
+std::vector<CentreLine> take_dots(AxisGraph& g, const std::vector<Contour>& rings, const CentreLineOptions& options) {
     std::vector<CentreLine> dots;
     std::vector<int> part(g.node_count(), -1);
     for (int start = 0; start < static_cast<int>(g.node_count()); ++start) {
@@ -269,7 +272,7 @@ std::vector<CentreLine> take_dots(AxisGraph& g, const CentreLineOptions& options
         });
         if (!within) continue;
         for (int e : edges) g.remove(e);
-        dots.push_back(dot_of(centre, options.pen));
+        dots.push_back(dot_of(centre, options.pen, rings));
     }
     return dots;
 }
@@ -677,7 +680,7 @@ std::vector<CentreLine> centre_lines(const MedialAxis& axis, double units_per_em
     std::vector<bool> pruned_at(g.node_count(), false);
     prune(g, options, notes, pruned_at);
     meet_junctions(g, notes);
-    const std::vector<CentreLine> dots = take_dots(g, options);
+    const std::vector<CentreLine> dots = take_dots(g, axis.rings, options);
     extend_square_ends(g, axis, notes);
     for (int n = 0; n < static_cast<int>(g.node_count()); ++n)
         if (!pruned_at[n] || stub_bend(g, n)) g.splice(n);
@@ -707,7 +710,7 @@ std::vector<CentreLine> centre_lines(const MedialAxis& axis, double units_per_em
             return false;
         });
         if (covered) continue;
-        lines.push_back(dot_of(axis.deepest[k], options.pen));
+        lines.push_back(dot_of(axis.deepest[k], options.pen, axis.rings));
         ++notes.dots;
     }
     return lines;

@@ -33,13 +33,14 @@ struct CentreLineOptions {
     std::optional<double> stem;
     double simplify = 0;   // font units
     // Half the font's usual stem (font units, 0 unknown): a dot wider than a pen of it is
-    // drawn as the circle that pen goes round.
+    // drawn as the loop that pen goes round to fill it.
     double pen = 0;
 };
 
-// A dot's circle is drawn when its radius is at least this part of the pen's.
+// A dot's loop is drawn when its deepest circle is wider than the pen's by this part of
+// the pen's radius; the loop has this many sides.
 constexpr double OUTLINE_DOT_ROUND_OF_PEN = 0.25;
-constexpr int OUTLINE_DOT_SIDES = 12;
+constexpr int OUTLINE_DOT_SIDES = 16;
 
 // Half the usual stem of the glyphs whose axes are given: the median inscribed radius
 // along their axes, weighted by length.
