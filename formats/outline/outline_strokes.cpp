@@ -408,10 +408,11 @@ std::optional<Cut> cut_at(const AxisGraph& g, End end, OutlinePoint centre, doub
         if (gone + (1 - t) * step > most) return std::nullopt;
         Cut c{end, {p.begin(), p.begin() + static_cast<std::ptrdiff_t>(k)}, {}, {}};
         c.at = {p[k - 1].x + t * (p[k].x - p[k - 1].x), p[k - 1].y + t * (p[k].y - p[k - 1].y)};
-        // The direction over the next stretch as long as the radius, outside the circle.
+        // The direction the edge leaves the circle in, over the next stretch of a part of
+        // the radius: further out a bowl or an arch has turned away from where it meets.
         OutlinePoint back = p[k - 1];
         double run = distance(back, c.at);
-        for (std::size_t i = k - 1; i > 0 && run < radius; --i) {
+        for (std::size_t i = k - 1; i > 0 && run < radius * OUTLINE_CUT_DIRECTION_OF_RADIUS; --i) {
             run += distance(p[i - 1], p[i]);
             back = p[i - 1];
         }

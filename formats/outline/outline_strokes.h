@@ -17,6 +17,9 @@ constexpr double OUTLINE_SIMPLIFY_OF_EM = 0.003;
 constexpr double OUTLINE_PRUNE_PART_OF_RADIUS = 8;
 // An end carries straight on from another within about 25 degrees.
 constexpr double OUTLINE_STRAIGHT_ON_COS = 0.9;
+// An edge's line into a junction is taken over this part of the junction's radius
+// outside its circle.
+constexpr double OUTLINE_CUT_DIRECTION_OF_RADIUS = 0.25;
 // A round cap's outline stays this part of its radius from its circle.
 constexpr double OUTLINE_ROUND_CAP_TOLERANCE = 0.12;
 constexpr int OUTLINE_END_STEPS = 256;
