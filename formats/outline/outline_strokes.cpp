@@ -100,22 +100,17 @@ public:
         else e.points.insert(e.points.begin(), where);
     }
 
-    // The point about reach along the edge from its end (a point of its line).
-    OutlinePoint along(End end, double reach) const {
+    // The direction the edge leaves its end in, seen over about reach of its length.
+    OutlinePoint leaving(End end, double reach) const {
         const std::vector<OutlinePoint>& p = edges_[end.edge].points;
-        OutlinePoint to = end.at_b ? p.back() : p.front();
+        const OutlinePoint from = end.at_b ? p.back() : p.front();
+        OutlinePoint to = from;
         double gone = 0;
         for (std::size_t k = 1; k < p.size() && gone < reach; ++k) {
             const OutlinePoint next = end.at_b ? p[p.size() - 1 - k] : p[k];
             gone += distance(to, next);
             to = next;
         }
-        return to;
-    }
-    // The direction the edge leaves its end in, seen over about reach of its length.
-    OutlinePoint leaving(End end, double reach) const {
-        const std::vector<OutlinePoint>& p = edges_[end.edge].points;
-        const OutlinePoint from = end.at_b ? p.back() : p.front(), to = along(end, reach);
         return unit({to.x - from.x, to.y - from.y});
     }
 
