@@ -5,13 +5,22 @@ Hershey fonts are single-line fonts: each glyph's strokes are the true centre li
 FontForge gives every stroke a width (a circular pen, round caps and joins), writes a
 TrueType font, and from-outline takes it back; the extracted lines (read through
 to-svgfont, scaled by the font's own em) are compared with the original strokes per glyph:
-the symmetric Hausdorff distance as a fraction of the em, stroke counts, and the total
+the symmetric Hausdorff distance as a fraction of the em, the stroke counts, and the total
 pen-down length.
+
+Strokes are counted as runs: each line split where it turns sharply (more than
+CORNER_DEGREES between its directions over CORNER_SPAN before and after a point), on both
+sides alike. Where the pen lifts at a corner is a choice the ink does not show (Hershey
+lifts at most corners, drawing an E in 4 strokes; from-outline draws on through them, in
+2), and fewer lifts cost a plotter nothing; a line broken where the original runs on, a
+spur, a missing stroke or a crossing taken the wrong way still changes the count. A line
+that fits within DOT_SPAN is one run, however drawn (Hershey's dots are small loops).
+The pen lifts as drawn are printed beside it.
 
 usage: outline_ground_truth.py --korva-font build/korva-font [--fonts A.jhf ...]
        [--widths 0.02,0.05,0.08] [--glyphs N] [--workdir DIR] [--check] [--details]
 --check exits 1 when a goal of --goals is missed (median <= 1 %, 95th percentile <= 3 % of the
-em at every width, stroke count equal or one more for >= 90 % of glyphs, total length
+em at every width, run count (below) equal or one more for >= 90 % of glyphs, total length
 within 5 %). Needs python3-fontforge.
 """
 import argparse
@@ -26,6 +35,9 @@ EM = 1000
 HERSHEY_UNITS_PER_EM = 32   # the simplex capitals, 21 units, stand 0.66 em high
 SAMPLE_STEP = 0.002         # em, along every line compared
 GOALS = {"median": 0.01, "p95": 0.03, "counts": 0.90, "length": 0.05}
+CORNER_DEGREES = 60
+CORNER_SPAN = 0.02          # em
+DOT_SPAN = 0.1              # em
 
 
 def read_jhf(path):
@@ -161,6 +173,48 @@ def length(lines):
     return sum(math.dist(a, b) for line in lines for a, b in zip(line, line[1:]))
 
 
+def point_along(line, cum, s):
+    """The point at arc length s along the line, clamped to its ends."""
+    s = max(0.0, min(cum[-1], s))
+    k = max(1, min(len(cum) - 1, next((i for i, c in enumerate(cum) if c >= s), len(cum) - 1)))
+    seg = cum[k] - cum[k - 1]
+    t = 0 if seg == 0 else (s - cum[k - 1]) / seg
+    a, b = line[k - 1], line[k]
+    return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+
+
+def turning(line, cum, s, span):
+    """Degrees between the directions over span before and after arc length s."""
+    p, a, b = point_along(line, cum, s), point_along(line, cum, s - span), point_along(line, cum, s + span)
+    u, v = (p[0] - a[0], p[1] - a[1]), (b[0] - p[0], b[1] - p[1])
+    if u == (0, 0) or v == (0, 0):
+        return 0
+    return abs(math.degrees(math.atan2(u[0] * v[1] - u[1] * v[0], u[0] * v[0] + u[1] * v[1])))
+
+
+def runs(lines):
+    """The lines split at their sharp corners, counted."""
+    span = CORNER_SPAN * EM
+    count = 0
+    for line in lines:
+        count += 1
+        cum = [0.0]
+        for a, b in zip(line, line[1:]):
+            cum.append(cum[-1] + math.dist(a, b))
+        xs, ys = [p[0] for p in line], [p[1] for p in line]
+        if cum[-1] <= 2 * span or math.hypot(max(xs) - min(xs), max(ys) - min(ys)) < DOT_SPAN * EM:
+            continue
+        sharp = sorted(((turning(line, cum, s, span), s) for s in cum[1:-1] if span <= s <= cum[-1] - span),
+                       reverse=True)
+        corners = []
+        for t, s in sharp:   # the sharpest point of each corner
+            if t > CORNER_DEGREES and all(abs(s - c) > span for c in corners):
+                corners.append(s)
+        closed = len(line) > 2 and math.dist(line[0], line[-1]) < 1e-6
+        count += len(corners) - (1 if closed and corners else 0)
+    return count
+
+
 def percentile(values, q):
     v = sorted(values)
     return v[min(len(v) - 1, int(math.ceil(q * len(v))) - 1)]
@@ -184,9 +238,11 @@ def measure(korva_font, jhf, width, limit, workdir, details):
     for code in codes:
         want = font_strokes(glyphs[code - 32])
         have = got.get(code, [])
-        rows.append((code, hausdorff(want, have), len(want), len(have), length(want), length(have)))
+        rows.append((code, hausdorff(want, have), runs(want), runs(have), length(want), length(have),
+                     len(want), len(have)))
         if details:
-            print("  %r: hausdorff %.4f em, strokes %d -> %d" % (chr(code), rows[-1][1], len(want), len(have)))
+            print("  %r: hausdorff %.4f em, runs %d -> %d, pen lifts %d -> %d" %
+                  (chr(code), rows[-1][1], rows[-1][2], rows[-1][3], len(want), len(have)))
     return rows
 
 
@@ -198,6 +254,7 @@ def summary(rows):
         "p95": percentile(d, 0.95),
         "counts": sum(1 for r in rows if r[3] in (r[2], r[2] + 1)) / len(rows),
         "fewer": sum(1 for r in rows if r[3] < r[2]) / len(rows),
+        "lifts": sum(1 for r in rows if r[7] in (r[6], r[6] + 1)) / len(rows),
         "length": sum(r[5] for r in rows) / sum(r[4] for r in rows),
     }
 
@@ -222,18 +279,19 @@ def main():
         return 77
     workdir = a.workdir or tempfile.mkdtemp(prefix="outline_truth_")
     missed = []
-    print("width  glyphs  median  p95     count ok  fewer   length")
+    print("width  glyphs  median  p95     runs ok   fewer   length  lifts ok")
     for width in [float(w) for w in a.widths.split(",")]:
         rows = []
         for jhf in a.fonts:
             rows += measure(a.korva_font, jhf, width, a.glyphs, workdir, a.details)
         s = summary(rows)
-        print("%.2f   %5d   %.4f  %.4f  %5.1f %%   %5.1f %%  %.3f" %
-              (width, s["glyphs"], s["median"], s["p95"], 100 * s["counts"], 100 * s["fewer"], s["length"]))
+        print("%.2f   %5d   %.4f  %.4f  %5.1f %%   %5.1f %%  %.3f   %5.1f %%" %
+              (width, s["glyphs"], s["median"], s["p95"], 100 * s["counts"], 100 * s["fewer"], s["length"],
+               100 * s["lifts"]))
         if "hausdorff" in a.goals and (s["median"] > GOALS["median"] or s["p95"] > GOALS["p95"]):
             missed.append("width %.2f: Hausdorff median %.4f, p95 %.4f" % (width, s["median"], s["p95"]))
         if "counts" in a.goals and s["counts"] < GOALS["counts"]:
-            missed.append("width %.2f: stroke counts right for %.1f %%" % (width, 100 * s["counts"]))
+            missed.append("width %.2f: run counts right for %.1f %%" % (width, 100 * s["counts"]))
         if "length" in a.goals and abs(s["length"] - 1) > GOALS["length"]:
             missed.append("width %.2f: length ratio %.3f" % (width, s["length"]))
     for m in missed:

@@ -163,6 +163,14 @@ double distance_to_rings(const std::vector<Contour>& rings, OutlinePoint p, Outl
     return nearest;
 }
 
+double distance_to_outline(const std::vector<Contour>& rings, OutlinePoint p) {
+    double nearest = -1;
+    for (const Contour& r : rings)
+        for (std::size_t i = 0, j = r.size() - 1; i < r.size(); j = i++)
+            if (const double d = distance_to_segment(p, r[j], r[i]); nearest < 0 || d < nearest) nearest = d;
+    return std::max(nearest, 0.0);
+}
+
 MedialAxis medial_axis_of(const std::vector<Contour>& contours, double units_per_em) {
     MedialAxis out;
     if (contours.empty() || units_per_em <= 0) return out;

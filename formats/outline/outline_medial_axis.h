@@ -38,5 +38,7 @@ MedialAxis medial_axis_of(const std::vector<Contour>& contours, double units_per
 
 // Whether a point lies in the filled area the rings bound.
 bool inside_rings(const std::vector<Contour>& rings, OutlinePoint p);
+// The distance from p to the nearest point of the rings; 0 without rings.
+double distance_to_outline(const std::vector<Contour>& rings, OutlinePoint p);
 // The distance from p along the unit direction d to the first ring crossed; 0 if none.
 double distance_to_rings(const std::vector<Contour>& rings, OutlinePoint p, OutlinePoint d);

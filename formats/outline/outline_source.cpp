@@ -17,14 +17,20 @@ StrokeSource centre_line_source(const OutlineFont& font, const CentreLineOptions
     StrokeSource source;
     source.units_per_em = font.units_per_em;
     reports.clear();
-    for (const OutlineGlyph& g : font.glyphs) {
+    std::vector<MedialAxis> axes;
+    for (const OutlineGlyph& g : font.glyphs)
+        axes.push_back(g.contours.empty() ? MedialAxis{} : medial_axis_of(g.contours, font.units_per_em));
+    CentreLineOptions with_pen = options;
+    with_pen.pen = options.stem ? *options.stem / 2 : typical_half_stem(axes);
+    for (std::size_t k = 0; k < font.glyphs.size(); ++k) {
+        const OutlineGlyph& g = font.glyphs[k];
         OutlineGlyphReport report{outline_glyph_label(g), {}, false, false};
         StrokeGlyph glyph{g.code, g.name, {}, g.advance};
         if (!g.contours.empty()) {
-            const MedialAxis axis = medial_axis_of(g.contours, font.units_per_em);
+            const MedialAxis& axis = axes[k];
             report.overlapping = axis.overlapping;
             report.self_touching = axis.self_touching;
-            for (const CentreLine& line : centre_lines(axis, font.units_per_em, options, report.notes)) {
+            for (const CentreLine& line : centre_lines(axis, font.units_per_em, with_pen, report.notes)) {
                 std::vector<StrokeVertex> stroke;
                 for (const OutlinePoint& p : line) stroke.push_back({p.x, p.y, false});
                 glyph.strokes.push_back(std::move(stroke));

@@ -189,9 +189,59 @@ void meet_junctions(AxisGraph& g, CentreLineNotes& notes) {
     }
 }
 
+// Two strokes crossing at a shallow angle leave two junctions apart along a short link,
+// each with one end of either stroke: when the ends beyond the link carry straight on
+// across it in pairs, the two are one crossing, so each stroke is drawn through whole.
+void meet_crossings(AxisGraph& g, CentreLineNotes& notes) {
+    for (int e = 0; e < static_cast<int>(g.edge_count()); ++e) {
+        if (!g.alive(e)) continue;
+        const int a = g.edge(e).a, b = g.edge(e).b;
+        if (a == b || g.degree(a) != 3 || g.degree(b) != 3) continue;
+        const double reach = std::max(g.node(a).radius, g.node(b).radius);
+        if (g.length(e) >= OUTLINE_CROSSING_LINK_OF_RADIUS * reach) continue;
+        std::vector<End> ea, eb;
+        for (const End& o : g.ends(a))
+            if (o.edge != e) ea.push_back(o);
+        for (const End& o : g.ends(b))
+            if (o.edge != e) eb.push_back(o);
+        // The ends carry on across in pairs, and the link runs askew to both: where it
+        // runs along one (a stem between two bars meeting it at heights apart) it is a
+        // stroke of its own.
+        const OutlinePoint link = unit({g.node(b).at.x - g.node(a).at.x, g.node(b).at.y - g.node(a).at.y});
+        auto one_line = [&](End u, End v) {
+            const OutlinePoint du = g.leaving(u, 2 * reach), dv = g.leaving(v, 2 * reach);
+            return du.x * dv.x + du.y * dv.y < -OUTLINE_CROSSING_COS &&
+                   std::abs(link.x * dv.y - link.y * dv.x) > OUTLINE_CROSSING_LINK_SIN;
+        };
+        const bool across = (one_line(ea[0], eb[0]) && one_line(ea[1], eb[1])) ||
+                            (one_line(ea[0], eb[1]) && one_line(ea[1], eb[0]));
+        if (!across) continue;
+        const OutlinePoint pa = g.node(a).at, pb = g.node(b).at;
+        g.remove(e);
+        g.merge(a, b, {(pa.x + pb.x) / 2, (pa.y + pb.y) / 2});
+        ++notes.met;
+    }
+}
+
+// A dot of ink as a pen of the font's half stem draws it: a point where the pen alone
+// covers it, else the loop the pen goes round to fill it, its outline drawn in by the
+// pen's radius (seen from the centre: a round dot's is a circle, a stroked square's
+// the square).
+CentreLine dot_of(const AxisNode& centre, double pen, const std::vector<Contour>& rings) {
+    if (pen <= 0 || centre.radius - pen < pen * OUTLINE_DOT_ROUND_OF_PEN) return {centre.at, centre.at};
+    CentreLine loop;
+    for (int i = 0; i <= OUTLINE_DOT_SIDES; ++i) {
+        const double a = 2 * M_PI * (i % OUTLINE_DOT_SIDES) / OUTLINE_DOT_SIDES;
+        const OutlinePoint d{std::cos(a), std::sin(a)};
+        const double reach = std::max(distance_to_rings(rings, centre.at, d) - pen, 0.0);
+        loop.push_back({centre.at.x + reach * d.x, centre.at.y + reach * d.y});
+    }
+    return loop;
+}
+
 // Parts that lie within the circle about their deepest point are dots there (a round
 // dot's axis is a small tree at its centre, a rounded square's a small cross).
-std::vector<CentreLine> take_dots(AxisGraph& g, const CentreLineOptions& options) {
+std::vector<CentreLine> take_dots(AxisGraph& g, const std::vector<Contour>& rings, const CentreLineOptions& options) {
     std::vector<CentreLine> dots;
     std::vector<int> part(g.node_count(), -1);
     for (int start = 0; start < static_cast<int>(g.node_count()); ++start) {
@@ -217,7 +267,7 @@ std::vector<CentreLine> take_dots(AxisGraph& g, const CentreLineOptions& options
         });
         if (!within) continue;
         for (int e : edges) g.remove(e);
-        dots.push_back({g.node(deepest).at, g.node(deepest).at});
+        dots.push_back(dot_of(centre, options.pen, rings));
     }
     return dots;
 }
@@ -244,6 +294,91 @@ void extend_square_ends(AxisGraph& g, const MedialAxis& axis, CentreLineNotes& n
     }
 }
 
+// A stroke cut off askew ends at the centre of the largest circle that touches the cut
+// and both sides, half a stroke or more short of the outline, often bent into the cut's
+// sharper corner. Unless the outline about the end is a round cap, the end is drawn on
+// along the stroke's own direction, taken a half-width in from the end, to the outline.
+void extend_cut_ends(AxisGraph& g, const MedialAxis& axis, double units_per_em, CentreLineNotes& notes) {
+    for (int n = 0; n < static_cast<int>(g.node_count()); ++n) {
+        const std::vector<End> ends = g.ends(n);
+        if (ends.size() != 1 || g.other(ends[0]) == n) continue;
+        std::vector<OutlinePoint> p = g.points(ends[0].edge);
+        if (ends[0].at_b) std::reverse(p.begin(), p.end());   // now p runs from the end inward
+        // From the end in to where the way gone is a half-width there, in steps of an
+        // eighth of the end's radius (at most OUTLINE_END_STEPS of them along the edge).
+        const double step = std::max(g.node(n).radius / 8, length_of(p) / OUTLINE_END_STEPS);
+        if (step <= 0) continue;
+        std::size_t k = 0;   // the segment from p[k] to p[k + 1] holds the point
+        double gone = 0, at = 0, half = 0;
+        OutlinePoint from = p[0];
+        for (;;) {
+            at += step;
+            while (k + 1 < p.size() && gone + distance(p[k], p[k + 1]) <= at) gone += distance(p[k], p[k + 1]), ++k;
+            if (k + 1 >= p.size()) break;
+            const double t = (at - gone) / distance(p[k], p[k + 1]);
+            from = {p[k].x + t * (p[k + 1].x - p[k].x), p[k].y + t * (p[k + 1].y - p[k].y)};
+            half = distance_to_outline(axis.rings, from);
+            if (at >= half) break;
+        }
+        if (k + 1 >= p.size() || half <= 0) continue;
+        // The stroke's direction over the next stroke width in.
+        OutlinePoint behind = from;
+        for (std::size_t i = k + 1; i < p.size() && distance(from, behind) < 2 * half; ++i) behind = p[i];
+        if (distance(from, behind) < 2 * half) continue;   // a join's tip, no stroke
+        const OutlinePoint dir = unit({from.x - behind.x, from.y - behind.y});
+        if (dir.x == 0 && dir.y == 0) continue;
+        const double reach = distance_to_rings(axis.rings, from, dir);
+        if (reach <= 0 || reach > 4 * half) continue;
+        if (distance_to_rings(axis.rings, p[0], dir) < 0.1 * half) continue;   // drawn out already
+        // A round cap: the outline all round the end's circle, ahead and to either side,
+        // as near as the flattened curves allow.
+        const AxisNode& end = g.node(n);
+        const OutlinePoint back = g.leaving(ends[0], end.radius);
+        bool round = true;
+        for (const double a : {-0.7, 0.0, 0.7}) {
+            const OutlinePoint d{-back.x * std::cos(a) + back.y * std::sin(a), -back.x * std::sin(a) - back.y * std::cos(a)};
+            const double r = distance_to_rings(axis.rings, end.at, d);
+            round = round && std::abs(r - end.radius) <
+                                 OUTLINE_ROUND_CAP_TOLERANCE * end.radius + 2 * OUTLINE_CURVE_TOLERANCE_OF_EM * units_per_em;
+        }
+        if (round) continue;
+        std::vector<OutlinePoint> kept(p.begin() + static_cast<std::ptrdiff_t>(k) + 1, p.end());
+        kept.insert(kept.begin(), {{from.x + reach * dir.x, from.y + reach * dir.y}, from});
+        if (ends[0].at_b) std::reverse(kept.begin(), kept.end());
+        g.points(ends[0].edge) = std::move(kept);
+        g.place(n, {from.x + reach * dir.x, from.y + reach * dir.y});
+        ++notes.extended;
+    }
+}
+
+// The direction the stroke an end carries straight on from leaves the junction in, when
+// it carries on from exactly one: a stroke's own end past a junction, where a join's
+// tip lies between two strokes.
+std::optional<OutlinePoint> straight_on(const AxisGraph& g, int junction, End end) {
+    const double reach = std::max(g.node(junction).radius, 1e-9);
+    const OutlinePoint d = g.leaving(end, reach);
+    std::optional<OutlinePoint> from;
+    int straight = 0;
+    for (const End& o : g.ends(junction)) {
+        if (o == end) continue;
+        const OutlinePoint e = g.leaving(o, 2 * reach);
+        if (d.x * e.x + d.y * e.y < -OUTLINE_STRAIGHT_ON_COS) {
+            ++straight;
+            from = e;
+        }
+    }
+    return straight == 1 ? from : std::nullopt;
+}
+
+// A node of two ends where one runs within its circle to a free end: what pruning left
+// in a round join's tip, no corner between two strokes.
+bool stub_bend(const AxisGraph& g, int n) {
+    const std::vector<End> ends = g.ends(n);
+    return ends.size() == 2 && std::any_of(ends.begin(), ends.end(), [&](const End& e) {
+               return g.other(e) != n && g.degree(g.other(e)) == 1 && g.length(e.edge) <= g.node(n).radius;
+           });
+}
+
 // The end of an edge cut back to where it leaves the circle about its node, with the
 // direction it runs in there, toward the node; nothing when the edge stays inside.
 struct Cut {
@@ -268,10 +403,11 @@ std::optional<Cut> cut_at(const AxisGraph& g, End end, OutlinePoint centre, doub
         if (gone + (1 - t) * step > most) return std::nullopt;
         Cut c{end, {p.begin(), p.begin() + static_cast<std::ptrdiff_t>(k)}, {}, {}};
         c.at = {p[k - 1].x + t * (p[k].x - p[k - 1].x), p[k - 1].y + t * (p[k].y - p[k - 1].y)};
-        // The direction over the next stretch as long as the radius, outside the circle.
+        // The direction the edge leaves the circle in, over the next stretch of a part of
+        // the radius: further out a bowl or an arch has turned away from where it meets.
         OutlinePoint back = p[k - 1];
         double run = distance(back, c.at);
-        for (std::size_t i = k - 1; i > 0 && run < radius; --i) {
+        for (std::size_t i = k - 1; i > 0 && run < radius * OUTLINE_CUT_DIRECTION_OF_RADIUS; --i) {
             run += distance(p[i - 1], p[i]);
             back = p[i - 1];
         }
@@ -305,8 +441,13 @@ void straighten_junctions(AxisGraph& g, const MedialAxis& axis, const std::vecto
             // An edge to another junction gives each end at most half of itself.
             const double most = g.degree(far) >= 3 ? len / 2 : len;
             if (auto c = cut_at(g, e, centre, radius, most)) cuts.push_back(std::move(*c));
-            else if (g.degree(far) == 1 && len <= radius) inside.push_back(e.edge);
-            else fits = false;
+            else if (g.degree(far) != 1 || len > radius) fits = false;
+            else if (auto on = straight_on(g, n, e)) {
+                // A stroke's own end past the junction: kept, on the line of its stroke.
+                const OutlinePoint end = g.node(far).at;
+                cuts.push_back({e, {end}, end, {-on->x, -on->y}});
+            } else
+                inside.push_back(e.edge);
         }
         if (!fits || cuts.size() < 2) continue;
         // The point nearest every cut's line, in the least-squares sense.
@@ -324,6 +465,18 @@ void straighten_junctions(AxisGraph& g, const MedialAxis& axis, const std::vecto
             if (distance(lsq, centre) <= 2 * radius && inside_rings(axis.rings, lsq)) meet = lsq;
         }
         for (int e : inside) g.remove(e);
+        // A tip whose ink reaches no further past the meeting point than a pruned
+        // branch would is the round join's or the pen's own: the lines meet there. A
+        // stroke's end straight on goes only when its ink stays within the circle.
+        std::erase_if(cuts, [&](const Cut& k) {
+            // Where the tip ended before any square end was drawn out.
+            const AxisNode& leaf = axis.nodes[static_cast<std::size_t>(g.other(k.end))];
+            if (g.degree(g.other(k.end)) != 1) return false;
+            const double least = straight_on(g, n, k.end) ? 0 : radius / OUTLINE_PRUNE_PART_OF_RADIUS;
+            if (distance(leaf.at, meet) + leaf.radius - radius >= least) return false;
+            g.remove(k.end.edge);
+            return true;
+        });
         for (Cut& k : cuts) {
             k.kept.push_back(k.at);
             k.kept.push_back(meet);
@@ -474,6 +627,22 @@ double thin_stem(const AxisGraph& g) {
 
 }  // namespace
 
+double typical_half_stem(const std::vector<MedialAxis>& axes) {
+    std::vector<std::pair<double, double>> radii;   // radius, length
+    double total = 0;
+    for (const MedialAxis& axis : axes)
+        for (const AxisEdge& e : axis.edges) {
+            const double len = length_of(e.points);
+            radii.emplace_back((axis.nodes[e.a].radius + axis.nodes[e.b].radius) / 2, len);
+            total += len;
+        }
+    std::sort(radii.begin(), radii.end());
+    double gone = 0;
+    for (const auto& [radius, len] : radii)
+        if ((gone += len) >= total / 2) return radius;
+    return 0;
+}
+
 CentreLine simplified(const CentreLine& line, double tolerance) {
     if (line.size() < 3) return line;
     std::vector<bool> keep(line.size(), false);
@@ -507,11 +676,13 @@ std::vector<CentreLine> centre_lines(const MedialAxis& axis, double units_per_em
     std::vector<bool> pruned_at(g.node_count(), false);
     prune(g, options, notes, pruned_at);
     meet_junctions(g, notes);
-    const std::vector<CentreLine> dots = take_dots(g, options);
+    const std::vector<CentreLine> dots = take_dots(g, axis.rings, options);
     extend_square_ends(g, axis, notes);
     for (int n = 0; n < static_cast<int>(g.node_count()); ++n)
-        if (!pruned_at[n]) g.splice(n);
+        if (!pruned_at[n] || stub_bend(g, n)) g.splice(n);
+    meet_crossings(g, notes);
     straighten_junctions(g, axis, pruned_at);
+    extend_cut_ends(g, axis, units_per_em, notes);
     notes.thin_stem = thin_stem(g);
     std::vector<Trail> found = trails(g, pairings(g, notes));
     splice_loops(found, g);
@@ -525,11 +696,17 @@ std::vector<CentreLine> centre_lines(const MedialAxis& axis, double units_per_em
     for (std::size_t k = 0; k < axis.rings.size(); ++k) {
         if (!axis.outer[k] || axis.deepest[k].radius <= 0) continue;
         const std::vector<Contour> ring{axis.rings[k]};
+        // A line drawn out to the outline may have only its segments' middles inside.
         const bool covered = std::any_of(lines.begin(), lines.end(), [&](const CentreLine& l) {
-            return std::any_of(l.begin(), l.end(), [&](OutlinePoint p) { return inside_rings(ring, p); });
+            for (std::size_t i = 0; i < l.size(); ++i) {
+                const OutlinePoint next = l[std::min(i + 1, l.size() - 1)];
+                if (inside_rings(ring, l[i]) || inside_rings(ring, {(l[i].x + next.x) / 2, (l[i].y + next.y) / 2}))
+                    return true;
+            }
+            return false;
         });
         if (covered) continue;
-        lines.push_back({axis.deepest[k].at, axis.deepest[k].at});
+        lines.push_back(dot_of(axis.deepest[k], options.pen, axis.rings));
         ++notes.dots;
     }
     return lines;

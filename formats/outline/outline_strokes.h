@@ -15,6 +15,19 @@
 constexpr double OUTLINE_SIMPLIFY_OF_EM = 0.003;
 
 constexpr double OUTLINE_PRUNE_PART_OF_RADIUS = 8;
+// An end carries straight on from another within about 25 degrees.
+constexpr double OUTLINE_STRAIGHT_ON_COS = 0.9;
+// An edge's line into a junction is taken over this part of the junction's radius
+// outside its circle.
+constexpr double OUTLINE_CUT_DIRECTION_OF_RADIUS = 0.25;
+// A round cap's outline stays this part of its radius from its circle.
+constexpr double OUTLINE_ROUND_CAP_TOLERANCE = 0.12;
+constexpr int OUTLINE_END_STEPS = 256;
+// Two junctions along a link shorter than this many radii are one crossing when the
+// strokes carry on across it within about 35 degrees.
+constexpr double OUTLINE_CROSSING_LINK_OF_RADIUS = 4;
+constexpr double OUTLINE_CROSSING_COS = 0.82;
+constexpr double OUTLINE_CROSSING_LINK_SIN = 0.17;   // the link askew by 10 degrees or more
 
 struct CentreLineOptions {
     // A branch from a junction to a free end is pruned when its ink reaches less than
@@ -22,7 +35,19 @@ struct CentreLineOptions {
     // the stem given (font units), else the local one, twice the inscribed radius there.
     std::optional<double> stem;
     double simplify = 0;   // font units
+    // Half the font's usual stem (font units, 0 unknown): a dot wider than a pen of it is
+    // drawn as the loop that pen goes round to fill it.
+    double pen = 0;
 };
+
+// A dot's loop is drawn when its deepest circle is wider than the pen's by this part of
+// the pen's radius; the loop has this many sides.
+constexpr double OUTLINE_DOT_ROUND_OF_PEN = 0.25;
+constexpr int OUTLINE_DOT_SIDES = 16;
+
+// Half the usual stem of the glyphs whose axes are given: the median inscribed radius
+// along their axes, weighted by length.
+double typical_half_stem(const std::vector<MedialAxis>& axes);
 
 struct CentreLineNotes {
     int pruned = 0;             // branches taken off

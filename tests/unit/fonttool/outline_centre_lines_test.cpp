@@ -24,10 +24,11 @@ struct Shape {
     std::vector<OutlinePoint> near;   // points some line passes within 2 units of
 };
 
-std::vector<CentreLine> lines_of(const Shape& s, CentreLineNotes& notes) {
+std::vector<CentreLine> lines_of(const std::vector<Contour>& contours, CentreLineNotes& notes, double pen = 0) {
     CentreLineOptions options;
     options.simplify = 3;
-    return centre_lines(medial_axis_of(s.contours, EM), EM, options, notes);
+    options.pen = pen;
+    return centre_lines(medial_axis_of(contours, EM), EM, options, notes);
 }
 
 double distance_to(const std::vector<CentreLine>& lines, OutlinePoint p) {
@@ -47,6 +48,8 @@ TEST(OutlineCentreLines, ShapesGiveTheirStrokes) {
         // Square ends are drawn out to the outline.
         {"bar", {box(0, 0, 600, 80)}, 1, false, 2, {{0, 40}, {600, 40}}},
         {"bar drawn the other way round", {reversed(box(0, 0, 600, 80))}, 1, false, 2, {{0, 40}, {600, 40}}},
+        // Cut askew, its ends are drawn on along the bar to the middle of each cut.
+        {"bar cut askew", {{{0, 0}, {600, 0}, {660, 80}, {60, 80}}}, 1, false, 2, {{30, 40}, {630, 40}}},
         // The branch into the outer corner goes; the corner stays one line, rounded
         // about the inner corner where the largest circle touches both sides and it.
         {"L", {{{0, 0}, {500, 0}, {500, 80}, {80, 80}, {80, 700}, {0, 700}}}, 1, false, 6,
@@ -64,7 +67,7 @@ TEST(OutlineCentreLines, ShapesGiveTheirStrokes) {
     for (const Shape& s : shapes) {
         SCOPED_TRACE(s.name);
         CentreLineNotes notes;
-        const std::vector<CentreLine> lines = lines_of(s, notes);
+        const std::vector<CentreLine> lines = lines_of(s.contours, notes);
         ASSERT_EQ(lines.size(), s.lines);
         const CentreLine& first = lines.front();
         const bool closed = first.size() > 2 && first.front().x == first.back().x && first.front().y == first.back().y;
@@ -78,10 +81,80 @@ TEST(OutlineCentreLines, ShapesGiveTheirStrokes) {
     }
 }
 
+// The ink a round pen of radius r leaves along a to b: both ends round.
+Contour capsule(OutlinePoint a, OutlinePoint b, double r) {
+    const double along = std::atan2(b.y - a.y, b.x - a.x);
+    Contour c;
+    for (int i = 0; i <= 32; ++i) {
+        const double t = along - M_PI / 2 + M_PI * i / 32;
+        c.push_back({b.x + r * std::cos(t), b.y + r * std::sin(t)});
+    }
+    for (int i = 0; i <= 32; ++i) {
+        const double t = along + M_PI / 2 + M_PI * i / 32;
+        c.push_back({a.x + r * std::cos(t), a.y + r * std::sin(t)});
+    }
+    return c;
+}
+
+TEST(OutlineCentreLines, PenDrawnStrokesMeetWhereThePenTurned) {
+    // Two strokes of a round pen meeting at a point, at an angle sharp enough that the
+    // axis runs on into the join: the lines meet at the point, with no spur or dot there.
+    const OutlinePoint left{0, 600}, tip{300, 0}, right{600, 600};
+    const std::vector<Contour> v{capsule(left, tip, 40), capsule(tip, right, 40)};
+    CentreLineNotes notes;
+    const std::vector<CentreLine> lines = lines_of(v, notes);
+    ASSERT_EQ(lines.size(), 1u);
+    for (const OutlinePoint& p : {left, tip, right}) EXPECT_LT(distance_to(lines, p), 3.0) << p.x << "," << p.y;
+    const CentreLine& l = lines.front();
+    EXPECT_LT(std::hypot(l.front().x - left.x, l.front().y - left.y) + std::hypot(l.back().x - right.x, l.back().y - right.y),
+              6.0) << "it runs from one stroke's end to the other's";
+}
+
+TEST(OutlineCentreLines, StrokesCrossingAtAShallowAngleRunThroughWhole) {
+    // Crossing at about 37 degrees the axis parts into two junctions along a link; each
+    // stroke is still one line from its end to its end, through the crossing.
+    const OutlinePoint a0{0, 0}, a1{900, 300}, b0{0, 300}, b1{900, 0};
+    const std::vector<Contour> x{capsule(a0, a1, 40), capsule(b0, b1, 40)};
+    CentreLineNotes notes;
+    const std::vector<CentreLine> lines = lines_of(x, notes);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const CentreLine& l : lines) {
+        const OutlinePoint from = l.front(), to = l.back();
+        EXPECT_NEAR(std::abs(to.x - from.x), 900, 4) << "from one end to the other";
+        EXPECT_NEAR(std::abs(to.y - from.y), 300, 4);
+    }
+    EXPECT_LT(distance_to(lines, {450, 150}), 3.0) << "through the crossing";
+}
+
+TEST(OutlineCentreLines, DotsAreDrawnAsThePenFillsThem) {
+    struct Case {
+        double radius, pen;
+        double circle;   // radius of the circle drawn; 0 for a point
+    };
+    const Case cases[] = {
+        {60, 20, 40},   // wider than the pen: the circle it goes round
+        {60, 0, 0},     // the pen unknown
+        {60, 55, 0},    // the pen alone covers it
+    };
+    Contour disc;
+    for (int i = 0; i < 64; ++i) disc.push_back({500 + 60 * std::cos(M_PI * i / 32), 300 + 60 * std::sin(M_PI * i / 32)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pen);
+        CentreLineNotes notes;
+        const std::vector<CentreLine> lines = lines_of({disc}, notes, c.pen);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(notes.dots, 1);
+        const CentreLine& dot = lines.front();
+        EXPECT_EQ(dot.front().x, dot.back().x);
+        EXPECT_EQ(dot.front().y, dot.back().y);
+        EXPECT_EQ(dot.size() > 2, c.circle > 0);
+        for (const OutlinePoint& p : dot) EXPECT_NEAR(std::hypot(p.x - 500, p.y - 300), c.circle, 1.5);
+    }
+}
+
 TEST(OutlineCentreLines, NotesSayWhatWasDone) {
     CentreLineNotes notes;
-    lines_of({"T", {{{260, 0}, {340, 0}, {340, 620}, {600, 620}, {600, 700}, {0, 700}, {0, 620}, {260, 620}}}, 0, false, 0, {}},
-             notes);
+    lines_of({{{260, 0}, {340, 0}, {340, 620}, {600, 620}, {600, 700}, {0, 700}, {0, 620}, {260, 620}}}, notes);
     EXPECT_EQ(notes.joined, 1) << "the bar goes on through the junction";
     EXPECT_EQ(notes.extended, 3) << "three square ends";
     EXPECT_NEAR(notes.thin_stem, 80, 1);

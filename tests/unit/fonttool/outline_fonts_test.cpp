@@ -50,7 +50,7 @@ TEST_F(OutlineRunTest, EachGlyphsLineSaysWhatWasDoneAndWhereItIsUnreliable) {
     const ts::RunResult r = run({"from-outline", font, "-o", "CAPS.FNT", "--range", "65-90"});
     ASSERT_EQ(r.exit_status, 0) << r.stderr_text;
     for (const char* line : {"glyph \"T\" (U+0054): joined 1 pair(s) of strokes through junctions, drew 3 square end(s) out to the outline\n",
-                             "glyph \"X\" (U+0058): joined 2 pair(s) of strokes through junctions, met 1 pair(s) of junctions in one\n"})
+                             "glyph \"X\" (U+0058): joined 2 pair(s) of strokes through junctions, met 1 pair(s) of junctions in one, drew 4 square end(s) out to the outline\n"})
         EXPECT_NE(r.stderr_text.find(font + ": " + line), std::string::npos) << line << r.stderr_text;
     EXPECT_EQ(r.stderr_text.find("glyph \"O\""), std::string::npos) << "nothing worth a line in an O";
     EXPECT_EQ(r.stderr_text.find("unreliable"), std::string::npos) << r.stderr_text;
