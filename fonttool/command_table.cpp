@@ -78,7 +78,8 @@ constexpr const char* RENDER_HELP =
 constexpr const char* FROM_OUTLINE_HELP =
     "Converts an outline font (TrueType, OpenType, a face of a collection with --index,\n"
     "counted from 0) into a single-line font: each glyph of a character of the code page\n"
-    "(default cp437) becomes the centre line of its filled area, the medial axis of the\n"
+    "(with --encoding or --range; without them every character the font maps, a font set\n"
+    "where cp437 cannot hold them) becomes the centre line of its filled area, the medial axis of the\n"
     "outline (curves flattened within 1/1000 of the em). Branches that only reach into\n"
     "corners and round caps, whose ink reaches less than 1/16 of the stem width past\n"
     "their junction's circle (--stem in font units, or auto: twice the inscribed radius\n"

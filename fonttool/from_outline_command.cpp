@@ -3,7 +3,21 @@
 
 #include "fonttool/command.h"
 #include "fonttool/import_cli.h"
+#include "formats/common/stroke_set_import.h"
 #include "formats/outline/outline_source.h"
+
+namespace {
+
+// The import as write_imported_font will make it, for its scale.
+bool placed_scale(const StrokeSource& source, const ImportOptions& options, bool single_page, ImportReport& report,
+                  std::string& problem) {
+    const auto trial = std::make_unique<SymbolFont>();
+    if (font_of_strokes(source, options, *trial, report, problem)) return true;
+    FontSet set;
+    return !single_page && font_set_of_strokes(source, options, set, report, problem);
+}
+
+}  // namespace
 
 int from_outline_command(const cli::Invocation& call) {
     const cli::Parsed& p = call.parsed;
@@ -20,11 +34,15 @@ int from_outline_command(const cli::Invocation& call) {
     const std::string& path = p.operands[0];
     std::string bytes;
     if (!cli::read_text(path, bytes)) return cli::EXIT_USAGE;
+    // A code page or a range asked for makes one font of those codes; else every
+    // character the font maps goes in, one font or a set as they need.
+    const bool single_page = p.has("--encoding") || p.has("--range");
     OutlineFont font;
     std::vector<std::string> notes;
     std::string error;
     if (!read_outline_font(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), index,
-                           options.encoding, options.range, font, notes, error)) {
+                           single_page ? std::optional(options.encoding) : std::nullopt, options.range, font, notes,
+                           error)) {
         cli::say(path + ": " + error);
         return cli::EXIT_USAGE;
     }
@@ -33,11 +51,10 @@ int from_outline_command(const cli::Invocation& call) {
     std::vector<OutlineGlyphReport> reports;
     const StrokeSource source = centre_line_source(font, lines, reports);
     // The grid the import will choose tells which stems are thinner than its unit.
-    const auto trial = std::make_unique<SymbolFont>();
     ImportReport placed;
     std::string problem;
-    const double scale = font_of_strokes(source, options, *trial, placed, problem) ? placed.scale : 0;
+    const double scale = placed_scale(source, options, single_page, placed, problem) ? placed.scale : 0;
     for (const OutlineGlyphReport& r : reports)
         if (const std::string line = report_line(r, font.units_per_em, scale); !line.empty()) cli::say(path + ": " + line);
-    return write_imported_font(path, source, options, p.value("-o"), true);
+    return write_imported_font(path, source, options, p.value("-o"), single_page);
 }

@@ -114,7 +114,30 @@ std::string outline_glyph_label(const OutlineGlyph& g) {
     return "glyph \"" + printable(g.name) + "\" (" + code_point_name(g.code) + ")";
 }
 
-bool read_outline_font(std::span<const std::uint8_t> bytes, int face_index, Encoding encoding,
+namespace {
+
+// The characters to take with their glyphs: those of the code page's codes (range, or
+// 1-255) that the font maps; without a code page, every character its map holds but
+// the C0 controls, for a font set.
+std::vector<std::pair<char32_t, FT_UInt>> characters_to_take(FT_Face f, std::optional<Encoding> encoding,
+                                                             std::optional<CodeRange> range) {
+    std::vector<std::pair<char32_t, FT_UInt>> out;
+    if (!encoding) {
+        FT_UInt index = 0;
+        for (FT_ULong c = FT_Get_First_Char(f, &index); index != 0; c = FT_Get_Next_Char(f, c, &index))
+            if (c >= 0x20 && c <= 0x10FFFF) out.emplace_back(static_cast<char32_t>(c), index);
+        return out;
+    }
+    const int first = range ? std::max(range->first, 1) : 1, last = range ? range->last : 255;
+    for (int code = first; code <= last; ++code)
+        if (const char32_t c = unicode_of_code(*encoding, code))
+            if (const FT_UInt index = FT_Get_Char_Index(f, c)) out.emplace_back(c, index);
+    return out;
+}
+
+}  // namespace
+
+bool read_outline_font(std::span<const std::uint8_t> bytes, int face_index, std::optional<Encoding> encoding,
                        std::optional<CodeRange> range, OutlineFont& out, std::vector<std::string>& notes,
                        std::string& error) {
     out = {};
@@ -147,12 +170,7 @@ bool read_outline_font(std::span<const std::uint8_t> bytes, int face_index, Enco
     const double reach = OUTLINE_MAX_REACH_EM * out.units_per_em;
     std::size_t font_points = 0;
     const FT_Outline_Funcs funcs = {move_to, line_to, conic_to, cubic_to, 0, 0};
-    const int first = range ? std::max(range->first, 1) : 1, last = range ? range->last : 255;
-    for (int code = first; code <= last; ++code) {
-        const char32_t c = unicode_of_code(encoding, code);
-        if (c == 0) continue;
-        const FT_UInt index = FT_Get_Char_Index(f, c);
-        if (index == 0) continue;
+    for (const auto& [c, index] : characters_to_take(f, encoding, range)) {
         OutlineGlyph g{c, glyph_name(f, index), 0, {}};
         const std::string label = outline_glyph_label(g);
         if (FT_Load_Glyph(f, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 ||

@@ -18,10 +18,11 @@ constexpr double OUTLINE_CURVE_TOLERANCE_OF_EM = 0.001;
 constexpr int OUTLINE_CURVE_MAX_LINES = 64;
 // Bounds on what a font may make the converter hold and work through: a real glyph has
 // a few hundred points (the busiest Latin-1 glyph of DejaVu Serif about 500), a real
-// font's code page a few tens of thousands. A glyph past its bound, or with a point
+// font's code page a few tens of thousands, every character of DejaVu Sans about
+// 400,000. A glyph past its bound, or with a point
 // further than OUTLINE_MAX_REACH_EM ems from its origin, is left out and named.
 constexpr std::size_t OUTLINE_MAX_GLYPH_POINTS = 6000;
-constexpr std::size_t OUTLINE_MAX_FONT_POINTS = 300000;
+constexpr std::size_t OUTLINE_MAX_FONT_POINTS = 2000000;
 constexpr double OUTLINE_MAX_REACH_EM = 4;
 
 struct OutlinePoint {
@@ -48,8 +49,9 @@ struct OutlineFont {
 std::string outline_glyph_label(const OutlineGlyph& g);
 
 // The glyphs of the codes (range, or 1-255) the encoding gives characters and the font
-// maps. false with a message when FreeType refuses the file or the face has no
-// outlines; glyphs left out are named in notes.
-bool read_outline_font(std::span<const std::uint8_t> bytes, int face_index, Encoding encoding,
+// maps; without an encoding, of every character the font maps (for a font set). false
+// with a message when FreeType refuses the file or the face has no outlines; glyphs
+// left out are named in notes.
+bool read_outline_font(std::span<const std::uint8_t> bytes, int face_index, std::optional<Encoding> encoding,
                        std::optional<CodeRange> range, OutlineFont& out, std::vector<std::string>& notes,
                        std::string& error);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "fonttool/font_set_files.h"
 #include "tests/support/golden.h"
 #include "tests/support/test_support.h"
 #include "tests/unit/fonttool/tool_cases.h"
@@ -100,6 +101,24 @@ TEST_F(OutlineRunTest, TextIsSetInAConvertedFont) {
     EXPECT_NE(svg.find("<path"), std::string::npos) << svg;
     ASSERT_EQ(run({"render", "SANS.FNT", "-o", "line.png", "--text", "Korva"}).exit_status, 0);
     EXPECT_TRUE(ts::matches_golden(dir.file("line.png"), "from_outline_text"));
+}
+
+// Without a code page or range every character the font maps goes in, as a set whose
+// pages check clean, and text in other scripts is set from it.
+TEST_F(OutlineRunTest, EveryCharacterOfTheFontMakesASet) {
+    if (!fs::exists(DEJAVU_SANS)) GTEST_SKIP() << "install fonts-dejavu-core (scripts/deps.sh test)";
+    const ts::RunResult made = run({"from-outline", DEJAVU_SANS.string(), "-o", "SANS.FNT"});
+    ASSERT_EQ(made.exit_status, 0) << made.stderr_text;
+    EXPECT_NE(made.stderr_text.find(": wrote the set SANS/"), std::string::npos) << made.stderr_text;
+    EXPECT_EQ(made.stderr_text.find("the rest of the font's bound"), std::string::npos) << "the whole font within bounds";
+    FontSet set;
+    ASSERT_TRUE(cli::load_font_set(dir.file("SANS").string(), set));
+    EXPECT_GT(set.pages.size(), 40u);
+    EXPECT_GT(set.characters.size(), 5000u);
+    const ts::RunResult checked = run({"check", "SANS"});
+    EXPECT_EQ(checked.exit_status, 0) << checked.stdout_text << checked.stderr_text;
+    const ts::RunResult text = run({"text", "SANS", "Привет мир, ΑΒΓΔ αβγδ, Zażółć", "-o", "line.svg"});
+    EXPECT_EQ(text.exit_status, 0) << text.stderr_text;
 }
 
 }  // namespace
