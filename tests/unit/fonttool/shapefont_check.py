@@ -77,7 +77,13 @@ def check_font(korva_font, work, source):
     base = os.path.splitext(os.path.basename(source))[0]
     kind = {".jhf": "from-hershey", ".lff": "from-lff", ".svg": "from-svgfont"}[os.path.splitext(source)[1]]
     fnt, shp, shx = (os.path.join(work, base + e) for e in (".FNT", ".shp", ".shx"))
-    run(korva_font, kind, source, "-o", fnt)
+    for made in (fnt, shp, shx):   # nothing of an earlier run may stand in for this one's
+        if os.path.exists(made):
+            os.remove(made)
+    # One page in its code page: the shapes are numbered by code (a set of pages takes
+    # the Unicode form, which smoke_unifont_ezdxf reads).
+    page = [] if kind == "from-hershey" else ["--encoding", "cp437"]
+    run(korva_font, kind, source, "-o", fnt, *page)
     run(korva_font, "to-shp", fnt, "-o", shp)
     run(korva_font, "to-shx", fnt, "-o", shx)
     symbols = dump_symbols(korva_font, fnt)
