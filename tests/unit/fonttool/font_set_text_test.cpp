@@ -10,6 +10,7 @@
 
 #include "formats/svgfont/xml_reader.h"
 #include "tests/unit/fonttool/font_set_fixture.h"
+#include "tests/unit/fonttool/hpgl_segments.h"
 #include "tests/unit/fonttool/tool_cases.h"
 
 namespace {
@@ -43,30 +44,9 @@ std::u32string chars(const std::string& utf8) {
     return out;
 }
 
-// A segment in HPGL units, its ends in order whichever way it was drawn.
-using Segment = std::array<long, 4>;
-Segment segment(long x0, long y0, long x1, long y1) {
-    return std::min(Segment{x0, y0, x1, y1}, Segment{x1, y1, x0, y0});
-}
-
-std::multiset<Segment> hpgl_segments(const std::string& hpgl) {
-    std::multiset<Segment> out;
-    std::istringstream in(hpgl);
-    std::string command;
-    long x = 0, y = 0;
-    while (std::getline(in, command, ';')) {
-        const std::string name = command.substr(0, 2);
-        std::istringstream numbers(command.substr(std::min<std::size_t>(2, command.size())));
-        long nx = 0, ny = 0;
-        char comma = 0;
-        while (numbers >> nx >> comma >> ny) {
-            if (name == "PD") out.insert(segment(x, y, nx, ny));
-            x = nx, y = ny;
-            numbers >> comma;
-        }
-    }
-    return out;
-}
+using tt::hpgl_segments;
+using tt::segment;
+using tt::Segment;
 
 class FontSetText : public ::testing::Test {
 protected:
