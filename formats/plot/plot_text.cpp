@@ -1,12 +1,15 @@
 #include "formats/plot/plot_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 constexpr std::size_t BUFFER_BYTES = 64 * 1024;
-constexpr std::size_t NUMBER_BYTES = 24;   // the longest number either form writes, with room to spare
+constexpr std::size_t WHOLE_DIGITS = 12;   // of whole millimetres below 1e15 micrometres
+constexpr std::size_t NUMBER_BYTES = 24;   // the longest number either form writes (a sign, the digits, 4 decimals) and more
 
 // std::round of x (half away from zero), where |x| < 1e15 + 1: the truncation and
 // the fraction it leaves are exact at this size, and the call to the library is the
@@ -19,6 +22,26 @@ long long rounded(double x) {
     return n;
 }
 
+// The text of each three decimals of a millimetre, its trailing zeros left out of the
+// length: ".5" for 500, ".05" for 50, nothing for 0. A look-up is a good part cheaper
+// than the divisions, at a few kilobytes.
+struct Decimals {
+    char text[4] = {};
+    std::size_t length = 0;
+};
+constexpr std::array<Decimals, 1000> DECIMALS = [] {
+    std::array<Decimals, 1000> table{};
+    for (int f = 1; f < 1000; ++f) {
+        Decimals& d = table[static_cast<std::size_t>(f)];
+        d.text[0] = '.';
+        d.text[1] = static_cast<char>('0' + f / 100);
+        d.text[2] = static_cast<char>('0' + f / 10 % 10);
+        d.text[3] = static_cast<char>('0' + f % 10);
+        d.length = f % 100 == 0 ? 2 : f % 10 == 0 ? 3 : 4;
+    }
+    return table;
+}();
+
 // The micrometres as a whole number, so that only integers are formatted; `out` has
 // room for NUMBER_BYTES.
 char* write_mm(char* out, double v) {
@@ -26,15 +49,10 @@ char* write_mm(char* out, double v) {
     long long n = std::abs(um) < 1e15 + 1 ? rounded(um) : 0;   // also false for not a number
     if (!(n > -1'000'000'000'000'000 && n < 1'000'000'000'000'000)) n = 0;   // no digits to trust
     if (n < 0) *out++ = '-', n = -n;   // n of 0 is "0", never "-0"
-    out = std::to_chars(out, out + NUMBER_BYTES, n / 1000).ptr;
-    const int fraction = static_cast<int>(n % 1000);
-    if (fraction == 0) return out;
-    // All three decimals written, then the trailing zeros left out of the length.
-    out[0] = '.';
-    out[1] = static_cast<char>('0' + fraction / 100);
-    out[2] = static_cast<char>('0' + fraction / 10 % 10);
-    out[3] = static_cast<char>('0' + fraction % 10);
-    return out + (fraction % 100 == 0 ? 2 : fraction % 10 == 0 ? 3 : 4);
+    out = std::to_chars(out, out + WHOLE_DIGITS, n / 1000).ptr;
+    const Decimals& decimals = DECIMALS[static_cast<std::size_t>(n % 1000)];
+    std::memcpy(out, decimals.text, sizeof decimals.text);   // all four: out has the room
+    return out + decimals.length;
 }
 
 }  // namespace
@@ -46,28 +64,19 @@ std::string mm_text(double v) {
 
 PlotText::PlotText(const TextSink& put) : put_(put), buffer_(BUFFER_BYTES, '\0') {}
 
-void PlotText::room(std::size_t bytes) {
-    if (buffer_.size() - used_ < bytes) flush();
-}
-
 void PlotText::flush() {
     if (used_ > 0) put_(std::string_view(buffer_.data(), used_));
     used_ = 0;
 }
 
-void PlotText::add(std::string_view text) {
-    room(text.size());
+void PlotText::add_past_room(std::string_view text) {
+    flush();
     if (text.size() > buffer_.size()) {   // a piece larger than the buffer goes on as it is
         put_(text);
         return;
     }
-    text.copy(buffer_.data() + used_, text.size());
-    used_ += text.size();
-}
-
-void PlotText::add(char c) {
-    room(1);
-    buffer_[used_++] = c;
+    text.copy(buffer_.data(), text.size());
+    used_ = text.size();
 }
 
 void PlotText::add_mm(double v) {
