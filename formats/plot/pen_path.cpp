@@ -27,32 +27,28 @@ struct Step {
     }
 };
 
-Step step_of(const PlotLines& strokes, std::size_t i, bool reversed) {
-    Step s{i, false, strokes[i].front(), strokes[i].back()};
-    if (reversed) s.reverse();
-    return s;
-}
-
 using Route = std::vector<Step>;
 
 // Nearest end next, among the strokes not yet drawn that lie within half of
 // PEN_PATH_WINDOW of the last one drawn in the original order (kept in a list linked in that order);
 // the first from either end of the group, so that a line may be drawn right to left.
-std::vector<Step> greedy_steps(const PlotLines& strokes, PlotPoint from) {
-    const std::size_t n = strokes.size();
+// The ends are read from the steps in that order, side by side in one vector.
+Route greedy_steps(const Route& in_order, PlotPoint from) {
+    const std::size_t n = in_order.size();
     const std::size_t none = n;
     std::vector<std::size_t> next(n), previous(n);
     for (std::size_t i = 0; i < n; ++i) next[i] = i + 1, previous[i] = i == 0 ? none : i - 1;
     std::size_t head = 0, tail = n - 1;
-    std::vector<Step> steps;
+    Route steps;
     steps.reserve(n);
-    Step best{};
+    std::size_t best = 0;
+    bool best_reversed = false;
     double best_distance = 0;
     auto weigh = [&](std::size_t i) {
-        const double forward = squared(from, strokes[i].front());   // compared, so no roots
-        const double backward = squared(from, strokes[i].back());
-        if (forward < best_distance) best = step_of(strokes, i, false), best_distance = forward;
-        if (backward < best_distance) best = step_of(strokes, i, true), best_distance = backward;
+        const double forward = squared(from, in_order[i].start);   // compared, so no roots
+        const double backward = squared(from, in_order[i].end);
+        if (forward < best_distance) best = i, best_reversed = false, best_distance = forward;
+        if (backward < best_distance) best = i, best_reversed = true, best_distance = backward;
     };
     auto weigh_from = [&](std::size_t i, const std::vector<std::size_t>& step) {
         for (std::size_t looked = 0; i != none && looked < PEN_PATH_WINDOW / 2; i = step[i], ++looked) weigh(i);
@@ -70,15 +66,16 @@ std::vector<Step> greedy_steps(const PlotLines& strokes, PlotPoint from) {
             if (before == none && after == none) break;
         }
         first = false;
-        steps.push_back(best);
-        const std::size_t i = best.stroke;
-        before = previous[i];
-        after = next[i];
+        Step drawn = in_order[best];
+        if (best_reversed) drawn.reverse();
+        steps.push_back(drawn);
+        before = previous[best];
+        after = next[best];
         if (before != none) next[before] = after;
         if (after != none) previous[after] = before;
-        if (i == head) head = after;
-        if (i == tail) tail = before;
-        from = best.end;
+        if (best == head) head = after;
+        if (best == tail) tail = before;
+        from = drawn.end;
     }
     return steps;
 }
@@ -100,6 +97,12 @@ void improve(Route& r, PlotPoint from, std::optional<PlotPoint> to) {
     constexpr int MAX_PASSES = 4;
     constexpr double GAIN = 1e-9;   // less is rounding, and would never end
     const std::size_t n = r.size();
+    auto after = [&](std::size_t j) { return j + 1 == n ? to.value_or(PlotPoint{}) : r[j + 1].start; };
+    // The squared travel out of each step, kept beside the route: every run that ends
+    // at a step weighs it, and only a reversal changes it.
+    std::vector<double> out_squared(n);
+    auto measure_out = [&](std::size_t k) { out_squared[k] = squared(r[k].end, after(k)); };
+    for (std::size_t k = 0; k < n; ++k) measure_out(k);
     // Where a run may start that has not been weighed since the steps near it last
     // changed: after the first pass only the places near a reversal are weighed again.
     std::vector<char> look(n, 1);
@@ -112,18 +115,18 @@ void improve(Route& r, PlotPoint from, std::optional<PlotPoint> to) {
             double into = distance(before, r[i].start), into_squared = into * into;
             // No travel into the run: by the triangle, reversing it cannot shorten.
             if (into == 0) continue;
-            for (std::size_t j = i; j < n && j - i < PEN_PATH_WINDOW; ++j) {
+            for (std::size_t j = i, end = std::min(n, i + PEN_PATH_WINDOW); j < end; ++j) {
                 const bool open = j + 1 == n && !to;   // nothing after the run
-                const PlotPoint after = j + 1 == n ? to.value_or(PlotPoint{}) : r[j + 1].start;
                 // Neither new edge shorter than the old one it replaces: no gain, no roots.
                 if (squared(before, r[j].end) >= into_squared &&
-                    (open || squared(r[i].start, after) >= squared(r[j].end, after)))
+                    (open || squared(r[i].start, after(j)) >= out_squared[j]))
                     continue;
-                const double now = into + (open ? 0 : distance(r[j].end, after));
-                const double then = distance(before, r[j].end) + (open ? 0 : distance(r[i].start, after));
+                const double now = into + (open ? 0 : std::sqrt(out_squared[j]));
+                const double then = distance(before, r[j].end) + (open ? 0 : distance(r[i].start, after(j)));
                 if (then >= now - GAIN) continue;
                 std::reverse(r.begin() + static_cast<std::ptrdiff_t>(i), r.begin() + static_cast<std::ptrdiff_t>(j + 1));
                 for (std::size_t k = i; k <= j; ++k) r[k].reverse();
+                for (std::size_t k = i == 0 ? 0 : i - 1; k <= j; ++k) measure_out(k);
                 better = true;
                 const std::size_t near = i >= PEN_PATH_WINDOW ? i - PEN_PATH_WINDOW : 0;
                 std::fill(look.begin() + static_cast<std::ptrdiff_t>(near),
@@ -168,12 +171,13 @@ void plan_pen_path(Plot& plot, const PenPathOptions& options) {
         std::erase_if(group, [](const PlotLine& l) { return l.empty(); });
         if (group.empty()) continue;
         Route route;
-        for (std::size_t i = 0; i < group.size(); ++i) route.push_back(step_of(group, i, false));
+        route.reserve(group.size());
+        for (std::size_t i = 0; i < group.size(); ++i) route.push_back({i, false, group[i].front(), group[i].back()});
         if (options.reorder) {
             // The nearest end is not always the better start: a font drawn in a careful
             // order, set with wide gaps, may travel less in its own.
             const std::optional<PlotPoint> home = n == last ? std::optional<PlotPoint>(PlotPoint{}) : std::nullopt;
-            Route greedy = greedy_steps(group, pen);
+            Route greedy = greedy_steps(route, pen);
             if (travel(greedy, pen, home) < travel(route, pen, home)) route = std::move(greedy);
             improve(route, pen, home);
         }
