@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -16,9 +18,11 @@ double squared(PlotPoint a, PlotPoint b) {
 double distance(PlotPoint a, PlotPoint b) { return std::sqrt(squared(a, b)); }
 
 // A stroke of the group as the pen draws it: which one, whether backwards, and the
-// ends it is drawn from and to (kept here, as the search weighs nothing else).
+// ends it is drawn from and to (kept here, as the search weighs nothing else). A
+// route holds one a stroke, so it is kept small: fresh memory costs more than the
+// work done in it (a group holds far fewer than 2^32 strokes, its segments bounded).
 struct Step {
-    std::size_t stroke = 0;
+    std::uint32_t stroke = 0;
     bool reversed = false;
     PlotPoint start, end;
     void reverse() {
@@ -27,14 +31,25 @@ struct Step {
     }
 };
 
+// Stroke i as it stands, drawn forwards.
+Step step_of(const PlotLines& strokes, std::size_t i) {
+    return {static_cast<std::uint32_t>(i), false, strokes[i].front(), strokes[i].back()};
+}
+
 using Route = std::vector<Step>;
+
+Route in_order(const PlotLines& strokes) {
+    Route r;
+    r.reserve(strokes.size());
+    for (std::size_t i = 0; i < strokes.size(); ++i) r.push_back(step_of(strokes, i));
+    return r;
+}
 
 // Nearest end next, among the strokes not yet drawn that lie within half of
 // PEN_PATH_WINDOW of the last one drawn in the original order (kept in a list linked in that order);
 // the first from either end of the group, so that a line may be drawn right to left.
-// The ends are read from the steps in that order, side by side in one vector.
-Route greedy_steps(const Route& in_order, PlotPoint from) {
-    const std::size_t n = in_order.size();
+Route greedy_steps(const PlotLines& strokes, PlotPoint from) {
+    const std::size_t n = strokes.size();
     const std::size_t none = n;
     std::vector<std::size_t> next(n), previous(n);
     for (std::size_t i = 0; i < n; ++i) next[i] = i + 1, previous[i] = i == 0 ? none : i - 1;
@@ -45,8 +60,8 @@ Route greedy_steps(const Route& in_order, PlotPoint from) {
     bool best_reversed = false;
     double best_distance = 0;
     auto weigh = [&](std::size_t i) {
-        const double forward = squared(from, in_order[i].start);   // compared, so no roots
-        const double backward = squared(from, in_order[i].end);
+        const double forward = squared(from, strokes[i].front());   // compared, so no roots
+        const double backward = squared(from, strokes[i].back());
         if (forward < best_distance) best = i, best_reversed = false, best_distance = forward;
         if (backward < best_distance) best = i, best_reversed = true, best_distance = backward;
     };
@@ -66,7 +81,7 @@ Route greedy_steps(const Route& in_order, PlotPoint from) {
             if (before == none && after == none) break;
         }
         first = false;
-        Step drawn = in_order[best];
+        Step drawn = step_of(strokes, best);
         if (best_reversed) drawn.reverse();
         steps.push_back(drawn);
         before = previous[best];
@@ -80,12 +95,15 @@ Route greedy_steps(const Route& in_order, PlotPoint from) {
     return steps;
 }
 
-// Millimetres the pen travels up from `from` through the route, and on to `to`.
-double travel(const Route& r, PlotPoint from, std::optional<PlotPoint> to) {
+// Millimetres the pen travels up from `from` through `count` strokes, the k-th drawn
+// between the ends that ends(k) gives, and on to `to`.
+template <class Ends>
+double travel(std::size_t count, Ends ends, PlotPoint from, std::optional<PlotPoint> to) {
     double sum = 0;
-    for (const Step& s : r) {
-        sum += distance(from, s.start);
-        from = s.end;
+    for (std::size_t k = 0; k < count; ++k) {
+        const auto [start, end] = ends(k);
+        sum += distance(from, start);
+        from = end;
     }
     return sum + (to ? distance(from, *to) : 0);
 }
@@ -171,15 +189,19 @@ void plan_pen_path(Plot& plot, const PenPathOptions& options) {
         std::erase_if(group, [](const PlotLine& l) { return l.empty(); });
         if (group.empty()) continue;
         Route route;
-        route.reserve(group.size());
-        for (std::size_t i = 0; i < group.size(); ++i) route.push_back({i, false, group[i].front(), group[i].back()});
         if (options.reorder) {
             // The nearest end is not always the better start: a font drawn in a careful
             // order, set with wide gaps, may travel less in its own.
             const std::optional<PlotPoint> home = n == last ? std::optional<PlotPoint>(PlotPoint{}) : std::nullopt;
-            Route greedy = greedy_steps(route, pen);
-            if (travel(greedy, pen, home) < travel(route, pen, home)) route = std::move(greedy);
+            Route greedy = greedy_steps(group, pen);
+            const double greedy_travel =
+                travel(greedy.size(), [&](std::size_t k) { return std::pair(greedy[k].start, greedy[k].end); }, pen, home);
+            const double own_travel =
+                travel(group.size(), [&](std::size_t k) { return std::pair(group[k].front(), group[k].back()); }, pen, home);
+            route = greedy_travel < own_travel ? std::move(greedy) : in_order(group);
             improve(route, pen, home);
+        } else {
+            route = in_order(group);
         }
         PlotLines drawn = joined(group, route, options.join_within);
         pen = drawn.back().back();
