@@ -18,9 +18,9 @@ double squared(PlotPoint a, PlotPoint b) {
 double distance(PlotPoint a, PlotPoint b) { return std::sqrt(squared(a, b)); }
 
 // A stroke of the group as the pen draws it: which one, whether backwards, and the
-// ends it is drawn from and to (kept here, as the search weighs nothing else). A
-// route holds one a stroke, so it is kept small: fresh memory costs more than the
-// work done in it (a group holds far fewer than 2^32 strokes, its segments bounded).
+// ends it is drawn from and to (kept here, as improve weighs nothing else). A route
+// holds one a stroke, so it is kept small: fresh memory costs more than the work done
+// in it (a group holds far fewer than 2^32 strokes, its segments bounded).
 struct Step {
     std::uint32_t stroke = 0;
     bool reversed = false;
