@@ -229,7 +229,7 @@ bool read_source(const std::string& path, const TextReader& read) {
 bool write_output_streamed(const std::string& path, const std::function<void(const TextSink&)>& produce) {
     if (path == "-") {
         bool written = true;
-        produce_in_chunks(produce, [&](std::string_view chunk) { return written = host::write_stdout(std::string(chunk)); });
+        produce_in_chunks(produce, [&](std::string_view chunk) { return written = host::write_stdout(chunk); });
         return written || fail("standard output: cannot be written");
     }
     const host::FileFacts there = host::exact_file_facts(path);

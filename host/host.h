@@ -177,7 +177,7 @@ std::string end_signal_name(int number);         // "SIGTERM"; 0: "SIGTERM or SI
 const char* get_env(const char* name);           // null when unset
 void write_stderr(const char* text);
 void write_stderr(const std::string& text);
-bool write_stdout(const std::string& text);      // false when not all of it was written
+bool write_stdout(std::string_view text);         // false when not all of it was written
 // All of standard input, at most max_bytes; false when it cannot be read or is longer.
 bool read_stdin(std::size_t max_bytes, std::string& out);
 // Console key read without echo; returns at once when standard input is no terminal.

@@ -26,7 +26,7 @@ void write_stderr(const char* text) {
 
 void write_stderr(const std::string& text) { write_stderr(text.c_str()); }
 
-bool write_stdout(const std::string& text) {
+bool write_stdout(std::string_view text) {
     const char* next = text.data();
     std::size_t left = text.size();
     while (left > 0) {

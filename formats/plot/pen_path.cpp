@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -16,9 +18,11 @@ double squared(PlotPoint a, PlotPoint b) {
 double distance(PlotPoint a, PlotPoint b) { return std::sqrt(squared(a, b)); }
 
 // A stroke of the group as the pen draws it: which one, whether backwards, and the
-// ends it is drawn from and to (kept here, as the search weighs nothing else).
+// ends it is drawn from and to (kept here, as improve weighs nothing else). A route
+// holds one a stroke, so it is kept small: fresh memory costs more than the work done
+// in it (a group holds far fewer than 2^32 strokes, its segments bounded).
 struct Step {
-    std::size_t stroke = 0;
+    std::uint32_t stroke = 0;
     bool reversed = false;
     PlotPoint start, end;
     void reverse() {
@@ -27,32 +31,39 @@ struct Step {
     }
 };
 
-Step step_of(const PlotLines& strokes, std::size_t i, bool reversed) {
-    Step s{i, false, strokes[i].front(), strokes[i].back()};
-    if (reversed) s.reverse();
-    return s;
+// Stroke i as it stands, drawn forwards.
+Step step_of(const PlotLines& strokes, std::size_t i) {
+    return {static_cast<std::uint32_t>(i), false, strokes[i].front(), strokes[i].back()};
 }
 
 using Route = std::vector<Step>;
 
+Route in_order(const PlotLines& strokes) {
+    Route r;
+    r.reserve(strokes.size());
+    for (std::size_t i = 0; i < strokes.size(); ++i) r.push_back(step_of(strokes, i));
+    return r;
+}
+
 // Nearest end next, among the strokes not yet drawn that lie within half of
 // PEN_PATH_WINDOW of the last one drawn in the original order (kept in a list linked in that order);
 // the first from either end of the group, so that a line may be drawn right to left.
-std::vector<Step> greedy_steps(const PlotLines& strokes, PlotPoint from) {
+Route greedy_steps(const PlotLines& strokes, PlotPoint from) {
     const std::size_t n = strokes.size();
     const std::size_t none = n;
     std::vector<std::size_t> next(n), previous(n);
     for (std::size_t i = 0; i < n; ++i) next[i] = i + 1, previous[i] = i == 0 ? none : i - 1;
     std::size_t head = 0, tail = n - 1;
-    std::vector<Step> steps;
+    Route steps;
     steps.reserve(n);
-    Step best{};
+    std::size_t best = 0;
+    bool best_reversed = false;
     double best_distance = 0;
     auto weigh = [&](std::size_t i) {
         const double forward = squared(from, strokes[i].front());   // compared, so no roots
         const double backward = squared(from, strokes[i].back());
-        if (forward < best_distance) best = step_of(strokes, i, false), best_distance = forward;
-        if (backward < best_distance) best = step_of(strokes, i, true), best_distance = backward;
+        if (forward < best_distance) best = i, best_reversed = false, best_distance = forward;
+        if (backward < best_distance) best = i, best_reversed = true, best_distance = backward;
     };
     auto weigh_from = [&](std::size_t i, const std::vector<std::size_t>& step) {
         for (std::size_t looked = 0; i != none && looked < PEN_PATH_WINDOW / 2; i = step[i], ++looked) weigh(i);
@@ -70,25 +81,29 @@ std::vector<Step> greedy_steps(const PlotLines& strokes, PlotPoint from) {
             if (before == none && after == none) break;
         }
         first = false;
-        steps.push_back(best);
-        const std::size_t i = best.stroke;
-        before = previous[i];
-        after = next[i];
+        Step drawn = step_of(strokes, best);
+        if (best_reversed) drawn.reverse();
+        steps.push_back(drawn);
+        before = previous[best];
+        after = next[best];
         if (before != none) next[before] = after;
         if (after != none) previous[after] = before;
-        if (i == head) head = after;
-        if (i == tail) tail = before;
-        from = best.end;
+        if (best == head) head = after;
+        if (best == tail) tail = before;
+        from = drawn.end;
     }
     return steps;
 }
 
-// Millimetres the pen travels up from `from` through the route, and on to `to`.
-double travel(const Route& r, PlotPoint from, std::optional<PlotPoint> to) {
+// Millimetres the pen travels up from `from` through `count` strokes, the k-th drawn
+// between the ends that ends(k) gives, and on to `to`.
+template <class Ends>
+double travel(std::size_t count, Ends ends, PlotPoint from, std::optional<PlotPoint> to) {
     double sum = 0;
-    for (const Step& s : r) {
-        sum += distance(from, s.start);
-        from = s.end;
+    for (std::size_t k = 0; k < count; ++k) {
+        const auto [start, end] = ends(k);
+        sum += distance(from, start);
+        from = end;
     }
     return sum + (to ? distance(from, *to) : 0);
 }
@@ -100,6 +115,12 @@ void improve(Route& r, PlotPoint from, std::optional<PlotPoint> to) {
     constexpr int MAX_PASSES = 4;
     constexpr double GAIN = 1e-9;   // less is rounding, and would never end
     const std::size_t n = r.size();
+    auto after = [&](std::size_t j) { return j + 1 == n ? to.value_or(PlotPoint{}) : r[j + 1].start; };
+    // The squared travel out of each step, kept beside the route: every run that ends
+    // at a step weighs it, and only a reversal changes it.
+    std::vector<double> out_squared(n);
+    auto measure_out = [&](std::size_t k) { out_squared[k] = squared(r[k].end, after(k)); };
+    for (std::size_t k = 0; k < n; ++k) measure_out(k);
     // Where a run may start that has not been weighed since the steps near it last
     // changed: after the first pass only the places near a reversal are weighed again.
     std::vector<char> look(n, 1);
@@ -112,18 +133,18 @@ void improve(Route& r, PlotPoint from, std::optional<PlotPoint> to) {
             double into = distance(before, r[i].start), into_squared = into * into;
             // No travel into the run: by the triangle, reversing it cannot shorten.
             if (into == 0) continue;
-            for (std::size_t j = i; j < n && j - i < PEN_PATH_WINDOW; ++j) {
+            for (std::size_t j = i, end = std::min(n, i + PEN_PATH_WINDOW); j < end; ++j) {
                 const bool open = j + 1 == n && !to;   // nothing after the run
-                const PlotPoint after = j + 1 == n ? to.value_or(PlotPoint{}) : r[j + 1].start;
                 // Neither new edge shorter than the old one it replaces: no gain, no roots.
                 if (squared(before, r[j].end) >= into_squared &&
-                    (open || squared(r[i].start, after) >= squared(r[j].end, after)))
+                    (open || squared(r[i].start, after(j)) >= out_squared[j]))
                     continue;
-                const double now = into + (open ? 0 : distance(r[j].end, after));
-                const double then = distance(before, r[j].end) + (open ? 0 : distance(r[i].start, after));
+                const double now = into + (open ? 0 : std::sqrt(out_squared[j]));
+                const double then = distance(before, r[j].end) + (open ? 0 : distance(r[i].start, after(j)));
                 if (then >= now - GAIN) continue;
                 std::reverse(r.begin() + static_cast<std::ptrdiff_t>(i), r.begin() + static_cast<std::ptrdiff_t>(j + 1));
                 for (std::size_t k = i; k <= j; ++k) r[k].reverse();
+                for (std::size_t k = i == 0 ? 0 : i - 1; k <= j; ++k) measure_out(k);
                 better = true;
                 const std::size_t near = i >= PEN_PATH_WINDOW ? i - PEN_PATH_WINDOW : 0;
                 std::fill(look.begin() + static_cast<std::ptrdiff_t>(near),
@@ -168,14 +189,19 @@ void plan_pen_path(Plot& plot, const PenPathOptions& options) {
         std::erase_if(group, [](const PlotLine& l) { return l.empty(); });
         if (group.empty()) continue;
         Route route;
-        for (std::size_t i = 0; i < group.size(); ++i) route.push_back(step_of(group, i, false));
         if (options.reorder) {
             // The nearest end is not always the better start: a font drawn in a careful
             // order, set with wide gaps, may travel less in its own.
             const std::optional<PlotPoint> home = n == last ? std::optional<PlotPoint>(PlotPoint{}) : std::nullopt;
             Route greedy = greedy_steps(group, pen);
-            if (travel(greedy, pen, home) < travel(route, pen, home)) route = std::move(greedy);
+            const double greedy_travel =
+                travel(greedy.size(), [&](std::size_t k) { return std::pair(greedy[k].start, greedy[k].end); }, pen, home);
+            const double own_travel =
+                travel(group.size(), [&](std::size_t k) { return std::pair(group[k].front(), group[k].back()); }, pen, home);
+            route = greedy_travel < own_travel ? std::move(greedy) : in_order(group);
             improve(route, pen, home);
+        } else {
+            route = in_order(group);
         }
         PlotLines drawn = joined(group, route, options.join_within);
         pen = drawn.back().back();

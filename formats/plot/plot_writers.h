@@ -9,7 +9,7 @@
 #include "formats/plot/plot_lines.h"
 #include "formats/plot/text_sink.h"
 
-// Each writer puts its text to put as it goes, a line of the plot at a time.
+// Each writer puts its text to put as it goes, in pieces of up to 64 KiB.
 
 // Strokes only, one <path> per group, no background; pen is the stroke width. The
 // picture reaches half the pen beyond the plot on every side, where the ink reaches.

@@ -40,6 +40,7 @@ PlotRect scaled(const GridRect& r, double scale) {
 void draw_symbol(const SymbolStrokes& s, const Placing& p, double pen, PlotLines& out) {
     for (const Polyline& stroke : s.strokes) {
         PlotLine line;
+        line.reserve(stroke.size());   // one allocation a stroke, not one each time it doubles
         for (const StrokePoint& q : stroke) line.push_back(p.at(q.x, q.y));
         out.push_back(std::move(line));
     }
