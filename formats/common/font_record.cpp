@@ -43,38 +43,39 @@ std::uint16_t kerning_steps(double v) {
     return static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(v * KERNING_STEPS, -32768.0, 32767.0))));
 }
 
-bool kerning_of(const SymbolFont& f, std::size_t at, std::size_t length, FontRecord& r, std::string& why) {
-    if (length < 2 || get_u16(f, at) * KERNING_PAIR_BYTES != length - 2) {
-        why = "the kerning entry's " + std::to_string(length) + " bytes are not its count's pairs";
+double adjust_of(std::uint16_t steps) { return static_cast<std::int16_t>(steps) / KERNING_STEPS; }
+
+// A list of pairs: u16 count, then pair_bytes a pair, read by get, each sorted after
+// the one before it (by left and right) and sound by its own check; false with why,
+// naming the list as what.
+template <typename Pair, typename Get, typename Sound>
+bool pairs_of(const SymbolFont& f, std::size_t at, std::size_t length, std::size_t pair_bytes, const char* what,
+              Get get, Sound sound, std::vector<Pair>& out, std::string& why) {
+    if (length < 2 || get_u16(f, at) * pair_bytes != length - 2) {
+        why = std::string("the entry of ") + what + " (" + std::to_string(length) + " bytes) is not its count's pairs";
         return false;
     }
-    for (std::size_t p = at + 2; p < at + length; p += KERNING_PAIR_BYTES) {
-        const CodeKerning k{get_u8(f, p), get_u8(f, p + 1), static_cast<std::int16_t>(get_u16(f, p + 2)) / KERNING_STEPS};
-        if (!r.kerning.empty() && std::pair(r.kerning.back().left, r.kerning.back().right) >= std::pair(k.left, k.right)) {
-            why = "its kerning pairs are out of order";
+    for (std::size_t p = at + 2; p < at + length; p += pair_bytes) {
+        const Pair k = get(p);
+        if (!sound(k) || (!out.empty() && std::pair(out.back().left, out.back().right) >= std::pair(k.left, k.right))) {
+            why = std::string("its ") + what + " are out of order or name no character";
             return false;
         }
-        r.kerning.push_back(k);
+        out.push_back(k);
     }
     return true;
 }
 
+bool kerning_of(const SymbolFont& f, std::size_t at, std::size_t length, FontRecord& r, std::string& why) {
+    const auto get = [&](std::size_t p) { return CodeKerning{get_u8(f, p), get_u8(f, p + 1), adjust_of(get_u16(f, p + 2))}; };
+    return pairs_of(f, at, length, KERNING_PAIR_BYTES, "kerning pairs", get, [](const CodeKerning&) { return true; },
+                    r.kerning, why);
+}
+
 bool kerning_across_of(const SymbolFont& f, std::size_t at, std::size_t length, FontRecord& r, std::string& why) {
-    if (length < 2 || get_u16(f, at) * KERNING_ACROSS_PAIR_BYTES != length - 2) {
-        why = "the entry of kerning across pages (" + std::to_string(length) + " bytes) is not its count's pairs";
-        return false;
-    }
-    for (std::size_t p = at + 2; p < at + length; p += KERNING_ACROSS_PAIR_BYTES) {
-        const KerningAcross k{get_u8(f, p), get_u32(f, p + 1),
-                              static_cast<std::int16_t>(get_u16(f, p + 5)) / KERNING_STEPS};
-        const auto& before = r.kerning_across;
-        if (k.right > 0x10FFFF || (!before.empty() && std::pair(before.back().left, before.back().right) >= std::pair(k.left, k.right))) {
-            why = "its kerning pairs across pages are out of order or name no character";
-            return false;
-        }
-        r.kerning_across.push_back(k);
-    }
-    return true;
+    const auto get = [&](std::size_t p) { return KerningAcross{get_u8(f, p), get_u32(f, p + 1), adjust_of(get_u16(f, p + 5))}; };
+    return pairs_of(f, at, length, KERNING_ACROSS_PAIR_BYTES, "kerning pairs across pages", get,
+                    [](const KerningAcross& k) { return k.right <= 0x10FFFF; }, r.kerning_across, why);
 }
 
 struct Writer {
@@ -89,6 +90,19 @@ struct Writer {
             if (width == 2) put_u16(f, at, static_cast<std::uint16_t>(v));
             if (width == 4) put_u32(f, at, v);
             at += width;
+        }
+    }
+    // A list of pairs, when there are any: u16 count, then pair_bytes a pair as put writes it.
+    template <typename Pair, typename Put>
+    void pairs(Tag tag, const std::vector<Pair>& list, std::size_t pair_bytes, Put put) {
+        if (list.empty()) return;
+        put_u8(f, at, tag);
+        put_u16(f, at + 1, static_cast<std::uint16_t>(2 + pair_bytes * list.size()));
+        put_u16(f, at + 3, static_cast<std::uint16_t>(list.size()));
+        at += ENTRY_HEAD + 2;
+        for (const Pair& p : list) {
+            put(at, p);
+            at += pair_bytes;
         }
     }
 };
@@ -184,30 +198,16 @@ void write_font_record(SymbolFont& f, const FontRecord& r) {
     if (r.baseline) w.entry(TAG_BASELINE, {static_cast<std::uint32_t>(thousandths(*r.baseline))}, 4);
     if (r.capital_height)
         w.entry(TAG_CAPITAL_HEIGHT, {static_cast<std::uint32_t>(thousandths(*r.capital_height))}, 4);
-    if (!r.kerning.empty()) {
-        put_u8(f, w.at, TAG_KERNING);
-        put_u16(f, w.at + 1, static_cast<std::uint16_t>(2 + KERNING_PAIR_BYTES * r.kerning.size()));
-        put_u16(f, w.at + 3, static_cast<std::uint16_t>(r.kerning.size()));
-        w.at += 5;
-        for (const CodeKerning& k : r.kerning) {
-            put_u8(f, w.at, k.left);
-            put_u8(f, w.at + 1, k.right);
-            put_u16(f, w.at + 2, kerning_steps(k.adjust));
-            w.at += KERNING_PAIR_BYTES;
-        }
-    }
-    if (!r.kerning_across.empty()) {
-        put_u8(f, w.at, TAG_KERNING_ACROSS);
-        put_u16(f, w.at + 1, static_cast<std::uint16_t>(2 + KERNING_ACROSS_PAIR_BYTES * r.kerning_across.size()));
-        put_u16(f, w.at + 3, static_cast<std::uint16_t>(r.kerning_across.size()));
-        w.at += 5;
-        for (const KerningAcross& k : r.kerning_across) {
-            put_u8(f, w.at, k.left);
-            put_u32(f, w.at + 1, k.right);
-            put_u16(f, w.at + 5, kerning_steps(k.adjust));
-            w.at += KERNING_ACROSS_PAIR_BYTES;
-        }
-    }
+    w.pairs(TAG_KERNING, r.kerning, KERNING_PAIR_BYTES, [&](std::size_t at, const CodeKerning& k) {
+        put_u8(f, at, k.left);
+        put_u8(f, at + 1, k.right);
+        put_u16(f, at + 2, kerning_steps(k.adjust));
+    });
+    w.pairs(TAG_KERNING_ACROSS, r.kerning_across, KERNING_ACROSS_PAIR_BYTES, [&](std::size_t at, const KerningAcross& k) {
+        put_u8(f, at, k.left);
+        put_u32(f, at + 1, k.right);
+        put_u16(f, at + 5, kerning_steps(k.adjust));
+    });
     const std::size_t length = w.at - (start + HEAD);
     std::copy_n(MAGIC, MAGIC_SIZE, f.bytes.begin() + static_cast<std::ptrdiff_t>(start));
     put_u8(f, start + MAGIC_SIZE, VERSION);
