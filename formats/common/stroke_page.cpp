@@ -57,12 +57,12 @@ std::optional<SourceMetrics> metrics_of(const StrokeGlyph& g, double column, dou
         m = {g.number, x0 + static_cast<int>(std::lround(g.start * scale)),
              x0 + static_cast<int>(std::lround((g.start + *g.advance) * scale))};
     if (!g.room) return m;
-    // LibreCAD's advance follows the ink's node, so every glyph keeps the same room.
+    // LibreCAD advances to the rightmost ink plus the room; rounded once, so that a
+    // room of a fraction of a grid unit does not shorten every letter alike.
     double right = -std::numeric_limits<double>::infinity();
     for (const auto& stroke : g.strokes)
         for (const StrokeVertex& v : stroke) right = std::max(right, v.x);
-    if (std::isfinite(right))
-        m.right = static_cast<int>(std::lround(column + right * scale)) + metric_units(*g.room * scale);
+    if (std::isfinite(right)) m.right = metric_units(column + (right + *g.room) * scale);
     return m;
 }
 

@@ -1,7 +1,8 @@
 // Every LibreCAD font of Debian's librecad-data (installed by scripts/deps.sh test)
 // converts, or is refused naming a --range that then converts; passes check clean;
 // draws; goes out through to-lff with the same drawing within the rounding, and comes
-// back onto the same grid with every symbol's points where they were.
+// back onto the same grid with every symbol's points where they were; its glyphs
+// advance as LibreCAD sets them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +11,9 @@
 
 #include "formats/lff/lff_font.h"
 #include "formats/lff/lff_glyphs.h"
+#include "formats/common/glyph_metrics.h"
 #include "formats/common/printable_text.h"
+#include "formats/common/stroke_set_import.h"
 #include "formats/common/symbol_strokes.h"
 #include "tests/support/test_support.h"
 #include "tests/unit/fonttool/converted_font.h"
@@ -153,6 +156,41 @@ TEST(LffCorpus, EveryFontConvertsChecksDrawsAndComesBack) {
         EXPECT_EQ(differing, 0);
     }
     EXPECT_GE(refused, 1);   // amiri's Latin letters need more than 32000 bytes
+}
+
+// Each glyph advances as LibreCAD sets it, its rightmost ink plus the letter spacing,
+// to the nearest grid unit: the rounding is each glyph's own, never the same shortfall
+// on every letter (a spacing of 3 units is 27.27 grid units in unicode.lff).
+TEST(LffCorpus, AdvancesAreLibreCadsToTheNearestGridUnit) {
+    if (!std::filesystem::is_directory(CORPUS)) GTEST_SKIP() << CORPUS << " is missing: install librecad-data";
+    for (const char* file : {"unicode.lff", "romans.lff", "iso3098.lff"}) {
+        SCOPED_TRACE(file);
+        const auto bytes = ts::read_bytes(CORPUS / file);
+        const StrokeSource source = source_of(std::string(bytes.begin(), bytes.end()));
+        FontSet set;
+        ImportReport report;
+        std::string error;
+        ASSERT_TRUE(font_set_of_strokes(source, {}, set, report, error)) << error;
+        std::vector<FontMetrics> metrics;
+        for (const FontPage& page : set.pages) metrics.push_back(font_metrics(*page.font, {}));
+        double sum = 0;
+        int counted = 0;
+        for (const StrokeGlyph& g : source.glyphs) {
+            const auto place = find_character(set, g.code);
+            if (!place || !g.room || g.strokes.empty()) continue;
+            double right = -1e300;
+            for (const auto& stroke : g.strokes)
+                for (const StrokeVertex& v : stroke) right = std::max(right, v.x);
+            const double exact = (right + *g.room) * report.scale;   // from the glyph's x = 0
+            const int index = place->code - get_u8(*set.pages[place->page].font, hdr::FIRST_CODE);
+            const double error_of = metrics[place->page].symbols.at(static_cast<std::size_t>(index)).advance - exact;
+            EXPECT_LE(std::abs(error_of), 0.5 + 1e-6) << code_point_name(g.code);
+            sum += error_of;
+            ++counted;
+        }
+        ASSERT_GT(counted, 90);
+        EXPECT_LT(std::abs(sum / counted), 0.15) << "the mean error of " << counted << " advances, in grid units";
+    }
 }
 
 }  // namespace
