@@ -45,7 +45,7 @@ CORNER_DEGREES = 60
 CORNER_SPAN = 0.02          # em
 DOT_SPAN = 0.1              # em
 JOIN_REACH = 3              # how far round ink beside a line may join it, in its distance
-FUSED_WIDTHS = 2            # how long (in pen widths) a line runs beside unjoined ink to be fused
+FUSED_SPAN = 0.02           # em: how long a line runs beside unjoined ink to be fused
 
 
 def read_jhf(path):
@@ -274,7 +274,7 @@ def clip_to_disc(a, b, p, r):
     t0, t1 = max(0.0, (-qb - root) / (2 * qa)), min(1.0, (-qb + root) / (2 * qa))
     if t1 < t0:
         return None
-    return ((a[0] + d[0] * t0, a[1] + d[1] * t0), (a[0] + d[0] * t1, a[1] + d[1] * t1))
+    return (a if t0 == 0 else (a[0] + d[0] * t0, a[1] + d[1] * t0), b if t1 == 1 else (a[0] + d[0] * t1, a[1] + d[1] * t1))
 
 
 def segments_touch(s, t):
@@ -286,47 +286,57 @@ def segments_touch(s, t):
     return side(*s, t[0]) * side(*s, t[1]) < 0 and side(*t, s[0]) * side(*t, s[1]) < 0
 
 
-def joined_within(segs, p, radius, target):
-    """Whether segment target's ink reaches p through the lines within radius of p."""
+def joined_within(segs, ends, p, radius, target, gap):
+    """Whether segment target's ink reaches p through the lines within radius of p, a
+    line's end (one of ends) short of another line by less than gap joining them."""
     pieces = {k: c for k, s in enumerate(segs) for c in [clip_to_disc(s[0], s[1], p, radius)] if c}
     joined = {k for k, c in pieces.items() if segment_distance(p, *c) < 1e-6 * EM}
     grew = True
     while grew and target not in joined:
         grew = False
         for k, piece in pieces.items():
-            if k not in joined and any(segments_touch(piece, pieces[j]) for j in joined):
+            if k not in joined and any(segments_touch(piece, pieces[j]) or ends_within(piece, pieces[j], ends, gap)
+                                       for j in joined):
                 joined.add(k)
                 grew = True
     return target in joined
 
 
-def apart_at(segs, p, w):
+def ends_within(s, t, ends, gap):
+    """Whether a line's end on one segment lies within gap of the other."""
+    return any(q in ends and segment_distance(q, *other) < gap for q, other in
+               ((s[0], t), (s[1], t), (t[0], s), (t[1], s)))
+
+
+def apart_at(segs, ends, p, w):
     """Whether all ink within w of point p is joined to it within JOIN_REACH times its distance."""
     for k, s in enumerate(segs):
         d = segment_distance(p, *s)
         if d < 1e-6 * EM or d >= w:
             continue
-        if not joined_within(segs, p, JOIN_REACH * d, k):
+        if not joined_within(segs, ends, p, JOIN_REACH * d, k, w):
             return False
     return True
 
 
 def fused(lines, width):
     """Whether a pen of this width (em) fuses ink the lines keep apart: along more than
-    FUSED_WIDTHS pen widths of a line, there is ink within the pen's width, at a distance
-    d, that the lines do not join to it within JOIN_REACH times d (two strokes side by
-    side, a path drawn back beside itself, the arms of a U narrower than the pen). The
-    stroked bands run into one there, and no centre line can give both back. A corner
-    down to about 20 degrees is joined, and so is a loop within the pen; a stroke ending
-    short of another by less than the pen's width is a junction the pen closes."""
+    FUSED_SPAN of a line, there is ink within the pen's width, at a distance d, that the
+    lines do not join to it within JOIN_REACH times d (two strokes side by side, a path
+    drawn back beside itself, the arms of a U narrower than the pen). The stroked bands
+    run into one there, and no centre line can give both back. A corner down to about
+    20 degrees is joined, and so is a loop within the pen; so is a line ending short of
+    another by less than the pen's width, a junction the pen closes. A wider pen fuses
+    all a thinner one does, but for such a gap it closes."""
     w = width * EM
     segs = segments(lines)
-    step = w / 4
+    ends = {line[0] for line in lines} | {line[-1] for line in lines}
+    step = min(w / 4, FUSED_SPAN * EM / 4)
     for line in lines:
         run = 0.0
         for p in samples_every(line, step):
-            run = 0.0 if apart_at(segs, p, w) else run + step
-            if run > FUSED_WIDTHS * w:
+            run = 0.0 if apart_at(segs, ends, p, w) else run + step
+            if run > FUSED_SPAN * EM:
                 return True
     return False
 

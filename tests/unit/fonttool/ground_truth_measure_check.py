@@ -27,6 +27,9 @@ FUSED = [   # (what, lines, pen width in em, fused)
     ("an O", [circle(300, 300, 250, 36)], 0.08, False),
     ("a path drawn back over itself", [[(0, 0), (0, 500), (0, 0)]], 0.08, False),
     ("a path drawn back beside itself", [[(0, 0), (0, 500), (14, 0)]], 0.02, True),
+    # A wider pen fuses all a thinner one does: an r's arch leaving its stem at 18 degrees.
+    ("an r, thin pen", [[(0, 0), (0, 420)], [(0, 250), (40, 370), (250, 420)]], 0.02, True),
+    ("an r, wide pen", [[(0, 0), (0, 420)], [(0, 250), (40, 370), (250, 420)]], 0.08, True),
 ]
 
 INK = [   # (what, lines, ink length)
