@@ -221,13 +221,19 @@ def runs(lines):
         xs, ys = [p[0] for p in line], [p[1] for p in line]
         if cum[-1] <= 2 * span or math.hypot(max(xs) - min(xs), max(ys) - min(ys)) < DOT_SPAN * EM:
             continue
-        sharp = sorted(((turning(line, cum, s, span), s) for s in cum[1:-1] if span <= s <= cum[-1] - span),
-                       reverse=True)
+        closed = len(line) > 2 and math.dist(line[0], line[-1]) < 1e-6
+        if closed:   # once round from the start again, so a corner where it closes is seen too
+            total = cum[-1]
+            cum += [total + c for c in cum[1:]]
+            line = line + line[1:]
+            at = [c if c >= span else c + total for c in cum[1:len(cum) // 2 + 1]]
+        else:
+            at = [c for c in cum[1:-1] if span <= c <= cum[-1] - span]
+        sharp = sorted(((turning(line, cum, s, span), s) for s in at), reverse=True)
         corners = []
         for t, s in sharp:   # the sharpest point of each corner
             if t > CORNER_DEGREES and all(abs(s - c) > span for c in corners):
                 corners.append(s)
-        closed = len(line) > 2 and math.dist(line[0], line[-1]) < 1e-6
         count += len(corners) - (1 if closed and corners else 0)
     return count
 

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""The parts of tools/outline_ground_truth.py that judge the original, not the extraction:
-whether a pen of a width fuses strokes the original keeps apart, and the original's ink
-length (a segment drawn twice counted once). Small fixtures in font units (1000 an em),
-each with the answer its geometry gives."""
+"""The parts of tools/outline_ground_truth.py that judge lines rather than compare them:
+whether a pen of a width fuses strokes the original keeps apart, the original's ink
+length (a segment drawn twice counted once), and the runs a drawing counts as (split at
+corners, a closed line's seam a corner like any other). Small fixtures in font units
+(1000 an em), each with the answer its geometry gives."""
 import math
 import os
 import sys
@@ -42,6 +43,17 @@ INK = [   # (what, lines, ink length)
 ]
 
 
+SQUARE = [(0, 0), (500, 0), (500, 500), (0, 500), (0, 0)]
+RUNS = [   # (what, lines, runs)
+    ("an L", [[(0, 500), (0, 0), (300, 0)]], 2),
+    ("a square closed at a corner", [SQUARE], 4),
+    ("a square closed along a side", [[(250, 0)] + SQUARE[1:] + [(250, 0)]], 4),
+    ("a D closed at a corner", [[(0, 0), (0, 600), (200, 600), (400, 450), (400, 150), (200, 0), (0, 0)]], 2),
+    ("a circle", [circle(300, 300, 250, 36)], 1),
+    ("a dot drawn as a square loop", [[(0, 0), (30, 0), (30, 30), (0, 30), (0, 0)]], 1),
+]
+
+
 def main():
     bad = []
     for what, lines, width, want in FUSED:
@@ -51,9 +63,13 @@ def main():
         got = truth.ink_length(lines)
         if abs(got - want) > 1e-6:
             bad.append("ink length of %s: %.3f, should be %.3f" % (what, got, want))
+    for what, lines, want in RUNS:
+        if truth.runs(lines) != want:
+            bad.append("runs of %s: %d, should be %d" % (what, truth.runs(lines), want))
     for b in bad:
         print(b)
-    print("%d of %d cases right" % (len(FUSED) + len(INK) - len(bad), len(FUSED) + len(INK)))
+    cases = len(FUSED) + len(INK) + len(RUNS)
+    print("%d of %d cases right" % (cases - len(bad), cases))
     return 1 if bad else 0
 
 
