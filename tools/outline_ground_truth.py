@@ -17,11 +17,17 @@ spur, a missing stroke or a crossing taken the wrong way still changes the count
 that fits within DOT_SPAN is one run, however drawn (Hershey's dots are small loops).
 The pen lifts as drawn are printed beside it.
 
+Every figure is given twice: over all glyphs (the official figures, pen-down length), and
+over the glyphs whose strokes the pen keeps apart (see fused()), against the original's
+ink length, the length of the union of its segments (a segment drawn twice counts once).
+Where the pen fuses strokes into one band, one centre line is all the ink holds.
+
 usage: outline_ground_truth.py --korva-font build/korva-font [--fonts A.jhf ...]
        [--widths 0.02,0.05,0.08] [--glyphs N] [--workdir DIR] [--check] [--details]
---check exits 1 when a goal of --goals is missed (median <= 1 %, 95th percentile <= 3 % of the
-em at every width, run count (below) equal or one more for >= 90 % of glyphs, total length
-within 5 %). Needs python3-fontforge.
+--check exits 1 when a goal of --goals is missed, on all glyphs or on those kept apart
+(median <= 1 %, 95th percentile <= 3 % of the em at every width, run count (below) equal
+or one more for >= 90 % of glyphs, total length within 5 %). Exits 77 where
+python3-fontforge or the fonts are missing.
 """
 import argparse
 import math
@@ -38,6 +44,8 @@ GOALS = {"median": 0.01, "p95": 0.03, "counts": 0.90, "length": 0.05}
 CORNER_DEGREES = 60
 CORNER_SPAN = 0.02          # em
 DOT_SPAN = 0.1              # em
+JOIN_REACH = 3              # how far round ink beside a line may join it, in its distance
+FUSED_SPAN = 0.02           # em: how long a line runs beside unjoined ink to be fused
 
 
 def read_jhf(path):
@@ -138,6 +146,15 @@ def read_svg_glyphs(path, em):
     return out
 
 
+def samples_every(line, step):
+    """Points along one line, every step of its length and at its corners."""
+    pts = [line[0]]
+    for a, b in zip(line, line[1:]):
+        n = max(1, int(math.dist(a, b) / step))
+        pts.extend((a[0] + (b[0] - a[0]) * i / n, a[1] + (b[1] - a[1]) * i / n) for i in range(1, n + 1))
+    return pts
+
+
 def samples(lines):
     pts = []
     for line in lines:
@@ -204,15 +221,130 @@ def runs(lines):
         xs, ys = [p[0] for p in line], [p[1] for p in line]
         if cum[-1] <= 2 * span or math.hypot(max(xs) - min(xs), max(ys) - min(ys)) < DOT_SPAN * EM:
             continue
-        sharp = sorted(((turning(line, cum, s, span), s) for s in cum[1:-1] if span <= s <= cum[-1] - span),
-                       reverse=True)
+        closed = len(line) > 2 and math.dist(line[0], line[-1]) < 1e-6
+        if closed:   # once round from the start again, so a corner where it closes is seen too
+            total = cum[-1]
+            cum += [total + c for c in cum[1:]]
+            line = line + line[1:]
+            at = [c if c >= span else c + total for c in cum[1:len(cum) // 2 + 1]]
+        else:
+            at = [c for c in cum[1:-1] if span <= c <= cum[-1] - span]
+        sharp = sorted(((turning(line, cum, s, span), s) for s in at), reverse=True)
         corners = []
         for t, s in sharp:   # the sharpest point of each corner
             if t > CORNER_DEGREES and all(abs(s - c) > span for c in corners):
                 corners.append(s)
-        closed = len(line) > 2 and math.dist(line[0], line[-1]) < 1e-6
         count += len(corners) - (1 if closed and corners else 0)
     return count
+
+
+def segments(lines):
+    return [(a, b) for line in lines for a, b in zip(line, line[1:]) if a != b]
+
+
+def ink_length(lines):
+    """The length of the union of the lines' segments: a path drawn twice counts once."""
+    total, segs = 0.0, segments(lines)
+    for i, (a, b) in enumerate(segs):
+        d = (b[0] - a[0], b[1] - a[1])
+        n = math.hypot(*d)
+        covered = []
+        for c, e in segs[:i]:   # the parts of earlier segments on the same line
+            if abs(d[0] * (c[1] - a[1]) - d[1] * (c[0] - a[0])) > 1e-6 * n or \
+               abs(d[0] * (e[1] - a[1]) - d[1] * (e[0] - a[0])) > 1e-6 * n:
+                continue
+            t = sorted(((c[0] - a[0]) * d[0] + (c[1] - a[1]) * d[1], (e[0] - a[0]) * d[0] + (e[1] - a[1]) * d[1]))
+            lo, hi = max(0.0, t[0] / n), min(n, t[1] / n)
+            if hi > lo:
+                covered.append((lo, hi))
+        end, hidden = 0.0, 0.0
+        for lo, hi in sorted(covered):
+            lo = max(lo, end)
+            if hi > lo:
+                hidden += hi - lo
+                end = hi
+        total += n - hidden
+    return total
+
+
+def clip_to_disc(a, b, p, r):
+    """The part of segment ab within distance r of p, or None."""
+    d = (b[0] - a[0], b[1] - a[1])
+    f = (a[0] - p[0], a[1] - p[1])
+    qa = d[0] * d[0] + d[1] * d[1]
+    qb = 2 * (f[0] * d[0] + f[1] * d[1])
+    disc = qb * qb - 4 * qa * (f[0] * f[0] + f[1] * f[1] - r * r)
+    if disc <= 0:
+        return None
+    root = math.sqrt(disc)
+    t0, t1 = max(0.0, (-qb - root) / (2 * qa)), min(1.0, (-qb + root) / (2 * qa))
+    if t1 < t0:
+        return None
+    return (a if t0 == 0 else (a[0] + d[0] * t0, a[1] + d[1] * t0), b if t1 == 1 else (a[0] + d[0] * t1, a[1] + d[1] * t1))
+
+
+def segments_touch(s, t):
+    if segment_distance(s[0], *t) < 1e-6 * EM or segment_distance(s[1], *t) < 1e-6 * EM or \
+       segment_distance(t[0], *s) < 1e-6 * EM or segment_distance(t[1], *s) < 1e-6 * EM:
+        return True
+    def side(a, b, c):
+        return (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])
+    return side(*s, t[0]) * side(*s, t[1]) < 0 and side(*t, s[0]) * side(*t, s[1]) < 0
+
+
+def joined_within(segs, ends, p, radius, target, gap):
+    """Whether segment target's ink reaches p through the lines within radius of p, a
+    line's end (one of ends) short of another line by less than gap joining them."""
+    pieces = {k: c for k, s in enumerate(segs) for c in [clip_to_disc(s[0], s[1], p, radius)] if c}
+    joined = {k for k, c in pieces.items() if segment_distance(p, *c) < 1e-6 * EM}
+    grew = True
+    while grew and target not in joined:
+        grew = False
+        for k, piece in pieces.items():
+            if k not in joined and any(segments_touch(piece, pieces[j]) or ends_within(piece, pieces[j], ends, gap)
+                                       for j in joined):
+                joined.add(k)
+                grew = True
+    return target in joined
+
+
+def ends_within(s, t, ends, gap):
+    """Whether a line's end on one segment lies within gap of the other."""
+    return any(q in ends and segment_distance(q, *other) < gap for q, other in
+               ((s[0], t), (s[1], t), (t[0], s), (t[1], s)))
+
+
+def apart_at(segs, ends, p, w):
+    """Whether all ink within w of point p is joined to it within JOIN_REACH times its distance."""
+    for k, s in enumerate(segs):
+        d = segment_distance(p, *s)
+        if d < 1e-6 * EM or d >= w:
+            continue
+        if not joined_within(segs, ends, p, JOIN_REACH * d, k, w):
+            return False
+    return True
+
+
+def fused(lines, width):
+    """Whether a pen of this width (em) fuses ink the lines keep apart: along more than
+    FUSED_SPAN of a line, there is ink within the pen's width, at a distance d, that the
+    lines do not join to it within JOIN_REACH times d (two strokes side by side, a path
+    drawn back beside itself, the arms of a U narrower than the pen). The stroked bands
+    run into one there, and no centre line can give both back. A corner down to about
+    20 degrees is joined, and so is a loop within the pen; so is a line ending short of
+    another by less than the pen's width, a junction the pen closes. A wider pen fuses
+    all a thinner one does, but for such a gap it closes."""
+    w = width * EM
+    segs = segments(lines)
+    ends = {line[0] for line in lines} | {line[-1] for line in lines}
+    step = min(w / 4, FUSED_SPAN * EM / 4)
+    for line in lines:
+        run = 0.0
+        for p in samples_every(line, step):
+            run = 0.0 if apart_at(segs, ends, p, w) else run + step
+            if run > FUSED_SPAN * EM:
+                return True
+    return False
 
 
 def percentile(values, q):
@@ -239,10 +371,11 @@ def measure(korva_font, jhf, width, limit, workdir, details):
         want = font_strokes(glyphs[code - 32])
         have = got.get(code, [])
         rows.append((code, hausdorff(want, have), runs(want), runs(have), length(want), length(have),
-                     len(want), len(have)))
+                     len(want), len(have), ink_length(want), fused(want, width)))
         if details:
-            print("  %r: hausdorff %.4f em, runs %d -> %d, pen lifts %d -> %d" %
-                  (chr(code), rows[-1][1], rows[-1][2], rows[-1][3], len(want), len(have)))
+            print("  %r: hausdorff %.4f em, runs %d -> %d, pen lifts %d -> %d, length %.0f (ink %.0f) -> %.0f%s" %
+                  (chr(code), rows[-1][1], rows[-1][2], rows[-1][3], len(want), len(have), rows[-1][4],
+                   rows[-1][8], rows[-1][5], ", strokes fused" if rows[-1][9] else ""))
     return rows
 
 
@@ -256,7 +389,20 @@ def summary(rows):
         "fewer": sum(1 for r in rows if r[3] < r[2]) / len(rows),
         "lifts": sum(1 for r in rows if r[7] in (r[6], r[6] + 1)) / len(rows),
         "length": sum(r[5] for r in rows) / sum(r[4] for r in rows),
+        "ink": sum(r[5] for r in rows) / sum(r[8] for r in rows),
     }
+
+
+def missed_goals(label, s, goals):
+    """The goals these figures miss; the length is the one given (pen-down or ink)."""
+    out = []
+    if "hausdorff" in goals and (s["median"] > GOALS["median"] or s["p95"] > GOALS["p95"]):
+        out.append("%s: Hausdorff median %.4f, p95 %.4f" % (label, s["median"], s["p95"]))
+    if "counts" in goals and s["counts"] < GOALS["counts"]:
+        out.append("%s: run counts right for %.1f %%" % (label, 100 * s["counts"]))
+    if "length" in goals and abs(s["checked_length"] - 1) > GOALS["length"]:
+        out.append("%s: length ratio %.3f" % (label, s["checked_length"]))
+    return out
 
 
 def main():
@@ -277,23 +423,31 @@ def main():
     except ImportError:
         print("python3-fontforge is missing: install it (scripts/deps.sh test)")
         return 77
+    absent = [f for f in a.fonts if not os.path.isfile(f)]
+    if absent:
+        print("Hershey fonts missing (%s): install hershey-fonts-data" % ", ".join(absent))
+        return 77
+    if a.workdir:
+        os.makedirs(a.workdir, exist_ok=True)
     workdir = a.workdir or tempfile.mkdtemp(prefix="outline_truth_")
     missed = []
-    print("width  glyphs  median  p95     runs ok   fewer   length  lifts ok")
+    print("width  glyphs  median  p95     runs ok   fewer   length  ink len  lifts ok")
     for width in [float(w) for w in a.widths.split(",")]:
         rows = []
         for jhf in a.fonts:
             rows += measure(a.korva_font, jhf, width, a.glyphs, workdir, a.details)
-        s = summary(rows)
-        print("%.2f   %5d   %.4f  %.4f  %5.1f %%   %5.1f %%  %.3f   %5.1f %%" %
-              (width, s["glyphs"], s["median"], s["p95"], 100 * s["counts"], 100 * s["fewer"], s["length"],
-               100 * s["lifts"]))
-        if "hausdorff" in a.goals and (s["median"] > GOALS["median"] or s["p95"] > GOALS["p95"]):
-            missed.append("width %.2f: Hausdorff median %.4f, p95 %.4f" % (width, s["median"], s["p95"]))
-        if "counts" in a.goals and s["counts"] < GOALS["counts"]:
-            missed.append("width %.2f: run counts right for %.1f %%" % (width, 100 * s["counts"]))
-        if "length" in a.goals and abs(s["length"] - 1) > GOALS["length"]:
-            missed.append("width %.2f: length ratio %.3f" % (width, s["length"]))
+        apart = [r for r in rows if not r[9]]
+        for label, subset in (("all", rows), ("apart", apart)):
+            if not subset:
+                continue
+            s = summary(subset)
+            print("%.2f   %5d   %.4f  %.4f  %5.1f %%   %5.1f %%  %.3f   %.3f    %5.1f %%   %s" %
+                  (width, s["glyphs"], s["median"], s["p95"], 100 * s["counts"], 100 * s["fewer"], s["length"],
+                   s["ink"], 100 * s["lifts"], label))
+            # All glyphs are held to the pen-down length, the official figure; those whose
+            # strokes stay apart to the ink length, what a centre line can draw.
+            s["checked_length"] = s["length"] if label == "all" else s["ink"]
+            missed += missed_goals("width %.2f, %s glyphs" % (width, label), s, a.goals)
     for m in missed:
         print("goal missed: " + m)
     return 1 if a.check and missed else 0

@@ -51,6 +51,7 @@ std::string report_line(const OutlineGlyphReport& r, double units_per_em, double
     if (n.joined > 0) add("joined " + std::to_string(n.joined) + " pair(s) of strokes through junctions");
     if (n.met > 0) add("met " + std::to_string(n.met) + " pair(s) of junctions in one");
     if (n.extended > 0) add("drew " + std::to_string(n.extended) + " square end(s) out to the outline");
+    if (n.heads > 0) add("drew " + std::to_string(n.heads) + " round head(s) as dots");
     if (r.overlapping) add("contours overlap: their union taken");
     const bool thin = n.thin_stem > 0 && n.thin_stem * scale < 1;
     if (thin) add("stem " + em_text(n.thin_stem, units_per_em) + " is thinner than a grid unit");

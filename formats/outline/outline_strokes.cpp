@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace {
@@ -226,14 +227,15 @@ void meet_crossings(AxisGraph& g, CentreLineNotes& notes) {
 // A dot of ink as a pen of the font's half stem draws it: a point where the pen alone
 // covers it, else the loop the pen goes round to fill it, its outline drawn in by the
 // pen's radius (seen from the centre: a round dot's is a circle, a stroked square's
-// the square).
-CentreLine dot_of(const AxisNode& centre, double pen, const std::vector<Contour>& rings) {
+// the square), at most most from the centre (a head's, not down its stroke).
+CentreLine dot_of(const AxisNode& centre, double pen, const std::vector<Contour>& rings,
+                  double most = std::numeric_limits<double>::infinity()) {
     if (pen <= 0 || centre.radius - pen < pen * OUTLINE_DOT_ROUND_OF_PEN) return {centre.at, centre.at};
     CentreLine loop;
     for (int i = 0; i <= OUTLINE_DOT_SIDES; ++i) {
         const double a = 2 * M_PI * (i % OUTLINE_DOT_SIDES) / OUTLINE_DOT_SIDES;
         const OutlinePoint d{std::cos(a), std::sin(a)};
-        const double reach = std::max(distance_to_rings(rings, centre.at, d) - pen, 0.0);
+        const double reach = std::clamp(distance_to_rings(rings, centre.at, d) - pen, 0.0, most);
         loop.push_back({centre.at.x + reach * d.x, centre.at.y + reach * d.y});
     }
     return loop;
@@ -270,6 +272,87 @@ std::vector<CentreLine> take_dots(AxisGraph& g, const std::vector<Contour>& ring
         dots.push_back(dot_of(centre, options.pen, rings));
     }
     return dots;
+}
+
+// The point reach along the axis from a node out through one of its ends, on through
+// nodes of two ends; false where the axis stops or forks first.
+bool point_along(const AxisGraph& g, End end, double reach, OutlinePoint& at) {
+    double gone = 0;
+    for (std::size_t steps = 0; steps <= g.edge_count(); ++steps) {
+        const std::vector<OutlinePoint>& p = g.edge(end.edge).points;
+        for (std::size_t k = 1; k < p.size(); ++k) {
+            const OutlinePoint from = end.at_b ? p[p.size() - k] : p[k - 1], to = end.at_b ? p[p.size() - 1 - k] : p[k];
+            const double step = distance(from, to);
+            if (gone + step >= reach) {
+                const double t = step > 0 ? (reach - gone) / step : 0;
+                at = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+                return true;
+            }
+            gone += step;
+        }
+        const int next = g.other(end);
+        const std::vector<End> ends = g.ends(next);
+        if (ends.size() != 2) return false;
+        const End back{end.edge, !end.at_b};
+        end = ends[0] == back ? ends[1] : ends[0];
+    }
+    return false;
+}
+
+// A stroke widening into a round head at its free end (a Hershey comma's loop once
+// stroked): a free end, or a junction whose other branches all end within its circle,
+// much wider than the stroke leading in is the head's centre. Those branches go, the
+// stroke stops at the head, and the pen fills the head as it fills a dot, round its loop.
+std::vector<CentreLine> take_heads(AxisGraph& g, const MedialAxis& axis, const CentreLineOptions& options) {
+    std::vector<CentreLine> heads;
+    if (options.pen <= 0) return heads;
+    std::map<int, std::vector<int>> within;   // per junction, the edges of its branches inside its circle
+    for (int n = 0; n < static_cast<int>(g.node_count()); ++n) {
+        if (g.degree(n) != 1) continue;
+        const Branch b = branch_from(g, n);
+        if (b.junction < 0) continue;
+        const AxisNode& head = g.node(b.junction);
+        const bool inside = std::all_of(b.edges.begin(), b.edges.end(), [&](int e) {
+            const auto& p = g.edge(e).points;
+            return std::all_of(p.begin(), p.end(), [&](OutlinePoint q) { return distance(q, head.at) < head.radius; });
+        });
+        if (inside) within[b.junction].insert(within[b.junction].end(), b.edges.begin(), b.edges.end());
+    }
+    for (int n = 0; n < static_cast<int>(g.node_count()); ++n) {
+        const AxisNode head = g.node(n);
+        if (head.radius - options.pen < options.pen * OUTLINE_DOT_ROUND_OF_PEN) continue;
+        const std::vector<int>& edges = within[n];
+        std::vector<End> tails;
+        for (const End& e : g.ends(n))
+            if (std::find(edges.begin(), edges.end(), e.edge) == edges.end()) tails.push_back(e);
+        OutlinePoint neck, tail;
+        if (tails.size() != 1 || !point_along(g, tails[0], head.radius, neck) ||
+            !point_along(g, tails[0], 2 * head.radius, tail) ||
+            head.radius < OUTLINE_HEAD_OF_NECK * distance_to_outline(axis.rings, neck) ||
+            head.radius < OUTLINE_HEAD_OF_TAIL * distance_to_outline(axis.rings, tail))
+            continue;
+        // Round, not the square-cut wide end of a tapering stroke (the stem of a serif !).
+        const OutlinePoint in = g.leaving(tails[0], head.radius);
+        bool round = true;
+        for (int i = 0; i <= OUTLINE_DOT_SIDES / 2 && round; ++i) {
+            const double a = std::atan2(-in.y, -in.x) + M_PI * (2.0 * i / OUTLINE_DOT_SIDES - 0.5);
+            round = distance_to_rings(axis.rings, head.at, {std::cos(a), std::sin(a)}) <
+                    (1 + OUTLINE_HEAD_ROUND_TOLERANCE) * head.radius;
+        }
+        if (!round) continue;
+        for (int e : edges) g.remove(e);
+        // The stroke stops where it meets the loop, not at the centre inside it.
+        const double loop = head.radius - options.pen;
+        std::vector<OutlinePoint>& p = g.points(tails[0].edge);
+        if (!tails[0].at_b) std::reverse(p.begin(), p.end());
+        while (p.size() > 2 && distance(p[p.size() - 2], head.at) < loop) p.pop_back();
+        const OutlinePoint out = unit({p[p.size() - 2].x - head.at.x, p[p.size() - 2].y - head.at.y});
+        p.back() = {head.at.x + loop * out.x, head.at.y + loop * out.y};
+        g.place(n, p.back());
+        if (!tails[0].at_b) std::reverse(p.begin(), p.end());
+        heads.push_back(dot_of(head, options.pen, axis.rings, loop));
+    }
+    return heads;
 }
 
 // A free end of a square-cut stroke stops a radius short of the outline; a round one
@@ -684,6 +767,7 @@ std::vector<CentreLine> centre_lines(const MedialAxis& axis, double units_per_em
     straighten_junctions(g, axis, pruned_at);
     extend_cut_ends(g, axis, units_per_em, notes);
     notes.thin_stem = thin_stem(g);
+    const std::vector<CentreLine> heads = take_heads(g, axis, options);
     std::vector<Trail> found = trails(g, pairings(g, notes));
     splice_loops(found, g);
 
@@ -691,6 +775,8 @@ std::vector<CentreLine> centre_lines(const MedialAxis& axis, double units_per_em
     for (const Trail& t : found) lines.push_back(simplified(t.points, options.simplify));
     lines.insert(lines.end(), dots.begin(), dots.end());
     notes.dots = static_cast<int>(dots.size());
+    lines.insert(lines.end(), heads.begin(), heads.end());
+    notes.heads = static_cast<int>(heads.size());
     // An outer ring with no line inside (a square dot, a triangle: their whole axis
     // reaches the corners) is a dot at its deepest point.
     for (std::size_t k = 0; k < axis.rings.size(); ++k) {

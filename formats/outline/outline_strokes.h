@@ -44,6 +44,16 @@ struct CentreLineOptions {
 // the pen's radius; the loop has this many sides.
 constexpr double OUTLINE_DOT_ROUND_OF_PEN = 0.25;
 constexpr int OUTLINE_DOT_SIDES = 16;
+// A stroke's free end is a head (a comma's) drawn as a dot's loop where its circle is
+// this many times as wide as the stroke's, that circle's diameter further on, and the
+// stroke has narrowed below the head by the next part at its radius (a stroke tapering
+// from a wide end, the stem of a serif !, is as wide there as at its end);
+constexpr double OUTLINE_HEAD_OF_TAIL = 1.5;
+constexpr double OUTLINE_HEAD_OF_NECK = 1.2;
+// and round: the outline on the side away from the stroke no further than this part of
+// that circle's radius beyond it (a square end's corners are 41 % beyond; a pen's loop
+// of straight sides, stroked, 15 to 20 %).
+constexpr double OUTLINE_HEAD_ROUND_TOLERANCE = 0.25;
 
 // Half the usual stem of the glyphs whose axes are given: the median inscribed radius
 // along their axes, weighted by length.
@@ -56,6 +66,7 @@ struct CentreLineNotes {
     int met = 0;                // junctions close together made one
     int extended = 0;           // square ends drawn out to the outline
     int dots = 0;
+    int heads = 0;              // free ends drawn round as the dots they widen into
     double thin_stem = 0;       // twice the radius most of the axis is wider than
 };
 

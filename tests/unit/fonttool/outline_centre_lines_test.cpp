@@ -152,6 +152,40 @@ TEST(OutlineCentreLines, DotsAreDrawnAsThePenFillsThem) {
     }
 }
 
+TEST(OutlineCentreLines, RoundHeadsAreDrawnAsThePenFillsThem) {
+    // A stroke ending in a disc wider than itself (a comma's head): the disc is the loop
+    // the pen goes round, and the stroke stops at that loop, not inside it. A disc
+    // hardly wider than its stroke, one with the pen unknown, or a stroke tapering from a
+    // round end as wide, is the stroke's end.
+    struct Case {
+        double tail, pen;
+        bool taper, head;
+    };
+    const Case cases[] = {{20, 20, false, true}, {50, 20, false, false}, {20, 0, false, false}, {20, 20, true, false}};
+    Contour disc, taper;
+    for (int i = 0; i < 64; ++i) disc.push_back({500 + 60 * std::cos(M_PI * i / 32), 300 + 60 * std::sin(M_PI * i / 32)});
+    for (int i = 0; i <= 32; ++i) taper.push_back({500 + 60 * std::cos(M_PI * i / 32), 300 - 60 * std::sin(M_PI * i / 32)});
+    for (int i = 0; i <= 32; ++i) taper.push_back({500 - 20 * std::cos(M_PI * i / 32), 800 + 20 * std::sin(M_PI * i / 32)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tail);
+        SCOPED_TRACE(c.pen);
+        SCOPED_TRACE(c.taper);
+        CentreLineNotes notes;
+        const std::vector<Contour> shape =
+            c.taper ? std::vector<Contour>{taper} : std::vector<Contour>{disc, capsule({500, 300}, {500, 800}, c.tail)};
+        const std::vector<CentreLine> lines = lines_of(shape, notes, c.pen);
+        EXPECT_EQ(notes.heads, c.head ? 1 : 0);
+        ASSERT_EQ(lines.size(), c.head ? 2u : 1u);
+        const CentreLine& stroke = lines.front();
+        EXPECT_LT(distance_to({stroke}, {500, 800}), 3.0) << "the stroke runs to its end";
+        const double nearest = std::min(std::hypot(stroke.front().x - 500, stroke.front().y - 300),
+                                        std::hypot(stroke.back().x - 500, stroke.back().y - 300));
+        if (!c.head) continue;
+        EXPECT_NEAR(nearest, 40, 3) << "it stops at the loop";
+        for (const OutlinePoint& p : lines.back()) EXPECT_NEAR(std::hypot(p.x - 500, p.y - 300), 40, 1.5);
+    }
+}
+
 TEST(OutlineCentreLines, NotesSayWhatWasDone) {
     CentreLineNotes notes;
     lines_of({{{260, 0}, {340, 0}, {340, 620}, {600, 620}, {600, 700}, {0, 700}, {0, 620}, {260, 620}}}, notes);
