@@ -177,6 +177,22 @@ PlotLines joined(PlotLines& strokes, const Route& r, double within) {
     return out;
 }
 
+// Where a group is best left for the next one: that group's end (its first stroke's
+// start or its last stroke's end, a line's two ends) farther from where the pen comes
+// in, so that a paragraph is drawn one line each way rather than each line left where
+// its own plan ends. Nothing after the last group with a stroke.
+std::optional<PlotPoint> next_start(const Plot& plot, std::size_t n, PlotPoint pen) {
+    for (std::size_t k = n + 1; k < plot.groups.size(); ++k) {
+        const PlotLines& next = plot.groups[k];
+        const auto first = std::find_if(next.begin(), next.end(), [](const PlotLine& l) { return !l.empty(); });
+        if (first == next.end()) continue;
+        const auto last = std::find_if(next.rbegin(), next.rend(), [](const PlotLine& l) { return !l.empty(); });
+        const PlotPoint a = first->front(), b = last->back();
+        return squared(pen, a) >= squared(pen, b) ? a : b;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void plan_pen_path(Plot& plot, const PenPathOptions& options) {
@@ -192,14 +208,15 @@ void plan_pen_path(Plot& plot, const PenPathOptions& options) {
         if (options.reorder) {
             // The nearest end is not always the better start: a font drawn in a careful
             // order, set with wide gaps, may travel less in its own.
-            const std::optional<PlotPoint> home = n == last ? std::optional<PlotPoint>(PlotPoint{}) : std::nullopt;
+            // The pen goes home after the last group, else on to the next one.
+            const std::optional<PlotPoint> then = n == last ? std::optional<PlotPoint>(PlotPoint{}) : next_start(plot, n, pen);
             Route greedy = greedy_steps(group, pen);
             const double greedy_travel =
-                travel(greedy.size(), [&](std::size_t k) { return std::pair(greedy[k].start, greedy[k].end); }, pen, home);
+                travel(greedy.size(), [&](std::size_t k) { return std::pair(greedy[k].start, greedy[k].end); }, pen, then);
             const double own_travel =
-                travel(group.size(), [&](std::size_t k) { return std::pair(group[k].front(), group[k].back()); }, pen, home);
+                travel(group.size(), [&](std::size_t k) { return std::pair(group[k].front(), group[k].back()); }, pen, then);
             route = greedy_travel < own_travel ? std::move(greedy) : in_order(group);
-            improve(route, pen, home);
+            improve(route, pen, then);
         } else {
             route = in_order(group);
         }

@@ -540,6 +540,20 @@ TEST_F(TextTest, ThePenPathDrawsEveryStrokeOnceAndTravelsLess) {
         return r.travel;
     };
     EXPECT_LT(travel_of({}), travel_of({"--no-optimise"}) * 0.8);
+    // A paragraph from its first line's start goes one line each way, each line left at
+    // the end where the next is best begun, not where its own plan would leave it.
+    const std::vector<std::string> paragraph{"The quick brown fox jumps over the lazy dog,",
+                                             "then plots its own name in a single stroke font",
+                                             "and returns, pen up, to where it started: 0123456789."};
+    auto paragraph_travel = [&](const std::vector<std::string>& extra) {
+        std::vector<std::string> args{"text", "FUTURAL.FNT"};
+        args.insert(args.end(), paragraph.begin(), paragraph.end());
+        args.insert(args.end(), {"-o", "p.ngc"});
+        args.insert(args.end(), extra.begin(), extra.end());
+        EXPECT_EQ(run(args).exit_status, 0);
+        return run_gcode(text_of("p.ngc"), Pen{}).travel;
+    };
+    EXPECT_LT(paragraph_travel({}), paragraph_travel({"--no-optimise"}) * 0.65);
 
     for (const char* name : {"f.svg", "f.hpgl", "f.dxf"})
         ASSERT_EQ(run({"text", "FUTURAL.FNT", text, "-o", name, "--origin", "bottom-left", "--grid-height", height, "--monospace"}).exit_status, 0);
