@@ -56,6 +56,35 @@ double farthest(const StrokeGlyph& a, const StrokeGlyph& b, double scale) {
     return worst;
 }
 
+// Each character of the original the font took (its first glyph) back in the export
+// with its advance and strokes, within half a grid unit each way and the source's own
+// three-digit rounding; the number of characters compared.
+template <typename Taken>
+std::size_t expect_characters_back(const StrokeSource& original, const StrokeSource& back, double grid_unit,
+                                   Taken taken) {
+    std::map<char32_t, const StrokeGlyph*> by_code;
+    for (const StrokeGlyph& g : back.glyphs) by_code[g.code] = &g;
+    const double rounding = grid_unit * std::sqrt(0.5) + 0.5;
+    std::set<char32_t> seen;
+    for (const StrokeGlyph& g : original.glyphs) {
+        if (!taken(g.code) || !seen.insert(g.code).second) continue;
+        const auto found = by_code.find(g.code);
+        if (found == by_code.end()) {
+            ADD_FAILURE() << g.name << " is not in the export";
+            continue;
+        }
+        const StrokeGlyph& b = *found->second;
+        if (!g.advance || !b.advance) {
+            ADD_FAILURE() << g.name << " has no advance";
+            continue;
+        }
+        EXPECT_NEAR(*b.advance * grid_unit, *g.advance, rounding) << g.name;
+        EXPECT_LE(farthest(g, b, 1 / grid_unit) * grid_unit, rounding) << g.name;
+        EXPECT_LE(farthest(b, g, grid_unit), rounding) << g.name;
+    }
+    return seen.size();
+}
+
 TEST(SvgCorpus, EveryFontConvertsChecksDrawsAndComesBack) {
     const auto files = corpus_files();
     if (files.empty()) GTEST_SKIP() << CORPUS << " missing: install inkscape (scripts/deps.sh test)";
@@ -83,25 +112,10 @@ TEST(SvgCorpus, EveryFontConvertsChecksDrawsAndComesBack) {
         // The export's em makes the capitals 0.6615 of it, as in Inkscape's Hershey fonts.
         EXPECT_NEAR(back.units_per_em * CAPITAL_HEIGHT_OF_EM,
                     capital_height(*loaded, baseline_row(*loaded)), 1e-3 * back.units_per_em);
-        std::map<char32_t, const StrokeGlyph*> by_code;
-        for (const StrokeGlyph& g : back.glyphs) by_code[g.code] = &g;
-        // Half a grid unit each way, and the source's own three-digit rounding.
-        const double rounding = grid_unit * std::sqrt(0.5) + 0.5;
-        int compared = 0;
-        std::set<char32_t> seen;
-        for (const StrokeGlyph& g : original.glyphs) {
-            // reported and left out: characters without a code, and a character's second glyph
-            if (code_of_unicode(Encoding::cp437, g.code) == 0 || !seen.insert(g.code).second) continue;
-            const auto found = by_code.find(g.code);
-            ASSERT_NE(found, by_code.end()) << g.name;
-            const StrokeGlyph& b = *found->second;
-            ASSERT_TRUE(g.advance && b.advance) << g.name;
-            EXPECT_NEAR(*b.advance * grid_unit, *g.advance, rounding) << g.name;
-            EXPECT_LE(farthest(g, b, 1 / grid_unit) * grid_unit, rounding) << g.name;
-            EXPECT_LE(farthest(b, g, grid_unit), rounding) << g.name;
-            ++compared;
-        }
-        EXPECT_GT(compared, 140);
+        // Reported and left out: characters without a code, and a character's second glyph.
+        const std::size_t compared = expect_characters_back(
+            original, back, grid_unit, [](char32_t c) { return code_of_unicode(Encoding::cp437, c) != 0; });
+        EXPECT_GT(compared, 140u);
 
         auto again = std::make_unique<SymbolFont>();
         ASSERT_TRUE(font_of_strokes(back, {}, *again, report, error)) << error;
@@ -130,23 +144,10 @@ TEST(SvgCorpus, EveryFontAsASetComesBackWithEveryCharacter) {
         ASSERT_TRUE(font_set_of_strokes(original, {}, set, report, error)) << error;
         std::vector<std::string> notes;
         const StrokeSource back = source_of(svg_font_of_set(font_to_write(set), std::nullopt, "corpus", notes));
-        const double grid_unit = 1 / report.scale;
-        const double rounding = grid_unit * std::sqrt(0.5) + 0.5;
-        std::map<char32_t, const StrokeGlyph*> by_code;
-        for (const StrokeGlyph& g : back.glyphs) by_code[g.code] = &g;
-        std::set<char32_t> seen;
-        for (const StrokeGlyph& g : original.glyphs) {
-            if (g.code == 0 || !seen.insert(g.code).second) continue;
-            const auto found = by_code.find(g.code);
-            ASSERT_NE(found, by_code.end()) << g.name;
-            const StrokeGlyph& b = *found->second;
-            ASSERT_TRUE(g.advance && b.advance) << g.name;
-            EXPECT_NEAR(*b.advance * grid_unit, *g.advance, rounding) << g.name;
-            EXPECT_LE(farthest(g, b, 1 / grid_unit) * grid_unit, rounding) << g.name;
-            EXPECT_LE(farthest(b, g, grid_unit), rounding) << g.name;
-        }
-        EXPECT_GT(seen.size(), 190u) << "past the 146 of cp437";
-        characters += seen.size();
+        const std::size_t compared =
+            expect_characters_back(original, back, 1 / report.scale, [](char32_t c) { return c != 0; });
+        EXPECT_GT(compared, 190u) << "past the 146 of cp437";
+        characters += compared;
     }
     std::printf("%zu characters of %zu fonts back from their sets\n", characters, files.size());
 }
