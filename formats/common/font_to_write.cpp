@@ -37,12 +37,8 @@ std::string FontToWrite::without_character(const GlyphToWrite& g) const {
 }
 
 FontSet set_of_font(const SymbolFont& f, Encoding encoding) {
-    FontSet set;
-    set.pages.emplace_back();
-    FontPage& page = set.pages.back();
-    *page.font = f;
-    page.record = read_font_record(f).record;
-    page.characters = {encoding, std::nullopt};
+    FontSet set = one_page_set(f);
+    set.pages.front().characters = {encoding, std::nullopt};
     index_pages(set);
     return set;
 }
