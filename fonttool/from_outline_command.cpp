@@ -3,21 +3,7 @@
 
 #include "fonttool/command.h"
 #include "fonttool/import_cli.h"
-#include "formats/common/stroke_set_import.h"
 #include "formats/outline/outline_source.h"
-
-namespace {
-
-// The import as write_imported_font will make it, for its scale.
-bool placed_scale(const StrokeSource& source, const ImportOptions& options, bool single_page, ImportReport& report,
-                  std::string& problem) {
-    const auto trial = std::make_unique<SymbolFont>();
-    if (font_of_strokes(source, options, *trial, report, problem)) return true;
-    FontSet set;
-    return !single_page && font_set_of_strokes(source, options, set, report, problem);
-}
-
-}  // namespace
 
 int from_outline_command(const cli::Invocation& call) {
     const cli::Parsed& p = call.parsed;
@@ -51,9 +37,7 @@ int from_outline_command(const cli::Invocation& call) {
     std::vector<OutlineGlyphReport> reports;
     const StrokeSource source = centre_line_source(font, lines, reports);
     // The grid the import will choose tells which stems are thinner than its unit.
-    ImportReport placed;
-    std::string problem;
-    const double scale = placed_scale(source, options, single_page, placed, problem) ? placed.scale : 0;
+    const double scale = imported_scale(source, options, p.value("-o"), single_page);
     for (const OutlineGlyphReport& r : reports)
         if (const std::string line = report_line(r, font.units_per_em, scale); !line.empty()) cli::say(path + ": " + line);
     return write_imported_font(path, source, options, p.value("-o"), single_page);

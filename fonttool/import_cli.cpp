@@ -108,17 +108,38 @@ int write_imported_set(const std::string& path, const StrokeSource& source, cons
     return cli::EXIT_YES;
 }
 
+// The output names a folder: a set is written whatever the glyphs.
+bool names_folder(const std::string& out) { return (out.size() > 1 && out.back() == '/') || cli::names_font_set(out); }
+
+// Whether the import is a single font first, before a set where that fails.
+bool single_font_first(const StrokeSource& source, const std::string& out, bool single_page) {
+    return !names_folder(out) && (single_page || all_in_default_page(source));
+}
+
 }  // namespace
+
+double imported_scale(const StrokeSource& source, const ImportOptions& options, const std::string& out,
+                      bool single_page) {
+    ImportReport report;
+    std::string problem;
+    if (single_font_first(source, out, single_page)) {
+        const auto font = std::make_unique<SymbolFont>();
+        if (font_of_strokes(source, options, *font, report, problem, single_page)) return report.scale;
+        if (single_page) return 0;
+    }
+    FontSet set;
+    return font_set_of_strokes(source, options, set, report, problem) ? report.scale : 0;
+}
 
 int write_imported_font(const std::string& path, const StrokeSource& source, const ImportOptions& options,
                         const std::string& out, bool single_page) {
-    const bool folder_named = (out.size() > 1 && out.back() == '/') || cli::names_font_set(out);
-    if (single_page && folder_named) {
+    const bool to_folder = names_folder(out);
+    if (single_page && to_folder) {
         cli::say(out + ": refused: a folder holds a set; a single font (--encoding, --range, numbered glyphs) is "
                        "written to -o FONT.FNT");
         return cli::EXIT_USAGE;
     }
-    if (!folder_named && (single_page || all_in_default_page(source))) {
+    if (single_font_first(source, out, single_page)) {
         const auto font = std::make_unique<SymbolFont>();
         ImportReport report;
         std::string problem;
@@ -130,5 +151,5 @@ int write_imported_font(const std::string& path, const StrokeSource& source, con
             return cli::EXIT_USAGE;
         }
     }
-    return write_imported_set(path, source, options, out, folder_named);
+    return write_imported_set(path, source, options, out, to_folder);
 }

@@ -14,6 +14,11 @@ constexpr cli::OptionSpec IMPORT_OPTIONS[] = {{"-o", true}, {"--grid", true}, {"
 // false after a usage error naming the command.
 bool import_options_of(const char* command, const cli::Parsed& p, ImportOptions& out);
 
+// Grid units a source unit in the font or set write_imported_font would make of the
+// source for out (0 where it would refuse), for reports made before it is written.
+double imported_scale(const StrokeSource& source, const ImportOptions& options, const std::string& out,
+                      bool single_page);
+
 // Makes the font of the source read from path and writes it to out; the exit code.
 // A single font where single_page (a code page, a --range or numbered glyphs asked), or
 // where every glyph with a character has a code in cp437 and one font holds them;
